@@ -1,0 +1,128 @@
+#include "engine/content/Resources.h"
+
+#include "engine/content/Template.h"
+#include "engine/object/Log.h"
+
+namespace pt {
+
+namespace fs = std::filesystem;
+
+Resources::Resources(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
+
+std::optional<fs::path> Resources::Resolve(std::string_view resPath, const ResourceKind& kind) const {
+  if (resPath.empty() || resPath.front() == '/' || resPath.find('\\') != std::string_view::npos) return std::nullopt;
+  fs::path rel(resPath);
+  for (auto& part : rel)
+    if (part == ".." || part == ".") return std::nullopt;
+  for (auto ext : kind.extensions) {
+    if (ext.empty()) continue;
+    fs::path p = root_ / (std::string(resPath) + std::string(ext));
+    std::error_code ec;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+void Resources::LogMissingOnce(std::string_view resPath, std::string_view kind) {
+  std::string key = std::string(kind) + ":" + std::string(resPath);
+  if (missingLogged_.insert(key).second) log_.Warn("missing {} resource '{}'", kind, resPath);
+}
+
+std::shared_ptr<const std::string> Resources::LoadText(std::string_view resPath) {
+  if (auto it = texts_.find(resPath); it != texts_.end()) return it->second;
+  auto file = Resolve(resPath, kTextResource);
+  if (!file) {
+    LogMissingOnce(resPath, "text");
+    return nullptr;
+  }
+  std::string data, err;
+  if (!ReadFileBytes(file->string(), data, err)) {
+    log_.Error("{}: {}", file->string(), err);
+    return nullptr;
+  }
+  auto p = std::make_shared<const std::string>(std::move(data));
+  texts_.emplace(std::string(resPath), p);
+  return p;
+}
+
+std::shared_ptr<const std::string> Resources::LoadBytes(std::string_view resPath) {
+  std::string key = "bytes:" + std::string(resPath);
+  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+  auto file = Resolve(resPath, kBytesResource);
+  if (!file) {
+    LogMissingOnce(resPath, "bytes");
+    return nullptr;
+  }
+  std::string data, err;
+  if (!ReadFileBytes(file->string(), data, err)) {
+    log_.Error("{}: {}", file->string(), err);
+    return nullptr;
+  }
+  auto p = std::make_shared<const std::string>(std::move(data));
+  texts_.emplace(key, p);
+  return p;
+}
+
+std::shared_ptr<const json> Resources::LoadJson(std::string_view resPath) {
+  if (auto it = jsons_.find(resPath); it != jsons_.end()) return it->second;
+  auto file = Resolve(resPath, kTemplateResource);
+  if (!file) {
+    LogMissingOnce(resPath, "JSON");
+    return nullptr;
+  }
+  json doc;
+  std::string err;
+  if (!ReadJsonFile(file->string(), doc, err)) {
+    log_.Error("{}: {}", file->string(), err);
+    return nullptr;
+  }
+  auto p = std::make_shared<const json>(std::move(doc));
+  jsons_.emplace(std::string(resPath), p);
+  return p;
+}
+
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view resPath) {
+  if (auto it = templates_.find(resPath); it != templates_.end()) return it->second;
+  auto file = Resolve(resPath, kTemplateResource);
+  if (!file) {
+    LogMissingOnce(resPath, "template");
+    return nullptr;
+  }
+  json doc;
+  std::string err;
+  std::vector<ContentError> errors;
+  if (!ReadJsonFile(file->string(), doc, err)) {
+    log_.Error("{}: {}", file->string(), err);
+    templateErrors_[std::string(resPath)] = {{file->string(), "", err}};
+    return nullptr;
+  }
+  TemplateCompileContext ctx{this, &errors, {}};
+  auto t = std::make_shared<Template>(CompileTemplate(doc, file->string(), std::string(resPath), ctx));
+  for (auto& e : errors) log_.Error("{}", e.ToString());
+  templateErrors_[std::string(resPath)] = std::move(errors);
+  templates_.emplace(std::string(resPath), t);
+  return t;
+}
+
+const std::vector<ContentError>& Resources::TemplateErrors(std::string_view resPath) const {
+  static const std::vector<ContentError> kNone;
+  auto it = templateErrors_.find(resPath);
+  return it == templateErrors_.end() ? kNone : it->second;
+}
+
+void Resources::ClearCache() {
+  texts_.clear();
+  jsons_.clear();
+  templates_.clear();
+  templateErrors_.clear();
+}
+
+std::string Resources::ToResourcePath(const fs::path& file) const {
+  std::error_code ec;
+  fs::path rel = fs::relative(file, root_, ec);
+  if (ec) return {};
+  rel.replace_extension();
+  return rel.generic_string();
+}
+
+}  // namespace pt

@@ -1,0 +1,397 @@
+#include "engine/content/Template.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/content/Registry.h"
+#include "engine/content/Resources.h"
+#include "engine/object/App.h"
+
+namespace pt {
+
+namespace {
+
+constexpr int kMaxNesting = 16;
+
+void RebaseRefs(TemplateNode& n, const std::string& base) {
+  // Components of a nested template refer to objects from that template's root.
+  for (auto& c : n.components) c.refBase = c.refBase.empty() ? base : base + "/" + c.refBase;
+  for (auto& ch : n.children) RebaseRefs(ch, base);
+}
+
+const char* const kNodeKeys[] = {"name", "tag", "layer", "active", "transform", "components",
+                                 "children", "template", "overrides", "$comment"};
+
+struct Compiler {
+  TemplateCompileContext& ctx;
+  std::string file;
+
+  void Error(const std::string& path, std::string reason) {
+    if (ctx.errors) ctx.errors->push_back({file, path, std::move(reason)});
+  }
+
+  FieldContext FieldCtx(const std::string& path) {
+    FieldContext f;
+    f.resources = ctx.resources;
+    f.layers = ctx.resources ? ctx.resources->layers() : nullptr;
+    f.file = file;
+    f.path = path;
+    f.errors = ctx.errors;
+    return f;
+  }
+
+  void ReadTransform(const json& j, TemplateNode& n, const std::string& path) {
+    if (!j.is_object()) return Error(path, "expected an object with position, rotation, scale");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      std::string p = JsonPathJoin(path, it.key());
+      FieldContext fc = FieldCtx(p);
+      const json& v = it.value();
+      if (it.key() == "position") {
+        FieldCodec<Vec3>::Read(v, n.position, fc);
+      } else if (it.key() == "rotation") {
+        if (v.is_number()) n.rotation = {0, 0, v.get<float>()};
+        else FieldCodec<Vec3>::Read(v, n.rotation, fc);
+      } else if (it.key() == "scale") {
+        if (v.is_number()) n.scale = {v.get<float>(), v.get<float>(), 1};
+        else {
+          Vec3 s{n.scale.x, n.scale.y, 1};
+          if (FieldCodec<Vec3>::Read(v, s, fc)) {
+            if (v.size() == 2) s.z = 1;
+            n.scale = s;
+          }
+        }
+      } else {
+        Error(p, "unknown transform field \"" + it.key() + "\" (position, rotation, scale)");
+      }
+    }
+  }
+
+  void ReadLayer(const json& j, TemplateNode& n, const std::string& path) {
+    const Layers* layers = ctx.resources ? ctx.resources->layers() : nullptr;
+    if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 32) {
+      n.layer = j.get<int>();
+    } else if (j.is_string()) {
+      int l = layers ? layers->NameToLayer(j.get<std::string>()) : -1;
+      if (l < 0) Error(path, "unknown layer \"" + j.get<std::string>() + "\"");
+      else n.layer = l;
+    } else {
+      Error(path, "expected a layer name or a number from 0 to 31");
+    }
+  }
+
+  // Checks and merges the fields of one component object into `c`.
+  void ReadComponentFields(const json& j, TemplateComponent& c, const std::string& path) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const std::string& key = it.key();
+      if (key == "type" || key == "$comment") continue;
+      std::string p = JsonPathJoin(path, key);
+      if (key == "enabled") {
+        if (!it.value().is_boolean()) Error(p, "expected true or false");
+        else c.enabled = it.value().get<bool>();
+        continue;
+      }
+      const FieldInfo* f = c.type->FindField(key);
+      if (!f) {
+        Error(p, "unknown field \"" + key + "\" of " + c.type->name);
+        continue;
+      }
+      FieldContext fc = FieldCtx(p);
+      if (f->read(it.value(), nullptr, fc)) c.fields[key] = it.value();
+    }
+  }
+
+  void ReadComponents(const json& j, TemplateNode& n, const std::string& path, const std::string& refBase) {
+    if (!j.is_array()) return Error(path, "expected a list of components");
+    const ComponentRegistry* reg = ctx.resources ? ctx.resources->registry() : nullptr;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+      std::string p = JsonPathJoin(path, i);
+      const json& cj = j[i];
+      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+        Error(p, "a component is an object with a \"type\" name");
+        continue;
+      }
+      std::string type = cj["type"].get<std::string>();
+      const ComponentType* t = reg ? reg->Find(type) : nullptr;
+      if (!t) {
+        Error(JsonPathJoin(p, "type"), "unknown component \"" + type + "\"");
+        continue;
+      }
+      TemplateComponent c;
+      c.type = t;
+      c.file = file;
+      c.jsonPath = p;
+      c.refBase = refBase;
+      ReadComponentFields(cj, c, p);
+      n.components.push_back(std::move(c));
+    }
+  }
+
+  void ApplyOverrides(const json& j, TemplateNode& n, const std::string& path) {
+    if (!j.is_object()) return Error(path, "expected an object of \"Child/Path\": {...}");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      std::string p = JsonPathJoin(path, it.key());
+      TemplateNode* target = n.FindPath(it.key());
+      if (!target) {
+        Error(p, "no object \"" + it.key() + "\" in the nested template");
+        continue;
+      }
+      if (!it.value().is_object()) {
+        Error(p, "expected an object of fields and components");
+        continue;
+      }
+      for (auto f = it.value().begin(); f != it.value().end(); ++f) {
+        std::string fp = JsonPathJoin(p, f.key());
+        const std::string& k = f.key();
+        if (k == "active") {
+          if (f.value().is_boolean()) target->active = f.value().get<bool>();
+          else Error(fp, "expected true or false");
+        } else if (k == "name" || k == "tag") {
+          if (!f.value().is_string()) Error(fp, "expected a string");
+          else (k == "name" ? target->name : target->tag) = f.value().get<std::string>();
+        } else if (k == "layer") {
+          ReadLayer(f.value(), *target, fp);
+        } else if (k == "transform") {
+          ReadTransform(f.value(), *target, fp);
+        } else {
+          auto comp = std::find_if(target->components.begin(), target->components.end(),
+                                   [&](const TemplateComponent& c) { return c.type->name == k; });
+          if (comp == target->components.end()) {
+            Error(fp, "the object has no component \"" + k + "\" to override");
+          } else if (!f.value().is_object()) {
+            Error(fp, "expected an object of fields");
+          } else {
+            ReadComponentFields(f.value(), *comp, fp);
+          }
+        }
+      }
+    }
+  }
+
+  void ReadNode(const json& j, TemplateNode& n, const std::string& path, const std::string& refBase, int depth) {
+    if (!j.is_object()) return Error(path, "expected an object");
+    for (auto it = j.begin(); it != j.end(); ++it)
+      if (std::none_of(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return it.key() == k; }))
+        Error(JsonPathJoin(path, it.key()), "unknown field \"" + it.key() + "\" of an object");
+
+    if (j.contains("template")) {
+      ExpandNested(j["template"], n, JsonPathJoin(path, "template"), depth);
+      RebaseRefs(n, refBase);
+    }
+    if (j.contains("name")) {
+      if (j["name"].is_string()) n.name = j["name"].get<std::string>();
+      else Error(JsonPathJoin(path, "name"), "expected a string");
+    }
+    if (j.contains("tag")) {
+      if (j["tag"].is_string()) n.tag = j["tag"].get<std::string>();
+      else Error(JsonPathJoin(path, "tag"), "expected a string");
+    }
+    if (j.contains("layer")) ReadLayer(j["layer"], n, JsonPathJoin(path, "layer"));
+    if (j.contains("active")) {
+      if (j["active"].is_boolean()) n.active = j["active"].get<bool>();
+      else Error(JsonPathJoin(path, "active"), "expected true or false");
+    }
+    if (j.contains("transform")) ReadTransform(j["transform"], n, JsonPathJoin(path, "transform"));
+    if (j.contains("overrides")) {
+      if (!j.contains("template")) Error(JsonPathJoin(path, "overrides"), "overrides need a \"template\"");
+      else ApplyOverrides(j["overrides"], n, JsonPathJoin(path, "overrides"));
+    }
+    if (j.contains("components")) ReadComponents(j["components"], n, JsonPathJoin(path, "components"), refBase);
+    if (j.contains("children")) {
+      const json& ch = j["children"];
+      if (!ch.is_array()) {
+        Error(JsonPathJoin(path, "children"), "expected a list of objects");
+      } else {
+        for (std::size_t i = 0; i < ch.size(); ++i) {
+          TemplateNode child;
+          std::string cp = JsonPathJoin(JsonPathJoin(path, "children"), i);
+          // The child's own name decides its reference base path.
+          std::string childName = ch[i].is_object() && ch[i].contains("name") && ch[i]["name"].is_string()
+                                      ? ch[i]["name"].get<std::string>()
+                                      : child.name;
+          ReadNode(ch[i], child, cp, refBase.empty() ? childName : refBase + "/" + childName, depth);
+          n.children.push_back(std::move(child));
+        }
+      }
+    }
+  }
+
+  void ExpandNested(const json& ref, TemplateNode& n, const std::string& path, int depth) {
+    if (!ref.is_string() || ref.get<std::string>().empty() || ref.get<std::string>()[0] != '@')
+      return Error(path, "expected a template path \"@Folder/Name\"");
+    std::string res = ref.get<std::string>().substr(1);
+    if (depth >= kMaxNesting) return Error(path, "templates nested deeper than 16 levels");
+    if (std::find(ctx.stack.begin(), ctx.stack.end(), res) != ctx.stack.end())
+      return Error(path, "template \"" + res + "\" includes itself");
+    auto fileOf = ctx.resources ? ctx.resources->Resolve(res, kTemplateResource) : std::nullopt;
+    if (!fileOf) return Error(path, "missing template resource \"" + res + "\"");
+    json doc;
+    std::string err;
+    if (!ReadJsonFile(fileOf->string(), doc, err)) return Error(path, "template \"" + res + "\": " + err);
+    // Errors inside the nested file are reported when that file itself is checked.
+    std::vector<ContentError> nestedErrors;
+    TemplateCompileContext nested{ctx.resources, &nestedErrors, ctx.stack};
+    nested.stack.push_back(res);
+    Compiler inner{nested, fileOf->string()};
+    TemplateNode sub;
+    sub.name = std::filesystem::path(res).filename().string();
+    inner.ReadNode(doc, sub, "", "", depth + 1);
+    if (!nestedErrors.empty()) Error(path, "template \"" + res + "\" has errors");
+    n = std::move(sub);
+  }
+};
+
+std::string JoinPath(const std::string& base, const std::string& rel) {
+  if (base.empty()) return rel;
+  if (rel.empty()) return base;
+  return base + "/" + rel;
+}
+
+void CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, std::vector<ContentError>* errors) {
+  for (auto& c : n.components) {
+    std::vector<FieldContext::PendingRef> refs;
+    for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
+      const FieldInfo* f = c.type->FindField(it.key());
+      if (!f) continue;
+      FieldContext fc;
+      fc.resources = res;
+      fc.layers = res ? res->layers() : nullptr;
+      fc.file = c.file;
+      fc.path = JsonPathJoin(c.jsonPath, it.key());
+      fc.refs = &refs;
+      f->read(it.value(), nullptr, fc);
+    }
+    for (auto& r : refs) {
+      const TemplateNode* target = root.FindPath(JoinPath(c.refBase, r.objectPath));
+      if (!target) {
+        if (errors) errors->push_back({c.file, r.jsonPath, "dangling reference \"#" + r.objectPath + "\": no such object"});
+      } else if (!r.check(*target)) {
+        if (errors)
+          errors->push_back({c.file, r.jsonPath, "reference \"#" + r.objectPath + "\": the object lacks the referenced component"});
+      }
+    }
+  }
+  for (auto& ch : n.children) CheckRefs(root, ch, res, errors);
+}
+
+}  // namespace
+
+const TemplateNode* TemplateNode::FindPath(std::string_view path) const {
+  const TemplateNode* cur = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    auto it = std::find_if(cur->children.begin(), cur->children.end(), [&](auto& c) { return c.name == part; });
+    if (it == cur->children.end()) return nullptr;
+    cur = &*it;
+  }
+  return cur;
+}
+
+TemplateNode* TemplateNode::FindPath(std::string_view path) {
+  return const_cast<TemplateNode*>(static_cast<const TemplateNode*>(this)->FindPath(path));
+}
+
+Template CompileTemplate(const json& doc, const std::string& file, const std::string& resourcePath,
+                         TemplateCompileContext& ctx) {
+  Template t;
+  t.resourcePath = resourcePath;
+  t.file = file;
+  t.root.name = std::filesystem::path(resourcePath).filename().string();
+  ctx.stack.push_back(resourcePath);
+  Compiler c{ctx, file};
+  c.ReadNode(doc, t.root, "", "", 0);
+  ctx.stack.pop_back();
+  CheckRefs(t.root, t.root, ctx.resources, ctx.errors);
+  return t;
+}
+
+// ------------------------------------------------------------- instantiate
+
+namespace {
+
+struct Builder {
+  App& app;
+  const ComponentRegistry* reg;
+  Resources* res;
+  std::vector<std::unique_ptr<GameObject>> objects;
+  struct Pending {
+    FieldContext::PendingRef ref;
+    std::string base;
+  };
+  std::vector<Pending> refs;
+  std::vector<ContentError> errors;
+
+  GameObject* Build(const TemplateNode& n, GameObject* parent) {
+    objects.push_back(app.NewDetached(n.name));
+    GameObject* go = objects.back().get();
+    go->SetTag(n.tag);
+    go->SetLayer(n.layer);
+    go->SetActive(n.active);
+    Transform* t = go->transform();
+    if (parent) t->SetParent(parent->transform(), false);
+    // Components first: a RectTransform replaces the Transform before the pose is set.
+    for (auto& c : n.components) {
+      auto comp = reg->Create(*c.type);
+      Component* raw = comp.get();
+      raw->SetEnabled(c.enabled);
+      go->Attach(std::move(comp), false);
+      std::vector<FieldContext::PendingRef> local;
+      for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
+        const FieldInfo* f = c.type->FindField(it.key());
+        if (!f) continue;
+        FieldContext fc;
+        fc.resources = res;
+        fc.layers = &app.layers();
+        fc.file = c.file;
+        fc.path = JsonPathJoin(c.jsonPath, it.key());
+        fc.errors = &errors;
+        fc.refs = &local;
+        f->read(it.value(), raw, fc);
+      }
+      for (auto& r : local) refs.push_back({std::move(r), c.refBase});
+    }
+    t = go->transform();
+    t->SetLocalPosition(n.position);
+    t->SetLocalEulerAngles(n.rotation);
+    t->SetLocalScale(n.scale);
+    for (auto& ch : n.children) Build(ch, go);
+    return go;
+  }
+};
+
+}  // namespace
+
+void PlaceDetachedRoot(GameObject* root, Transform* parent, const Pose& pose) {
+  Transform* t = root->transform();
+  if (parent) {
+    Vec2 local = parent->worldToLocalMatrix().Apply(pose.position.xy());
+    t->SetLocalPosition({local, pose.position.z - parent->position().z});
+    t->SetLocalRotationZ(pose.rotationZ - parent->rotationZ());
+  } else {
+    t->SetLocalPosition(pose.position);
+    t->SetLocalRotationZ(pose.rotationZ);
+  }
+}
+
+GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, const Pose* pose) {
+  auto* reg = app.TryService<ComponentRegistry>();
+  auto* res = app.TryService<Resources>();
+  if (!reg) {
+    app.log().Error("cannot instantiate '{}': no component registry", t.resourcePath);
+    return nullptr;
+  }
+  Builder b{app, reg, res, {}, {}, {}};
+  GameObject* root = b.Build(t.root, nullptr);
+  for (auto& p : b.refs) {
+    Transform* target = root->transform()->Find(JoinPath(p.base, p.ref.objectPath));
+    if (!target || !p.ref.assign(target->gameObject()))
+      app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, p.ref.jsonPath, p.ref.objectPath);
+  }
+  for (auto& e : b.errors) app.log().Error("{}", e.ToString());
+  if (pose) PlaceDetachedRoot(root, parent, *pose);
+  return app.AdoptTree(std::move(b.objects), root, parent);
+}
+
+}  // namespace pt

@@ -1,0 +1,208 @@
+#pragma once
+// The App owns the engine: objects, clocks, scenes, sequences, services and,
+// later, the games' contexts. Nothing of the engine lives in globals: a test
+// builds a fresh headless App and starts from nothing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Log.h"
+#include "engine/object/Random.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Service.h"
+#include "engine/object/Time.h"
+#include "engine/object/Trace.h"
+#include "engine/seq/SequenceRunner.h"
+
+namespace pt {
+
+struct AppConfig {
+  bool headless = true;
+  std::string dataDir;     // player data; created when missing ("" = none)
+  std::string contentDir;  // the content/ folder
+  std::uint64_t seed = 1;
+  double headlessFrameTime = 1.0 / 60.0;
+  int width = 540, height = 960;  // window or offscreen size in pixels
+  bool logToStderr = true;
+};
+
+class App : private SeqClock {
+ public:
+  explicit App(AppConfig config = {});
+  ~App() override;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  const AppConfig& config() const { return config_; }
+  bool headless() const { return config_.headless; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Trace& trace() { return trace_; }
+  Layers& layers() { return layers_; }
+  SceneManager& scenes() { return scenes_; }
+  SequenceRunner& sequences() { return sequences_; }
+
+  // Application.
+  const std::string& persistentDataPath() const { return config_.dataDir; }
+  const std::string& contentPath() const { return config_.contentDir; }
+  int targetFrameRate = -1;
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Services.
+  template <class T, class... Args> T& AddService(Args&&... args) {
+    auto s = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *s;
+    AddServiceImpl(typeid(T), std::move(s));
+    return ref;
+  }
+  template <class T> T* TryService() const {
+    auto it = serviceIndex_.find(typeid(T));
+    return it == serviceIndex_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  // Aborts with a clear message when the service was never added: a wiring
+  // fault of the program, not a condition to handle.
+  template <class T> T& GetService() const {
+    if (auto* s = TryService<T>()) return *s;
+    MissingService(typeid(T).name());
+  }
+
+  // Plain per-App objects created on first use (the games' singletons).
+  template <class T> T& Global() {
+    auto it = globals_.find(typeid(T));
+    if (it == globals_.end())
+      it = globals_.emplace(typeid(T), std::shared_ptr<void>(std::make_shared<T>())).first;
+    return *static_cast<T*>(it->second.get());
+  }
+  template <class T> bool HasGlobal() const { return globals_.count(typeid(T)) > 0; }
+  template <class T> void ResetGlobal() { globals_.erase(typeid(T)); }
+
+  // Objects.
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // A detached object that is not yet part of the scene: used by the template
+  // loader to build a tree before its lifecycle starts. Register it with AdoptTree.
+  std::unique_ptr<GameObject> NewDetached(std::string name);
+  // Puts a detached tree into the scene under `parent` and runs Awake/OnEnable
+  // for its active objects.
+  GameObject* AdoptTree(std::vector<std::unique_ptr<GameObject>> objects, GameObject* root, Transform* parent);
+
+  void Destroy(GameObject* go, float delay = 0);
+  void Destroy(Component* c);
+  void DestroyImmediate(GameObject* go);
+  void DestroyImmediate(Component* c);
+  void DontDestroyOnLoad(GameObject* go);
+
+  GameObject* Find(std::string_view nameOrPath) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    VisitObjects(includeInactive, [&](GameObject* g) {
+      if (!found) found = g->GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    VisitObjects(includeInactive, [&](GameObject* g) {
+      for (T* t : g->GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  // Depth-first over the hierarchy in order; the visitor returns false to stop.
+  void VisitObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit) const;
+  const std::vector<Transform*>& rootObjects() const { return roots_; }
+  std::size_t objectCount() const { return objects_.size(); }
+
+  // Frames.
+  void Frame();                      // one frame with the configured frame time
+  void Frame(double unscaledDt);     // one frame of the given length
+  void RunFrames(int n);
+  // Runs until `pred` holds or maxFrames passed; returns whether it held.
+  bool RunUntil(const std::function<bool()>& pred, int maxFrames);
+  // The window loop: frames paced to targetFrameRate until Quit.
+  void Run();
+
+  // Calls a registered method by name on a component (set by the component
+  // registry); SendMessage and animation events go through it.
+  using MethodInvoker = std::function<bool(Component&, std::string_view)>;
+  void SetMethodInvoker(MethodInvoker f) { methodInvoker_ = std::move(f); }
+  bool InvokeMethod(Component& c, std::string_view method) const {
+    return methodInvoker_ && methodInvoker_(c, method);
+  }
+
+  // Internal lifecycle hooks used by GameObject and Component.
+  void OnComponentAttached(Component* c);
+  void RefreshActive(GameObject* go);
+  void OnComponentEnabledChanged(Component* c);
+  void OnParentChanged(GameObject* go);
+
+ private:
+  void AddServiceImpl(std::type_index type, std::unique_ptr<Service> s);
+  [[noreturn]] static void MissingService(const char* name);
+  template <class F> void ForServices(F f) {
+    for (auto* s : serviceOrder_) f(*s);
+  }
+  void RegisterSubtree(GameObject* go);
+  void SetHierarchyActive(GameObject* go, bool parentActive);
+  void AwakeAndEnable(Component* c);
+  void DisableComponent(Component* c);
+  void RunStarts();
+  void ProcessDestroyQueue();
+  void DestroyNow(GameObject* go);
+  void DestroyComponentNow(Component* c);
+  void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
+  void CompactBehaviours();
+  void UnloadSceneObjects();
+
+  double ScaledTime() const override { return time_.timeAsDouble(); }
+  double UnscaledTime() const override { return time_.unscaledTimeAsDouble(); }
+  std::int64_t FrameNumber() const override { return time_.frameCount(); }
+
+  friend class SceneManager;
+  friend class GameObject;
+  friend class Transform;
+
+  AppConfig config_;
+  Time time_;
+  Random random_;
+  Trace trace_;
+  Log log_;
+  Layers layers_;
+  SceneManager scenes_;
+  SequenceRunner sequences_;
+  bool quitRequested_ = false;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unordered_map<const GameObject*, std::size_t> objectIndex_;
+  std::vector<Transform*> roots_;
+  std::vector<Component*> behaviours_;
+  std::vector<Component*> pendingStart_;
+  int iterating_ = 0;
+  struct PendingDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double at = 0;
+  };
+  std::vector<PendingDestroy> destroyQueue_;
+  std::uint64_t nextObjectId_ = 1;
+  bool shuttingDown_ = false;
+  MethodInvoker methodInvoker_;
+
+  std::vector<std::unique_ptr<Service>> services_;
+  std::vector<Service*> serviceOrder_;
+  std::unordered_map<std::type_index, Service*> serviceIndex_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
+};
+
+}  // namespace pt

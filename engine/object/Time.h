@@ -1,0 +1,44 @@
+#pragma once
+// Game clocks: scaled and unscaled time, the fixed-step accumulator.
+#include <cstdint>
+
+namespace pt {
+
+class Time {
+ public:
+  float deltaTime() const { return static_cast<float>(deltaTime_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
+  float time() const { return static_cast<float>(time_); }
+  double timeAsDouble() const { return time_; }
+  float unscaledTime() const { return static_cast<float>(unscaledTime_); }
+  double unscaledTimeAsDouble() const { return unscaledTime_; }
+  // Wall-clock seconds since the app started; in headless runs the sum of frame
+  // times, so runs stay deterministic.
+  float realtimeSinceStartup() const { return static_cast<float>(unscaledTime_); }
+  float fixedDeltaTime() const { return static_cast<float>(fixedDeltaTime_); }
+  float fixedTime() const { return static_cast<float>(fixedTime_); }
+  std::int64_t frameCount() const { return frameCount_; }
+  float timeScale() const { return static_cast<float>(timeScale_); }
+  float maximumDeltaTime() const { return static_cast<float>(maximumDeltaTime_); }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  void SetFixedDeltaTime(float s) { if (s > 0) fixedDeltaTime_ = s; }
+  void SetMaximumDeltaTime(float s) { if (s > 0) maximumDeltaTime_ = s; }
+
+  // Driven by the App once per frame with the real (or fixed, headless) frame time.
+  void BeginFrame(double unscaledDt);
+  // True while another fixed step is due; advances the fixed clock.
+  bool ConsumeFixedStep();
+  void SetInFixedStep(bool v) { inFixedStep_ = v; }
+  void EndFrame() { ++frameCount_; }
+
+ private:
+  double deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0;
+  double fixedDeltaTime_ = 0.02, fixedTime_ = 0, accumulator_ = 0;
+  double timeScale_ = 1, maximumDeltaTime_ = 1.0 / 3.0;
+  std::int64_t frameCount_ = 0;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace pt
