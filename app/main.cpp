@@ -1,1 +1,7 @@
-int main(){}
+#include "app/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+  pt::RunOptions options;
+  if (auto code = pt::ParseCommandLine(argc, argv, options)) return *code;
+  return pt::RunGame(options);
+}

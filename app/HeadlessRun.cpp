@@ -1,0 +1,182 @@
+#include "app/HeadlessRun.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/Demo.h"
+#include "app/Display.h"
+#include "app/Modules.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/input/InputScript.h"
+#include "engine/object/App.h"
+
+#ifndef PT_VERSION
+#define PT_VERSION "0.1.0"
+#endif
+#ifndef PT_SOURCE_CONTENT_DIR
+#define PT_SOURCE_CONTENT_DIR "content"
+#endif
+
+namespace pt {
+
+namespace fs = std::filesystem;
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "puzzletrio").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (fs::path(home) / ".local" / "share" / "puzzletrio").string();
+  return (fs::current_path() / "puzzletrio-data").string();
+}
+
+std::string DefaultContentDir(const char* argv0) {
+  if (const char* env = std::getenv("PT_CONTENT_DIR"); env && *env) return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec && argv0) exe = fs::absolute(argv0, ec);
+  // build/bin/puzzletrio -> content/ at the top of the tree.
+  for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+    if (fs::is_directory(dir / "content", ec) && fs::exists(dir / "CMakeLists.txt", ec)) return (dir / "content").string();
+  return PT_SOURCE_CONTENT_DIR;
+}
+
+std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
+  CLI::App cli{"PuzzleTrio: three one-finger puzzle games. Without options it opens the game window."};
+  cli.set_version_flag("--version", std::string("puzzletrio ") + PT_VERSION);
+  cli.add_flag("--headless", o.headless, "run without a display (fixed 1/60 s frames, never sleeps)");
+  cli.add_flag("--demo", o.demo, "play on its own and print what happens (implies --headless)");
+  cli.add_flag("--check-content", o.checkContent, "load and check every file under content/; exit 1 on errors");
+  cli.add_option("--data-dir", o.dataDir, "player data folder (default $XDG_DATA_HOME/puzzletrio)");
+  cli.add_option("--content-dir", o.contentDir, "content folder (default: the one of this build)");
+  cli.add_option("--scene", o.scene, "scene to start in, by name or build index");
+  cli.add_option("--frames", o.frames, "headless: number of frames to run")->check(CLI::Range(0LL, 100'000'000LL));
+  cli.add_option("--seconds", o.seconds, "headless: game seconds to run")->check(CLI::Range(0.0, 1'000'000.0));
+  cli.add_option("--input", o.inputScript, "headless: input script (JSON lines, see docs/cli.md)");
+  cli.add_option("--trace", o.tracePath, "write a trace of JSON lines to this file");
+  std::vector<std::string> shots;
+  cli.add_option("--screenshot", shots, "FRAME:PATH, write a PNG of that frame (repeatable)");
+  cli.add_option("--seed", o.seed, "random seed");
+  cli.add_option("--width", o.width, "window or offscreen width in pixels")->check(CLI::Range(90, 4096));
+  cli.add_option("--height", o.height, "window or offscreen height in pixels")->check(CLI::Range(160, 4096));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    fmt::print(stderr, "puzzletrio: error: {} (see --help)\n", e.what());
+    return 2;
+  }
+  for (auto& s : shots) {
+    auto colon = s.find(':');
+    char* end = nullptr;
+    long long frame = colon == std::string::npos ? -1 : std::strtoll(s.c_str(), &end, 10);
+    if (colon == std::string::npos || end != s.c_str() + colon || frame < 0 || colon + 1 >= s.size()) {
+      fmt::print(stderr, "puzzletrio: error: --screenshot expects FRAME:PATH, got '{}'\n", s);
+      return 2;
+    }
+    o.screenshots.push_back({frame, s.substr(colon + 1)});
+  }
+  if (o.demo) o.headless = true;
+  if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
+  if (o.contentDir.empty()) o.contentDir = DefaultContentDir(argc > 0 ? argv[0] : nullptr);
+  return std::nullopt;
+}
+
+namespace {
+
+int Fail(const std::string& message) {
+  fmt::print(stderr, "puzzletrio: error: {}\n", message);
+  return 2;
+}
+
+int RunCheckContent(App& app) {
+  ContentReport report = CheckContent(app);
+  for (auto& e : report.errors) fmt::print(stderr, "{}\n", e.ToString());
+  fmt::print("content check: {} files, {} errors\n", report.files, report.errors.size());
+  return report.errors.empty() ? 0 : 1;
+}
+
+// The demo tells a reader what happens, from the same trace the tools read.
+void PrintDemoLine(const json& line) {
+  const std::string kind = line.value("kind", "");
+  std::int64_t frame = line.value("frame", std::int64_t{0});
+  if (kind == "scene") fmt::print("[frame {:>5}] scene {} loaded\n", frame, line.value("name", ""));
+  else if (kind == "log" && line.value("level", "") != "debug") fmt::print("[frame {:>5}] {}\n", frame, line.value("text", ""));
+  else if (kind == "bus" || kind == "client_event") fmt::print("[frame {:>5}] {} {}\n", frame, kind, line.dump());
+}
+
+bool StartScene(App& app, const RunOptions& o, std::string& error) {
+  auto& scenes = app.scenes();
+  if (o.scene.empty()) {
+    if (scenes.table().empty()) return error = "the scene table is empty", false;
+    const SceneInfo* first = scenes.Find(0);
+    return scenes.LoadScene(first ? first->buildIndex : scenes.table().front().buildIndex) || (error = "cannot load the first scene", false);
+  }
+  char* end = nullptr;
+  long index = std::strtol(o.scene.c_str(), &end, 10);
+  bool numeric = end && *end == '\0' && !o.scene.empty();
+  const SceneInfo* s = numeric ? scenes.Find(static_cast<int>(index)) : scenes.Find(o.scene);
+  if (!s) return error = "unknown scene '" + o.scene + "'", false;
+  return scenes.LoadScene(s->buildIndex >= 0 ? s->buildIndex : 0) || (error = "cannot load scene '" + o.scene + "'", false);
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& o) {
+  AppConfig config;
+  config.headless = o.headless || o.checkContent;
+  config.dataDir = o.checkContent ? "" : o.dataDir;
+  config.contentDir = o.contentDir;
+  config.seed = o.seed;
+  config.width = o.width;
+  config.height = o.height;
+  config.logToStderr = !o.demo;
+
+  std::error_code ec;
+  if (!fs::is_directory(config.contentDir, ec)) return Fail("content folder '" + config.contentDir + "' not found");
+
+  App app(config);
+  InstallModules(app);
+  InstallDemo(app);
+
+  if (o.checkContent) return RunCheckContent(app);
+
+  if (!o.tracePath.empty()) {
+    std::string err;
+    if (!app.trace().Open(o.tracePath, &err)) return Fail(err);
+  }
+  if (o.demo) app.trace().SetSink(PrintDemoLine);
+  if (!o.inputScript.empty()) {
+    std::vector<ScriptEvent> events;
+    std::string err;
+    if (!LoadInputScript(o.inputScript, events, err)) return Fail(err);
+    app.AddService<InputScriptPlayer>(std::move(events));
+  }
+  if (!o.screenshots.empty() && !RequestScreenshots(app, o.screenshots))
+    app.log().Warn("screenshots need the renderer, which this build lacks");
+
+  std::string err;
+  if (!StartScene(app, o, err)) return Fail(err);
+  app.trace().Write("run", {{"headless", config.headless}, {"seed", o.seed}});
+
+  if (config.headless) {
+    std::int64_t frames = 600;
+    if (o.frames) frames = *o.frames;
+    else if (o.seconds) frames = static_cast<std::int64_t>(*o.seconds / config.headlessFrameTime + 0.5);
+    else if (o.demo) frames = DemoFrames(app);
+    for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) app.Frame();
+  } else {
+    if (!HasWindow(app)) return Fail("this build has no window support; run with --headless");
+    app.Run();
+  }
+  app.trace().Write("exit", {{"frames", app.time().frameCount()}});
+  return 0;
+}
+
+}  // namespace pt

@@ -1,0 +1,46 @@
+#pragma once
+// Running the game from the command line: the options, and the run itself
+// (window or headless), shared by main() and the end-to-end tests.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pt {
+
+struct Screenshot {
+  std::int64_t frame = 0;
+  std::string path;
+};
+
+struct RunOptions {
+  bool headless = false;
+  bool demo = false;
+  bool checkContent = false;
+  std::string dataDir;
+  std::string contentDir;
+  std::string scene;
+  std::optional<std::int64_t> frames;
+  std::optional<double> seconds;
+  std::string inputScript;
+  std::string tracePath;
+  std::vector<Screenshot> screenshots;
+  std::uint64_t seed = 1;
+  int width = 540, height = 960;
+};
+
+// The default player data folder: $XDG_DATA_HOME/puzzletrio, else ~/.local/share/puzzletrio.
+std::string DefaultDataDir();
+// The content folder: $PT_CONTENT_DIR, else next to the executable's build tree, else the source tree.
+std::string DefaultContentDir(const char* argv0);
+
+// Parses the command line. Returns an exit code when the program should stop
+// (0 after --help or --version, 2 on a bad command line with one error line
+// printed), or nothing to go on.
+std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& out);
+
+// Runs the game; returns the process exit code. Bad files named on the
+// command line give one error line and 2.
+int RunGame(const RunOptions& options);
+
+}  // namespace pt

@@ -1,0 +1,16 @@
+#include "app/Modules.h"
+
+#include "engine/content/Content.h"
+#include "engine/input/Input.h"
+#include "engine/object/App.h"
+
+namespace pt {
+
+void InstallModules(App& app) {
+  InstallContent(app);
+  app.AddService<Input>(app.config().width, app.config().height);
+  // One line per module below, in dependency order (engine first, then core,
+  // platform and the games).
+}
+
+}  // namespace pt
