@@ -1,6 +1,7 @@
 #include "app/Demo.h"
 
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
 #include "engine/object/App.h"
 #include "engine/seq/Sequence.h"
 
@@ -55,11 +56,25 @@ class DemoDirector : public Component {
   }
 };
 
+// Says where the finger went down and came up, so a scripted run shows its input.
+class DemoPointerLogger : public Component {
+ public:
+  void Update() override {
+    auto* input = app().TryService<Input>();
+    if (!input) return;
+    Vec2 p = input->mousePosition();
+    if (input->GetMouseButtonDown(0)) app().log().Info("demo: pointer down at ({:.0f}, {:.0f})", p.x, p.y);
+    if (input->GetMouseButtonUp(0)) app().log().Info("demo: pointer up at ({:.0f}, {:.0f})", p.x, p.y);
+    if (input->GetKeyDown(KeyCode::Escape)) app().log().Info("demo: back key");
+  }
+};
+
 }  // namespace
 
 void InstallDemo(App& app) {
   auto& reg = app.GetService<ComponentRegistry>();
   reg.Register<DemoSpinner>("DemoSpinner").Field("degreesPerSecond", &DemoSpinner::degreesPerSecond);
+  reg.Register<DemoPointerLogger>("DemoPointerLogger");
   reg.Register<DemoDirector>("DemoDirector")
       .Field("nextScene", &DemoDirector::nextScene)
       .Field("spinner", &DemoDirector::spinner)

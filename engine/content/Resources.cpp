@@ -96,6 +96,11 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view resPath
     templateErrors_[std::string(resPath)] = {{file->string(), "", err}};
     return nullptr;
   }
+  if (!doc.is_object()) {
+    log_.Error("{}: a template is a JSON object", file->string());
+    templateErrors_[std::string(resPath)] = {{file->string(), "", "expected an object"}};
+    return nullptr;
+  }
   TemplateCompileContext ctx{this, &errors, {}};
   auto t = std::make_shared<Template>(CompileTemplate(doc, file->string(), std::string(resPath), ctx));
   for (auto& e : errors) log_.Error("{}", e.ToString());

@@ -160,8 +160,12 @@ void App::Destroy(GameObject* go, float delay) {
   }
   std::vector<GameObject*> subtree;
   CollectSubtree(go, subtree);
+  // Sequences of a dying object end now, not at the end of the frame.
   for (GameObject* g : subtree)
-    for (auto& c : g->components_) c->destroyRequested_ = true;
+    for (auto& c : g->components_) {
+      c->destroyRequested_ = true;
+      sequences_.StopAll(c.get());
+    }
   go->destroyRequested_ = true;
   destroyQueue_.push_back({Ref<GameObject>(go), {}, 0});
 }
@@ -173,6 +177,7 @@ void App::Destroy(Component* c) {
     return;
   }
   c->destroyRequested_ = true;
+  sequences_.StopAll(c);
   destroyQueue_.push_back({{}, Ref<Component>(c), 0});
 }
 

@@ -1,0 +1,127 @@
+// The headless runner end to end: a command line and an input script in, a
+// trace of JSON lines out; bad command lines and files give exit code 2.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/HeadlessRun.h"
+#include "engine/content/Json.h"
+#include "tests/support/TempDir.h"
+
+namespace pt {
+namespace {
+
+std::optional<int> Parse(std::vector<std::string> args, RunOptions& o) {
+  args.insert(args.begin(), "puzzletrio");
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o);
+}
+
+std::vector<json> ReadTrace(const std::string& path) {
+  std::vector<json> lines;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(json::parse(line));
+  return lines;
+}
+
+TEST(HeadlessRun, ScriptInTraceOut) {
+  test::TempDir dir;
+  std::string script = dir.Write("input.jsonl",
+                                 "# a tap in the middle, then the Back key\n"
+                                 R"({"frame": 10, "type": "tap", "pos": [0.5, 0.5]})" "\n"
+                                 R"({"frame": 20, "type": "key", "key": "Escape"})" "\n");
+  std::string trace = (dir.path() / "t.jsonl").string();
+  RunOptions o;
+  ASSERT_FALSE(Parse({"--headless", "--frames", "240", "--input", script, "--trace", trace, "--data-dir",
+                      (dir.path() / "data").string(), "--content-dir", PT_CONTENT_DIR},
+                     o));
+  ASSERT_EQ(RunGame(o), 0);
+  auto lines = ReadTrace(trace);
+  ASSERT_FALSE(lines.empty());
+  int inputs = 0, scenes = 0;
+  bool down = false, back = false;
+  std::int64_t lastFrame = -1;
+  for (auto& l : lines) {
+    ASSERT_TRUE(l.contains("frame") && l.contains("time") && l.contains("kind")) << l.dump();
+    EXPECT_GE(l["frame"].get<std::int64_t>(), lastFrame) << "lines come in frame order";
+    lastFrame = l["frame"].get<std::int64_t>();
+    std::string kind = l["kind"];
+    if (kind == "input") ++inputs;
+    if (kind == "scene") ++scenes;
+    if (kind == "log" && l["text"] == "demo: pointer down at (270, 480)") {
+      down = true;
+      EXPECT_EQ(l["frame"], 10);
+    }
+    if (kind == "log" && l["text"] == "demo: back key") back = true;
+  }
+  EXPECT_EQ(inputs, 4);
+  EXPECT_GE(scenes, 1);
+  EXPECT_TRUE(down);
+  EXPECT_TRUE(back);
+  EXPECT_EQ(lines.back()["kind"], "exit");
+  EXPECT_EQ(lines.back()["frames"], 240);
+}
+
+TEST(HeadlessRun, SameSeedSameTrace) {
+  test::TempDir dir;
+  auto run = [&](const std::string& name) {
+    std::string trace = (dir.path() / name).string();
+    RunOptions o;
+    EXPECT_FALSE(Parse({"--headless", "--seconds", "4", "--seed", "7", "--trace", trace, "--data-dir",
+                        (dir.path() / "data").string(), "--content-dir", PT_CONTENT_DIR},
+                       o));
+    EXPECT_EQ(RunGame(o), 0);
+    std::ifstream in(trace);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  EXPECT_EQ(run("a.jsonl"), run("b.jsonl"));
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  const char* file;  // contents of a file passed as "@FILE" in args, if any
+};
+
+TEST(HeadlessRun, BadCommandLinesAndFilesExitWithTwo) {
+  test::TempDir dir;
+  const std::vector<BadCase> cases = {
+      {{"--bogus"}, nullptr},
+      {{"--frames", "-3"}, nullptr},
+      {{"--frames", "many"}, nullptr},
+      {{"--screenshot", "12"}, nullptr},
+      {{"--screenshot", "x:/tmp/a.png"}, nullptr},
+      {{"--headless", "--input", "@FILE"}, "{\"frame\": 1, \"type\": \"jump\"}\n"},
+      {{"--headless", "--input", "@FILE"}, "not json\n"},
+      {{"--headless", "--input", "@FILE"}, "{\"frame\": 1, \"type\": \"down\"}\n"},
+      {{"--headless", "--input", (dir.path() / "missing.jsonl").string()}, nullptr},
+      {{"--headless", "--trace", (dir.path() / "no" / "dir" / "t.jsonl").string()}, nullptr},
+      {{"--headless", "--scene", "Atlantis"}, nullptr},
+  };
+  for (auto& c : cases) {
+    auto args = c.args;
+    for (auto& a : args)
+      if (a == "@FILE") a = dir.Write("script.jsonl", c.file);
+    args.push_back("--data-dir");
+    args.push_back((dir.path() / "data").string());
+    args.push_back("--content-dir");
+    args.push_back(PT_CONTENT_DIR);
+    RunOptions o;
+    auto code = Parse(args, o);
+    if (!code) code = RunGame(o);
+    EXPECT_EQ(code, 2) << ::testing::PrintToString(c.args);
+  }
+}
+
+TEST(HeadlessRun, CheckContentPassesOnShippedContent) {
+  RunOptions o;
+  ASSERT_FALSE(Parse({"--check-content", "--content-dir", PT_CONTENT_DIR}, o));
+  EXPECT_EQ(RunGame(o), 0);
+}
+
+}  // namespace
+}  // namespace pt
