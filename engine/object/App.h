@@ -30,6 +30,7 @@ struct AppConfig {
   double headlessFrameTime = 1.0 / 60.0;
   int width = 540, height = 960;  // window or offscreen size in pixels
   bool logToStderr = true;
+  bool mute = false;        // no sound device even in a window run (--mute)
 };
 
 class App : private SeqClock {
