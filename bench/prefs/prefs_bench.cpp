@@ -2,6 +2,7 @@
 // "ratio" is the measured figure over its budget (at most 1 passes).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,14 +42,13 @@ void BM_Prefs_SetInt_10000(benchmark::State& state) {
   if (!prefs.persistent()) state.SkipWithError("no database");
   auto keys = Keys(10000);
   int round = 0;
+  auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     ++round;
     for (int i = 0; i < 10000; ++i) prefs.SetInt(keys[i], round * 10000 + i);
   }
-  state.counters["seconds_per_10000"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["ratio"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1.0,
-                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["ratio"] = seconds / static_cast<double>(state.iterations()) / 1.0;
 }
 BENCHMARK(BM_Prefs_SetInt_10000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -63,15 +63,14 @@ void BM_Prefs_GetInt_Cached(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) prefs.SetInt(keys[i], i);
   std::size_t i = 0;
   std::int64_t sum = 0;
+  auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     sum += prefs.GetInt(keys[i], -1);
     i = (i + 1) % keys.size();
   }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   benchmark::DoNotOptimize(sum);
-  state.counters["ns_per_call"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-9,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["ratio"] = benchmark::Counter(static_cast<double>(state.iterations()) * 100e-9,
-                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ratio"] = seconds / static_cast<double>(state.iterations()) / 100e-9;
 }
 BENCHMARK(BM_Prefs_GetInt_Cached);
 

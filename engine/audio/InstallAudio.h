@@ -1,0 +1,13 @@
+#pragma once
+// Installing audio into an App: the Audio service with the backend the run
+// calls for, the AudioSource component type, and the checker of sound recipes.
+namespace pt {
+
+class App;
+
+// Headless runs are silent (sounds are recorded in the trace); a window run
+// opens the sound device unless the config says mute, and runs silent with one
+// log line when it cannot.
+void InstallAudio(App& app);
+
+}  // namespace pt
