@@ -73,12 +73,13 @@ double Audio::Position(const Voice& v) const {
 bool Audio::Ended(const Voice& v) const { return !v.how.loop && Position(v) >= v.clip->length() - 1e-9; }
 
 void Audio::TraceEvent(const char* event, VoiceId id, const Voice& v) const {
-  nlohmann::json line = {{"event", event},   {"clip", v.clip->name},   {"volume", v.how.volume},
+  auto round4 = [](double x) { return std::round(x * 10000.0) / 10000.0; };
+  nlohmann::json line = {{"event", event},   {"clip", v.clip->name},   {"volume", round4(v.how.volume)},
                          {"loop", v.how.loop}, {"oneShot", v.how.oneShot}, {"source", v.how.source},
                          {"voice", id}};
-  if (v.how.pitch != 1) line["pitch"] = v.how.pitch;
+  if (v.how.pitch != 1) line["pitch"] = round4(v.how.pitch);
   if (v.how.mute) line["mute"] = true;
-  if (std::string_view(event) != "start") line["at"] = std::round(Time(id) * 10000.0) / 10000.0;
+  if (std::string_view(event) != "start") line["at"] = round4(Time(id));
   app_.trace().Write("sound", line);
 }
 
