@@ -1,0 +1,12 @@
+#include "core/Core.h"
+
+#include "engine/object/App.h"
+
+namespace pt {
+
+void InstallCore(App& app) {
+  if (!app.TryService<GameEventBus>()) app.AddService<GameEventBus>(app);
+  RegisterObjectPools(app);
+}
+
+}  // namespace pt

@@ -1,0 +1,21 @@
+#pragma once
+// The shared runtime services of the three games: the client event bus
+// (reached through GlobalObject<EventManager>), the gameplay event bus (a
+// service), object pools and delayed actions.
+#include "core/events/EventManager.h"
+#include "core/events/GameEventBus.h"
+#include "core/global/GlobalObject.h"
+#include "core/pool/ObjectPool.h"
+#include "core/seq/TimedSequenceGroup.h"
+#include "core/seq/TimedSequenceHelper.h"
+
+namespace pt {
+
+class App;
+
+// Adds the gameplay event bus and registers the pool components (needs
+// InstallContent first). The client bus and the delay helper are created on
+// first use.
+void InstallCore(App& app);
+
+}  // namespace pt

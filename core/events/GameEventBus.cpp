@@ -1,0 +1,202 @@
+#include "core/events/GameEventBus.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/object/App.h"
+
+namespace pt {
+
+nlohmann::json GameEventDataToJson(const GameEventData& d) {
+  return std::visit(
+      [](const auto& v) -> nlohmann::json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return nullptr;
+        else return v;
+      },
+      d);
+}
+
+namespace {
+
+const GameEventData& NoData() {
+  static const GameEventData none;
+  return none;
+}
+
+bool ParseInt(std::string_view s, int& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
+
+GameEventBus::Event& GameEventBus::Slot(std::string_view name) {
+  auto it = events_.find(name);
+  if (it == events_.end()) it = events_.emplace(std::string(name), Event{}).first;
+  return it->second;
+}
+
+void GameEventBus::DropDead(Event& e) {
+  auto& l = e.listeners;
+  l.erase(std::remove_if(l.begin(), l.end(), [](auto& p) { return !p->Live(); }), l.end());
+}
+
+GameListenerId GameEventBus::StartListening(std::string_view name, const Object* owner,
+                                            std::function<void()> callback, std::string callbackId) {
+  if (!callback) return 0;
+  Event& e = Slot(name);
+  // Levels listen when they are created and never stop: clearing out the
+  // callbacks of destroyed levels here keeps a list from growing level by level.
+  DropDead(e);
+  auto l = std::make_shared<Listener>();
+  l->id = nextId_++;
+  l->owned = owner != nullptr;
+  l->owner = Ref<const Object>(owner);
+  l->callback = std::move(callback);
+  l->callbackId = std::move(callbackId);
+  e.listeners.push_back(l);
+  return l->id;
+}
+
+void GameEventBus::SetMethodKey(std::string_view name, GameListenerId id, MethodKey key) {
+  for (auto& l : Slot(name).listeners)
+    if (l->id == id) l->key = std::move(key);
+}
+
+void GameEventBus::StopListeningByKey(std::string_view name, const MethodKey& key) {
+  auto it = events_.find(name);
+  if (it == events_.end()) return;
+  for (auto& l : it->second.listeners)
+    if (!l->removed && l->key == key) {
+      l->removed = true;
+      break;
+    }
+  DropDead(it->second);
+}
+
+void GameEventBus::StopListening(std::string_view name, GameListenerId id) {
+  auto it = events_.find(name);
+  if (it == events_.end()) return;
+  for (auto& l : it->second.listeners)
+    if (l->id == id) l->removed = true;
+  DropDead(it->second);
+}
+
+void GameEventBus::Deliver(std::string_view name, const char* op, const GameEventData* data,
+                           const GameEventData* sender) {
+  auto it = events_.find(name);
+  if (app_.trace().enabled()) {
+    nlohmann::json fields = {{"op", op}, {"name", name}};
+    if (data) fields["data"] = GameEventDataToJson(*data);
+    if (sender) fields["sender"] = GameEventDataToJson(*sender);
+    std::size_t live = 0;
+    if (it != events_.end())
+      for (auto& l : it->second.listeners) live += l->Live() ? 1 : 0;
+    fields["listeners"] = live;
+    app_.trace().Write("bus", fields);
+  }
+  if (it == events_.end()) return;
+  // A copy of the list: callbacks may start or stop listening (on this name
+  // too) or emit again while this delivery is under way. Entries are shared,
+  // so a callback stopped by an earlier one in this round does not run.
+  std::vector<std::shared_ptr<Listener>> round = it->second.listeners;
+  bool sawDead = false;
+  for (auto& l : round) {
+    if (!l->Live()) {
+      sawDead = true;
+      continue;
+    }
+    l->callback();
+  }
+  // `it` stays valid: map nodes are never erased.
+  if (sawDead) DropDead(it->second);
+}
+
+void GameEventBus::Emit(std::string_view name) { Deliver(name, "emit", nullptr, nullptr); }
+
+void GameEventBus::Emit(std::string_view name, GameEventData sender) {
+  Slot(name).sender = sender;
+  Deliver(name, "emit", nullptr, &sender);
+}
+
+void GameEventBus::EmitWithData(std::string_view name, GameEventData data, float delay) {
+  if (delay > 0) {
+    // Stored when delivered, so listeners read the data of the emit that calls them.
+    auto later = [](GameEventBus* bus, std::string n, GameEventData d, float s) -> Seq {
+      co_await Wait(s);
+      bus->EmitWithData(n, std::move(d), 0);
+    };
+    app_.sequences().Start(later(this, std::string(name), std::move(data), delay));
+    return;
+  }
+  Event& e = Slot(name);
+  e.data = data;
+  Deliver(name, "emit", &data, nullptr);
+}
+
+void GameEventBus::SetDataGroup(std::string_view name, std::vector<int> group) {
+  Event& e = Slot(name);
+  e.data = std::move(group);
+  if (app_.trace().enabled())
+    app_.trace().Write("bus", {{"op", "set_data_group"}, {"name", name}, {"data", GameEventDataToJson(e.data)}});
+}
+
+const GameEventData& GameEventBus::GetData(std::string_view name) const {
+  auto it = events_.find(name);
+  return it == events_.end() ? NoData() : it->second.data;
+}
+
+const GameEventData& GameEventBus::GetSender(std::string_view name) const {
+  auto it = events_.find(name);
+  return it == events_.end() ? NoData() : it->second.sender;
+}
+
+bool GameEventBus::GetDataBool(std::string_view name) const {
+  const GameEventData& d = GetData(name);
+  if (auto* b = std::get_if<bool>(&d)) return *b;
+  if (auto* i = std::get_if<int>(&d)) return *i != 0;
+  if (auto* s = std::get_if<std::string>(&d)) {
+    int v = 0;
+    if (ParseInt(*s, v)) return v != 0;
+    return *s == "true" || *s == "True";
+  }
+  return false;
+}
+
+int GameEventBus::GetDataInt(std::string_view name) const {
+  const GameEventData& d = GetData(name);
+  if (auto* i = std::get_if<int>(&d)) return *i;
+  if (auto* b = std::get_if<bool>(&d)) return *b ? 1 : 0;
+  if (auto* s = std::get_if<std::string>(&d)) {
+    int v = 0;
+    return ParseInt(*s, v) ? v : 0;
+  }
+  return 0;
+}
+
+std::string GameEventBus::GetDataString(std::string_view name) const {
+  const GameEventData& d = GetData(name);
+  if (auto* s = std::get_if<std::string>(&d)) return *s;
+  if (auto* b = std::get_if<bool>(&d)) return *b ? "true" : "false";
+  if (auto* i = std::get_if<int>(&d)) return std::to_string(*i);
+  return {};
+}
+
+std::vector<int> GameEventBus::GetDataGroup(std::string_view name) const {
+  const GameEventData& d = GetData(name);
+  if (auto* g = std::get_if<std::vector<int>>(&d)) return *g;
+  return {};
+}
+
+std::size_t GameEventBus::ListenerCount(std::string_view name) const {
+  auto it = events_.find(name);
+  if (it == events_.end()) return 0;
+  return std::count_if(it->second.listeners.begin(), it->second.listeners.end(), [](auto& l) { return l->Live(); });
+}
+
+std::size_t GameEventBus::StoredListenerCount(std::string_view name) const {
+  auto it = events_.find(name);
+  return it == events_.end() ? 0 : it->second.listeners.size();
+}
+
+}  // namespace pt
