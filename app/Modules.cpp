@@ -1,8 +1,10 @@
 #include "app/Modules.h"
 
+#include "engine/audio/InstallAudio.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
+#include "engine/prefs/Prefs.h"
 
 namespace pt {
 
@@ -11,6 +13,8 @@ void InstallModules(App& app) {
   app.AddService<Input>(app.config().width, app.config().height);
   // One line per module below, in dependency order (engine first, then core,
   // platform and the games).
+  InstallAudio(app);
+  InstallPrefs(app);
 }
 
 }  // namespace pt
