@@ -50,6 +50,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_flag("--headless", o.headless, "run without a display (fixed 1/60 s frames, never sleeps)");
   cli.add_flag("--demo", o.demo, "play on its own and print what happens (implies --headless)");
   cli.add_flag("--check-content", o.checkContent, "load and check every file under content/; exit 1 on errors");
+  cli.add_flag("--mute", o.mute, "open no sound device (sounds still go into the trace)");
   cli.add_option("--data-dir", o.dataDir, "player data folder (default $XDG_DATA_HOME/puzzletrio)");
   cli.add_option("--content-dir", o.contentDir, "content folder (default: the one of this build)");
   cli.add_option("--scene", o.scene, "scene to start in, by name or build index");
@@ -137,6 +138,7 @@ int RunGame(const RunOptions& o) {
   config.width = o.width;
   config.height = o.height;
   config.logToStderr = !o.demo;
+  config.mute = o.mute;
 
   std::error_code ec;
   if (!fs::is_directory(config.contentDir, ec)) return Fail("content folder '" + config.contentDir + "' not found");

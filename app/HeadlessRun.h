@@ -17,6 +17,7 @@ struct RunOptions {
   bool headless = false;
   bool demo = false;
   bool checkContent = false;
+  bool mute = false;
   std::string dataDir;
   std::string contentDir;
   std::string scene;
