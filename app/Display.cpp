@@ -1,11 +1,21 @@
 #include "app/Display.h"
 
 #include "engine/object/App.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 
 namespace pt {
 
-bool HasWindow(App&) { return false; }
+bool HasWindow(App& app) {
+  auto* w = app.TryService<Window>();
+  return w && w->ok() && app.TryService<Renderer>() && app.GetService<Renderer>().windowed();
+}
 
-bool RequestScreenshots(App&, const std::vector<Screenshot>&) { return false; }
+bool RequestScreenshots(App& app, const std::vector<Screenshot>& shots) {
+  auto* r = app.TryService<Renderer>();
+  if (!r || !r->ok()) return false;
+  for (auto& s : shots) r->RequestScreenshot(s.frame, s.path);
+  return true;
+}
 
 }  // namespace pt

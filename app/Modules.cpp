@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Render.h"
 
 namespace pt {
 
@@ -13,6 +14,7 @@ void InstallModules(App& app) {
   app.AddService<Input>(app.config().width, app.config().height);
   // One line per module below, in dependency order (engine first, then core,
   // platform and the games).
+  InstallRender(app);
   InstallAudio(app);
   InstallPrefs(app);
 }

@@ -1,0 +1,198 @@
+#include "engine/render/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/content/Json.h"
+#include "engine/content/Resources.h"
+#include "engine/object/Log.h"
+
+namespace pt {
+
+namespace {
+
+// The value of attribute `name` inside one tag's text, or "".
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = 0; (at = tag.find(name, at)) != std::string_view::npos; at += name.size()) {
+    bool startOk = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    std::size_t p = at + name.size();
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (!startOk || p >= tag.size() || tag[p] != '=') continue;
+    ++p;
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+    char q = tag[p];
+    std::size_t end = tag.find(q, p + 1);
+    if (end == std::string_view::npos) return {};
+    return tag.substr(p + 1, end - p - 1);
+  }
+  return {};
+}
+
+// A length in user units; percentages and unknown units count as missing.
+float Length(std::string_view v) {
+  std::string s(v);
+  char* end = nullptr;
+  float f = std::strtof(s.c_str(), &end);
+  if (end == s.c_str()) return 0;
+  std::string unit(end);
+  if (unit.empty() || unit == "px") return f;
+  if (unit == "pt") return f * 4.0f / 3.0f;
+  return 0;
+}
+
+}  // namespace
+
+bool ParseSvgSize(std::string_view svg, Vec2& size) {
+  std::size_t at = svg.find("<svg");
+  if (at == std::string_view::npos) return false;
+  std::size_t end = svg.find('>', at);
+  if (end == std::string_view::npos) return false;
+  std::string_view tag = svg.substr(at, end - at);
+  float w = Length(Attribute(tag, "width")), h = Length(Attribute(tag, "height"));
+  std::string box(Attribute(tag, "viewBox"));
+  float vb[4] = {0, 0, 0, 0};
+  if (!box.empty()) {
+    for (char& c : box)
+      if (c == ',') c = ' ';
+    const char* p = box.c_str();
+    for (float& f : vb) {
+      char* e = nullptr;
+      f = std::strtof(p, &e);
+      p = e;
+    }
+  }
+  if (w <= 0 && h <= 0) w = vb[2], h = vb[3];
+  else if (w <= 0 && vb[3] > 0) w = h * vb[2] / vb[3];
+  else if (h <= 0 && vb[2] > 0) h = w * vb[3] / vb[2];
+  if (!(w > 0 && h > 0) || w > 16384 || h > 16384) return false;
+  size = {w, h};
+  return true;
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources* resources, Log& log)
+    : renderer_(renderer), resources_(resources), log_(log) {}
+
+SpriteCache::~SpriteCache() { ReleaseAll(); }
+
+void SpriteCache::ReleaseAll() {
+  for (auto& [path, a] : assets_) {
+    Free(a->bitmap);
+    for (auto& [k, r] : a->rasters) Free(r);
+    a->rasters.clear();
+  }
+  bytes_ = 0;
+}
+
+void SpriteCache::Free(SpriteAsset::Raster& r) {
+  if (!r.texture) return;
+  SDL_DestroyTexture(r.texture);
+  bytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+  r.texture = nullptr;
+}
+
+SpriteAsset* SpriteCache::Get(std::string_view path) {
+  if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
+  auto a = std::make_unique<SpriteAsset>();
+  a->path = std::string(path);
+  Load(*a);
+  SpriteAsset* raw = a.get();
+  assets_.emplace(std::string(path), std::move(a));
+  return raw;
+}
+
+SDL_Texture* SpriteCache::Upload(void* surfacePtr, int& w, int& h) {
+  auto* surface = static_cast<SDL_Surface*>(surfacePtr);
+  if (!surface) return nullptr;
+  SDL_Texture* t = renderer_ ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  w = surface->w;
+  h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  bytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  return t;
+}
+
+void SpriteCache::Load(SpriteAsset& a) {
+  if (a.path.empty()) return;
+  auto file = resources_ ? resources_->Resolve(a.path, kSpriteResource) : std::nullopt;
+  if (!file) {
+    log_.Warn("sprite '{}' not found; it draws nothing", a.path);
+    return;
+  }
+  std::string bytes, err;
+  if (!ReadFileBytes(file->string(), bytes, err, 32u << 20)) {
+    log_.Error("{}: {}", file->string(), err);
+    return;
+  }
+  if (file->extension() == ".svg") {
+    if (!ParseSvgSize(bytes, a.size)) {
+      log_.Error("{}: no <svg> element with a width and height or viewBox", file->string());
+      return;
+    }
+    a.vector = true;
+    a.svg = std::move(bytes);
+    a.valid = true;
+    return;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) {
+    log_.Error("{}: not a readable picture ({})", file->string(), IMG_GetError());
+    return;
+  }
+  a.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+  a.bitmap.texture = Upload(s, a.bitmap.width, a.bitmap.height);
+  a.valid = a.bitmap.texture != nullptr || !renderer_;
+}
+
+Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int64_t frame) {
+  if (!a.valid) return {};
+  if (!a.vector) {
+    a.bitmap.lastUsed = frame;
+    return {a.bitmap.texture, a.bitmap.width, a.bitmap.height};
+  }
+  // Size step: scale = 2^(step/8), the smallest step not below the drawn size.
+  float scale = std::max(std::fabs(pixelW) / a.size.x, std::fabs(pixelH) / a.size.y);
+  float maxScale = 4096.0f / std::max(a.size.x, a.size.y);
+  scale = Mathf::Clamp(scale, 1.0f / std::max(a.size.x, a.size.y), maxScale);
+  int step = static_cast<int>(std::ceil(std::log2(scale) * 8.0f - 1e-3f));
+  auto& r = a.rasters[step];
+  if (!r.texture) {
+    float s = std::exp2(static_cast<float>(step) / 8.0f);
+    int w = std::max(1, static_cast<int>(std::ceil(a.size.x * s))), h = std::max(1, static_cast<int>(std::ceil(a.size.y * s)));
+    SDL_RWops* rw = SDL_RWFromConstMem(a.svg.data(), static_cast<int>(a.svg.size()));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    ++rasterizations_;
+    r.texture = Upload(surface, r.width, r.height);
+    if (!r.texture) {
+      log_.Error("sprite '{}' cannot be rasterized: {}", a.path, SDL_GetError());
+      a.valid = false;
+      a.rasters.erase(step);
+      return {};
+    }
+  }
+  r.lastUsed = frame;
+  return {r.texture, r.width, r.height};
+}
+
+void SpriteCache::Trim(std::int64_t frame) {
+  while (bytes_ > budget_) {
+    SpriteAsset::Raster* oldest = nullptr;
+    SpriteAsset* owner = nullptr;
+    int key = 0;
+    for (auto& [path, a] : assets_)
+      for (auto& [k, r] : a->rasters)
+        if (r.lastUsed < frame && (!oldest || r.lastUsed < oldest->lastUsed)) oldest = &r, owner = a.get(), key = k;
+    if (!oldest) return;
+    Free(*oldest);
+    owner->rasters.erase(key);
+  }
+}
+
+}  // namespace pt

@@ -1,0 +1,80 @@
+#pragma once
+// Sprite pictures by resource path. SVG sprites are rasterized at the size they
+// are drawn (rounded up to steps of an eighth of an octave, so a sprite that
+// grows smoothly is not rasterized every frame) and each size is cached; PNG
+// sprites are loaded once. Sizes not drawn for a while are dropped when the
+// cache outgrows its budget.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/DrawTypes.h"
+
+struct SDL_Renderer;
+
+namespace pt {
+
+class Log;
+class Resources;
+
+struct SpriteAsset {
+  std::string path;
+  bool valid = false;
+  bool vector = false;
+  Vec2 size;        // natural size in pixels (SVG width/height or viewBox, PNG pixels)
+  std::string svg;  // the SVG source
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::int64_t lastUsed = 0;
+  };
+  Raster bitmap;                              // PNG sprites
+  std::unordered_map<int, Raster> rasters;    // SVG sprites, by size step
+};
+
+// The natural size an SVG document declares (width/height, else the viewBox);
+// false when there is no <svg> element with a usable size.
+bool ParseSvgSize(std::string_view svg, Vec2& size);
+
+// Lets maps keyed by std::string be searched with a string_view.
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+class SpriteCache {
+ public:
+  SpriteCache(SDL_Renderer* renderer, Resources* resources, Log& log);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // Never null; an invalid asset for a missing or unreadable sprite (logged once).
+  SpriteAsset* Get(std::string_view path);
+  // The picture to draw at about pixelW x pixelH device pixels.
+  Image Picture(SpriteAsset& asset, float pixelW, float pixelH, std::int64_t frame);
+
+  // Drops least recently drawn rasters while over budget (never this frame's).
+  void Trim(std::int64_t frame);
+  void SetBudget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t bytes() const { return bytes_; }
+  int rasterizations() const { return rasterizations_; }
+  void ReleaseAll();
+
+ private:
+  void Load(SpriteAsset& a);
+  SDL_Texture* Upload(void* surface, int& w, int& h);
+  void Free(SpriteAsset::Raster& r);
+
+  SDL_Renderer* renderer_;
+  Resources* resources_;
+  Log& log_;
+  std::unordered_map<std::string, std::unique_ptr<SpriteAsset>, StringHash, std::equal_to<>> assets_;
+  std::size_t bytes_ = 0;
+  std::size_t budget_ = 96u << 20;
+  int rasterizations_ = 0;
+};
+
+}  // namespace pt

@@ -1,0 +1,61 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/object/App.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlUtil.h"
+
+namespace pt {
+
+SpriteAsset* SpriteRenderer::Asset() const {
+  if (sprite.path.empty()) return nullptr;
+  if (asset_ && assetPath_ == sprite.path) return asset_;
+  auto* r = app().TryService<Renderer>();
+  if (!r) return nullptr;
+  asset_ = r->sprites().Get(sprite.path);
+  assetPath_ = sprite.path;
+  return asset_;
+}
+
+Vec2 SpriteRenderer::size() const {
+  float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+  if (texture) return Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} / ppu;
+  SpriteAsset* a = Asset();
+  return a && a->valid ? a->size / ppu : Vec2{};
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+  Vec2 s = size();
+  Affine2 m = transform()->localToWorldMatrix();
+  float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
+  Vec2 c[4] = {m.Apply({x0, y0}), m.Apply({x0 + s.x, y0}), m.Apply({x0 + s.x, y0 + s.y}), m.Apply({x0, y0 + s.y})};
+  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+  for (auto& p : c) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
+  SDL_Color col = ToSdlColor(color);
+  if (col.a == 0) return;
+  Vec2 s = size();
+  if (s.x <= 0 || s.y <= 0) return;
+  Affine2 m = view.worldToTarget * transform()->localToWorldMatrix();
+  Image img;
+  if (texture) {
+    img = r.TextureImage(*texture);
+  } else {
+    SpriteAsset* a = Asset();
+    if (!a || !a->valid) return;
+    float pw = m.ApplyVector({s.x, 0}).Length() * view.rasterScale;
+    float ph = m.ApplyVector({0, s.y}).Length() * view.rasterScale;
+    img = r.sprites().Picture(*a, pw, ph, view.frame);
+  }
+  if (!img) return;
+  float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
+  float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, vTop = flipY ? 1.0f : 0.0f, vBottom = 1 - vTop;
+  SDL_Vertex v[4] = {SdlVertex(m.Apply({x0, y0}), col, u0, vBottom), SdlVertex(m.Apply({x0 + s.x, y0}), col, u1, vBottom),
+                     SdlVertex(m.Apply({x0 + s.x, y0 + s.y}), col, u1, vTop), SdlVertex(m.Apply({x0, y0 + s.y}), col, u0, vTop)};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  r.Geometry(img.texture, v, 4, kQuad, 6);
+}
+
+}  // namespace pt
