@@ -6,6 +6,7 @@
 #include "engine/object/App.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Render.h"
+#include "toilet/manager/Install.h"
 
 namespace pt {
 
@@ -17,6 +18,7 @@ void InstallModules(App& app) {
   InstallRender(app);
   InstallAudio(app);
   InstallPrefs(app);
+  toilet::InstallToiletManager(app);
 }
 
 }  // namespace pt

@@ -1,5 +1,7 @@
 #include "engine/content/Content.h"
 
+#include "engine/content/ContentCheck.h"
+
 namespace pt {
 
 namespace {
@@ -84,6 +86,7 @@ void InstallContent(App& app) {
   auto& reg = app.AddService<ComponentRegistry>();
   auto& res = app.AddService<Resources>(app.contentPath(), app.log());
   res.Bind(&reg, &app.layers());
+  app.AddService<ContentCheckers>();
   app.scenes().SetBuilder(BuildScene);
   app.SetMethodInvoker([&reg](Component& c, std::string_view method) {
     const ComponentType* t = reg.TypeOf(c);

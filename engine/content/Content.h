@@ -10,7 +10,7 @@
 
 namespace pt {
 
-// Adds Resources and the ComponentRegistry to the App, lets scenes be built
+// Adds Resources, the ComponentRegistry and the ContentCheckers to the App, lets scenes be built
 // from templates and animation events call registered methods.
 void InstallContent(App& app);
 

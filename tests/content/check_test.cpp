@@ -73,7 +73,7 @@ TEST(ContentCheck, CleanFolderAndDataCheckersAndSceneTable) {
   ContentFixture f;
   f.dir.Write("Levels/Good.json", R"({"components": [{"type": "Target", "hits": 1}]})");
   f.dir.Write("Data/list.json", R"({"not": "a template"})");
-  auto& checkers = f.app->AddService<ContentCheckers>();
+  auto& checkers = f.app->GetService<ContentCheckers>();
   int seen = 0;
   checkers.Add("Data/", ".json", [&](App&, const std::string&, const std::string& res, std::vector<ContentError>&) {
     EXPECT_EQ(res, "Data/list");

@@ -1,0 +1,180 @@
+// The toilet game's profile: first start and re-entry, levels, the stored skin
+// list in its byte format, the offer counters and the calendar of the daily bonus.
+#include <gtest/gtest.h>
+
+#include "core/events/EventManager.h"
+#include "core/global/GlobalObject.h"
+#include "engine/content/Content.h"
+#include "engine/prefs/Prefs.h"
+#include "tests/support/TempDir.h"
+#include "toilet/manager/LevelConfig.h"
+#include "toilet/manager/PrefArray.h"
+#include "toilet/manager/UserConfig.h"
+#include "toilet/manager/VexaTool.h"
+
+namespace pt::toilet {
+namespace {
+
+struct Profile : ::testing::Test {
+  test::TempDir dir;
+  std::unique_ptr<App> app;
+  std::vector<std::string> errors;
+
+  Profile() { Start(); }
+  void Start() {
+    app.reset();
+    AppConfig c;
+    c.dataDir = (dir.path() / "data").string();
+    c.contentDir = PT_CONTENT_DIR;
+    c.logToStderr = false;
+    app = std::make_unique<App>(c);
+    InstallContent(*app);
+    InstallPrefs(*app);
+    app->trace().SetSink([this](const json& l) {
+      if (l["kind"] == "log" && l["level"] == "error") errors.push_back(l["text"]);
+    });
+  }
+  PlayerPrefs& prefs() { return app->GetService<PlayerPrefs>(); }
+  UserConfig& user() { return UserConfig::Instance(*app); }
+};
+
+TEST_F(Profile, FirstStartAndReentry) {
+  user().Init();
+  EXPECT_EQ(prefs().GetInt("IsFirstPlay"), 1);
+  EXPECT_EQ(GetIntArray(prefs(), app->log(), "skinOwned2"), std::vector<int>{0});
+  EXPECT_EQ(user().SkinOwned(), std::vector<int>{0});
+  EXPECT_EQ(user().CurLevel(), 1);
+  EXPECT_EQ(user().BestLevel(), 1);
+  EXPECT_TRUE(user().Music() && user().Sound() && user().Vibrate() && user().HasAds());
+  EXPECT_EQ(user().Coin(), 0);
+  user().UnlockSkin(3);
+  user().Init();  // coming back from another game
+  EXPECT_EQ(user().SkinOwned(), (std::vector<int>{0, 3}));
+  Start();  // and a new run of the app
+  user().Init();
+  EXPECT_EQ(user().SkinOwned(), (std::vector<int>{0, 3}));
+}
+
+TEST_F(Profile, CurLevelRaisesBestLevelOnlyUpwards) {
+  user().Init();
+  user().SetCurLevel(5);
+  user().SetCurLevel(7);
+  EXPECT_EQ(prefs().GetInt("bestLevel2"), 7);
+  user().SetCurLevel(3);
+  EXPECT_EQ(prefs().GetInt("bestLevel2"), 7);
+  EXPECT_EQ(user().CurLevel(), 3);
+  Start();
+  user().Init();
+  EXPECT_EQ(user().CurLevel(), 7) << "a new run starts at the best level";
+}
+
+TEST_F(Profile, SkinListBytesAndDamagedTexts) {
+  prefs().SetString("skinOwned2", Base64Encode(std::string("\x01\x05\x00\x00\x00", 5)));
+  EXPECT_EQ(GetIntArray(prefs(), app->log(), "skinOwned2"), std::vector<int>{5});
+  std::vector<int> values{0, -1, 70000, 7};
+  SetIntArray(prefs(), "skinOwned2", values);
+  EXPECT_EQ(GetIntArray(prefs(), app->log(), "skinOwned2"), values);
+  EXPECT_TRUE(errors.empty());
+
+  prefs().SetString("skinOwned2", Base64Encode(std::string("\x01\x05\x00\x00", 4)));
+  EXPECT_TRUE(GetIntArray(prefs(), app->log(), "skinOwned2").empty());
+  prefs().SetString("skinOwned2", Base64Encode(std::string("\x02\x05\x00\x00\x00", 5)));
+  EXPECT_TRUE(GetIntArray(prefs(), app->log(), "skinOwned2").empty());
+  prefs().SetString("skinOwned2", "not base64 !");
+  EXPECT_TRUE(GetIntArray(prefs(), app->log(), "skinOwned2").empty());
+  EXPECT_EQ(errors, (std::vector<std::string>{"Corrupt preference file for skinOwned2", "skinOwned2 is not a Int32 array",
+                                              "Corrupt preference file for skinOwned2"}));
+  user().Init();
+  EXPECT_EQ(user().SkinOwned(), std::vector<int>{0}) << "a damaged list leaves the first-start grant";
+}
+
+TEST_F(Profile, CountersAndCoins) {
+  VexaTool tool(*app);
+  std::vector<bool> shown;
+  for (int i = 0; i < 5; ++i) shown.push_back(tool.CanShowChangeSkinPanel());
+  EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, false}));
+  std::vector<bool> sign;
+  for (int i = 0; i < 5; ++i) sign.push_back(tool.SetSignSelected("XiaoMi"));
+  EXPECT_EQ(sign, (std::vector<bool>{false, false, false, true, true}));
+  EXPECT_TRUE(tool.SetSignSelected("_233"));
+  EXPECT_FALSE(tool.SetSignSelected("NoAd"));
+  struct CoinWatcher : IClientEventListener {
+    int refreshes = 0;
+    void OnClientEventHandler(ClientEventType, const ClientEventParams& p) override {
+      EXPECT_TRUE(p.empty());
+      ++refreshes;
+    }
+  } watcher;
+  auto& bus = GlobalObject<EventManager>::Instance(*app);
+  bus.RegisterClientEventListener(ClientEventType::RefeshCoin, &watcher);
+  prefs().SetInt("coin2", 15);
+  tool.AddCoin(-20);
+  EXPECT_EQ(tool.GetCoin(), -5) << "spending is not clamped: callers check the balance";
+  EXPECT_EQ(watcher.refreshes, 1);
+  bus.UnRegisterClientEventListener(ClientEventType::RefeshCoin, &watcher);
+  tool.SetMaxLevel(4);
+  tool.SetMaxLevel(2);
+  EXPECT_EQ(tool.GetMaxLevel(), 4);
+  tool.SetSkipLevel(12);
+  EXPECT_TRUE(tool.IsUnlockLevel(12) && tool.IsSkipLevel(12));
+  EXPECT_EQ(prefs().GetInt("Skip12"), 1);
+  tool.SetNoSkipLevel(12);
+  EXPECT_FALSE(tool.IsSkipLevel(12));
+  EXPECT_TRUE(tool.IsUnlockLevel(1));
+  tool.AddLevelFail(3);
+  tool.AddLevelFail(3);
+  EXPECT_EQ(prefs().GetInt("level_fail_3"), 2);
+}
+
+std::time_t Local(int y, int mo, int d, int h) {
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = mo - 1;
+  tm.tm_mday = d;
+  tm.tm_hour = h;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+TEST_F(Profile, DailyBonusFollowsCalendarDays) {
+  user().Init();
+  EXPECT_TRUE(user().CanShowDailyBonus()) << "the first bonus is always there";
+  user().SetDailyLogin(2);
+  prefs().SetString("lastTimeOpen2", UserConfig::FormatDateTime(UserConfig::StartOfDay(Local(2026, 12, 24, 15))));
+  struct Case {
+    std::time_t now;
+    bool expected;
+  };
+  for (auto c : {Case{Local(2026, 12, 24, 23), false}, Case{Local(2026, 12, 25, 0), true},
+                 Case{Local(2027, 1, 3, 12), true}, Case{Local(2026, 12, 23, 12), false}}) {
+    user().now = [t = c.now] { return t; };
+    EXPECT_EQ(user().CanShowDailyBonus(), c.expected) << UserConfig::FormatDateTime(c.now);
+  }
+  user().SetDailyLogin(7);
+  EXPECT_FALSE(user().CanShowDailyBonus());
+  user().SetDailyLogin(3);
+  prefs().SetString("lastTimeOpen2", "garbage");
+  EXPECT_FALSE(user().CanShowDailyBonus()) << "an unreadable date counts as today";
+}
+
+TEST(LevelList, ParsesRecordsAndBuildsTemplatePaths) {
+  LevelConfig c;
+  std::string err;
+  ASSERT_TRUE(ParseLevelConfig(R"({"levels": [{"level": 1, "mode": 1, "template": 4}]})", c, err)) << err;
+  ASSERT_NE(c.Find(1), nullptr);
+  EXPECT_EQ(LevelTemplatePath(*c.Find(1)), "Levels/CutToPee/Level4");
+  EXPECT_EQ(c.Find(2), nullptr);
+  EXPECT_EQ(c.Find(0), nullptr);
+  LevelConfig back;
+  ASSERT_TRUE(ParseLevelConfig(LevelConfigToJson(c), back, err));
+  EXPECT_EQ(back.levels.size(), 1u);
+  for (const char* bad : {"[]", R"({"levels": [{"level": 1, "mode": 5, "template": 1}]})",
+                          R"({"levels": [{"level": 1, "mode": 0}]})", "{"}) {
+    LevelConfig untouched = c;
+    EXPECT_FALSE(ParseLevelConfig(bad, untouched, err)) << bad;
+    EXPECT_EQ(untouched.levels.size(), 1u) << "a bad text leaves the list as it was";
+  }
+}
+
+}  // namespace
+}  // namespace pt::toilet

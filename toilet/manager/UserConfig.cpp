@@ -1,0 +1,149 @@
+#include "toilet/manager/UserConfig.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/object/App.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "toilet/manager/PrefArray.h"
+#include "toilet/manager/Skins.h"
+
+namespace pt::toilet {
+
+UserConfig& UserConfig::Instance(App& app) {
+  auto& u = app.Global<UserConfig>();
+  u.app_ = &app;
+  return u;
+}
+
+PlayerPrefs& UserConfig::prefs() const { return app_->GetService<PlayerPrefs>(); }
+
+void UserConfig::StoreInt(const char* key, int v) { prefs().SetInt(key, v); }
+
+void UserConfig::Init() {
+  auto& p = prefs();
+  if (p.GetInt("IsFirstPlay", 0) == 0) {
+    p.SetInt("IsFirstPlay", 1);
+    // The first start owns skin 0; read what is stored first so a damaged
+    // list is not made worse.
+    skinOwned_ = GetIntArray(p, app_->log(), "skinOwned2");
+    UnlockSkin(0);
+  }
+  bestLevel_ = p.GetInt("bestLevel2", 1);
+  coin_ = p.GetInt("coin2", 0);
+  skinUsing_ = p.GetInt("skinUsing2", 0);
+  dailyLogin_ = p.GetInt("dailyLogin2", 0);
+  totalSpend_ = p.GetInt("totalSpend2", 0);
+  totalEarn_ = p.GetInt("totalEarn2", 0);
+  rate_ = p.GetInt("rate2", 0) == 1;
+  music_ = p.GetInt("music2", 1) == 1;
+  sound_ = p.GetInt("sound2", 1) == 1;
+  vibrate_ = p.GetInt("vibrate2", 1) == 1;
+  hasAds_ = p.GetInt("hasAds", 1) == 1;
+  curLevel_ = bestLevel_;
+  skinOwned_ = GetIntArray(p, app_->log(), "skinOwned2");
+  app_->log().Info("拥有的皮肤的数量：{}", skinOwned_.size());
+}
+
+void UserConfig::SetCurLevel(int v) {
+  curLevel_ = v;
+  if (bestLevel_ < v) {
+    bestLevel_ = v;
+    StoreInt("bestLevel2", v);
+  }
+}
+
+void UserConfig::SetCoin(int v) { coin_ = v; StoreInt("coin2", v); }
+void UserConfig::SetSkinUsing(int v) { skinUsing_ = v; StoreInt("skinUsing2", v); }
+void UserConfig::SetRate(bool v) { rate_ = v; StoreBool("rate2", v); }
+void UserConfig::SetMusic(bool v) { music_ = v; StoreBool("music2", v); }
+void UserConfig::SetSound(bool v) { sound_ = v; StoreBool("sound2", v); }
+void UserConfig::SetVibrate(bool v) { vibrate_ = v; StoreBool("vibrate2", v); }
+void UserConfig::SetHasAds(bool v) { hasAds_ = v; StoreBool("hasAds", v); }
+void UserConfig::SetDailyLogin(int v) { dailyLogin_ = v; StoreInt("dailyLogin2", v); }
+void UserConfig::SetTotalSpend(int v) { totalSpend_ = v; StoreInt("totalSpend2", v); }
+void UserConfig::SetTotalEarn(int v) { totalEarn_ = v; StoreInt("totalEarn2", v); }
+int UserConfig::RetendDay() const { return prefs().GetInt("retendDay2", 0); }
+void UserConfig::SetRetendDay(int v) { StoreInt("retendDay2", v); }
+int UserConfig::DayPlayed() const { return prefs().GetInt("dayPlayed2", 0); }
+void UserConfig::SetDayPlayed(int v) { StoreInt("dayPlayed2", v); }
+
+bool UserConfig::HasSkin(int id) const {
+  return std::find(skinOwned_.begin(), skinOwned_.end(), id) != skinOwned_.end();
+}
+
+void UserConfig::UnlockSkin(int id) {
+  if (HasSkin(id)) return;
+  skinOwned_.push_back(id);
+  SetIntArray(prefs(), "skinOwned2", skinOwned_);
+}
+
+std::string UserConfig::FormatDateTime(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+bool UserConfig::ParseDateTime(const std::string& text, std::time_t& out) {
+  std::tm tm{};
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour, &tm.tm_min,
+                  &tm.tm_sec, &tail) != 6)
+    return false;
+  if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour > 23 || tm.tm_min > 59 ||
+      tm.tm_sec > 60)
+    return false;
+  tm.tm_year -= 1900;
+  tm.tm_mon -= 1;
+  tm.tm_isdst = -1;
+  out = std::mktime(&tm);
+  return out != static_cast<std::time_t>(-1);
+}
+
+std::time_t UserConfig::StartOfDay(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  tm.tm_hour = tm.tm_min = tm.tm_sec = 0;
+  tm.tm_isdst = -1;
+  return std::mktime(&tm);
+}
+
+bool UserConfig::CanShowDailyBonus() const {
+  if (dailyLogin_ == 0) return true;
+  if (dailyLogin_ > 6) return false;
+  std::time_t current = now();
+  std::string text = prefs().GetString("lastTimeOpen2", FormatDateTime(current));
+  std::time_t last;
+  // A damaged date reads as "now", as a missing one does: no bonus until tomorrow.
+  if (!ParseDateTime(text, last)) last = current;
+  // Whole calendar days between the claim's midnight and today's midnight
+  // (rounded, so a daylight-saving shift of an hour does not cost a day).
+  double days = std::difftime(StartOfDay(current), StartOfDay(last)) / 86400.0;
+  return days >= 1.0 - 1.0 / 24.0;
+}
+
+bool UserConfig::CanShowTrySkin() const {
+  auto& skins = GetSkinTable(*app_).skins();
+  for (int id = 0; id < static_cast<int>(skins.size()); ++id)
+    if (!HasSkin(id)) return true;
+  return false;
+}
+
+bool UserConfig::CanBuyAllSkin() const {
+  auto& skins = GetSkinTable(*app_).skins();
+  for (int id = 0; id < static_cast<int>(skins.size()); ++id)
+    if (!HasSkin(id) && skins[static_cast<std::size_t>(id)].price <= coin_) return true;
+  return false;
+}
+
+bool UserConfig::CanBuySkin(int id) const {
+  if (HasSkin(id)) return false;
+  auto& skins = GetSkinTable(*app_).skins();
+  // A stored id outside the table cannot be bought (the table may have shrunk).
+  if (id < 0 || id >= static_cast<int>(skins.size())) return false;
+  return coin_ >= skins[static_cast<std::size_t>(id)].price;
+}
+
+}  // namespace pt::toilet

@@ -1,0 +1,73 @@
+#include "toilet/manager/VexaTool.h"
+
+#include <string>
+
+#include "engine/object/App.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "toilet/manager/CoinEvents.h"
+
+namespace pt::toilet {
+
+namespace {
+std::string Key(const char* prefix, int lv) { return prefix + std::to_string(lv); }
+}  // namespace
+
+VexaToolState& VexaTool::state() { return app_.Global<VexaToolState>(); }
+
+void VexaTool::Store(const std::string& key, int value) {
+  auto& p = app_.GetService<PlayerPrefs>();
+  p.SetInt(key, value);
+  p.Save();
+}
+
+int VexaTool::GetCoin() const { return app_.GetService<PlayerPrefs>().GetInt("coin2", 0); }
+
+void VexaTool::AddCoin(int value) {
+  Store("coin2", GetCoin() + value);
+  NotifyCoinsChanged(app_);
+}
+
+void VexaTool::SetBestLevel(int lv) { Store("bestLevel2", lv); }
+
+void VexaTool::SetMaxLevel(int lv) {
+  if (lv > GetMaxLevel()) Store("MaxLevel", lv);
+}
+
+int VexaTool::GetMaxLevel() const { return app_.GetService<PlayerPrefs>().GetInt("MaxLevel", 1); }
+void VexaTool::SetUnlockLevel(int lv) { Store(Key("UnlockLevel", lv), 1); }
+
+bool VexaTool::IsUnlockLevel(int lv) const {
+  return lv == 1 || app_.GetService<PlayerPrefs>().GetInt(Key("UnlockLevel", lv), 0) == 1;
+}
+
+void VexaTool::SetSkipLevel(int lv) {
+  SetUnlockLevel(lv);
+  Store(Key("Skip", lv), 1);
+}
+
+void VexaTool::SetNoSkipLevel(int lv) { Store(Key("Skip", lv), 0); }
+bool VexaTool::IsSkipLevel(int lv) const { return app_.GetService<PlayerPrefs>().GetInt(Key("Skip", lv), 0) == 1; }
+int VexaTool::GetChangeSkinPanelLevel() const { return app_.GetService<PlayerPrefs>().GetInt("ChangSkinPanelLevel", 0); }
+
+bool VexaTool::CanShowChangeSkinPanel() {
+  int n = GetChangeSkinPanelLevel();
+  if (n >= 3) {
+    Store("ChangSkinPanelLevel", 0);
+    return true;
+  }
+  Store("ChangSkinPanelLevel", n + 1);
+  return false;
+}
+
+bool VexaTool::SetSignSelected(std::string_view channel) {
+  if (channel != "XiaoMi" && channel != "Huawei" && channel != "HuaweiTest") return channel == "_233";
+  int n = app_.GetService<PlayerPrefs>().GetInt("SetSignSelected", 0);
+  if (n > 2) return true;
+  Store("SetSignSelected", n + 1);
+  return false;
+}
+
+void VexaTool::AddLevelFail(int lv) { Store(Key("level_fail_", lv), GetLevelFail(lv) + 1); }
+int VexaTool::GetLevelFail(int lv) const { return app_.GetService<PlayerPrefs>().GetInt(Key("level_fail_", lv), 0); }
+
+}  // namespace pt::toilet
