@@ -44,17 +44,19 @@ struct Ack {
     }
 }
 
-void ReadAcks(int fd, std::map<int, int>& last) {
+void ReadAcks(int fd, std::map<int, int>& last, Ack& latest) {
   Ack ack;
-  while (read(fd, &ack, sizeof ack) == sizeof ack) last[ack.key] = ack.value;
+  while (read(fd, &ack, sizeof ack) == sizeof ack) {
+    last[ack.key] = ack.value;
+    latest = ack;
+  }
 }
 
 TEST(PrefsCrash, EveryReturnedSetSurvivesSigkill) {
   test::TempDir dir;
   std::mt19937 rng(20261224);
-  std::uniform_int_distribution<int> killAfterMs(2, 60);
+  std::uniform_int_distribution<int> killAfterMs(0, 40);
   std::map<int, int> expected;  // over all rounds: the last acknowledged value per key
-  int killedMidway = 0;
 
   for (int round = 1; round <= 10; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -69,22 +71,28 @@ TEST(PrefsCrash, EveryReturnedSetSurvivesSigkill) {
     close(fds[1]);
     fcntl(fds[0], F_SETFL, O_NONBLOCK);
     // Keep draining acknowledgements while the child runs, so it never blocks
-    // on a full pipe and is killed in the middle of real work.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(killAfterMs(rng));
+    // on a full pipe. The random moment is counted from its first committed
+    // write, so a slow start (a loaded machine, sanitizers) still ends in a
+    // kill in the middle of real work.
     std::map<int, int> acks;
-    while (std::chrono::steady_clock::now() < deadline) {
+    Ack latest{-1, 0};
+    auto drain = [&](int waitMs) {
       pollfd p{fds[0], POLLIN, 0};
-      poll(&p, 1, 1);
-      ReadAcks(fds[0], acks);
-    }
+      poll(&p, 1, waitMs);
+      ReadAcks(fds[0], acks, latest);
+    };
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (acks.empty() && std::chrono::steady_clock::now() < giveUp) drain(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(killAfterMs(rng));
+    while (std::chrono::steady_clock::now() < deadline) drain(1);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with status " << WEXITSTATUS(status);
     fcntl(fds[0], F_SETFL, 0);
-    ReadAcks(fds[0], acks);
+    ReadAcks(fds[0], acks, latest);
     close(fds[0]);
-    if (!acks.empty()) ++killedMidway;
+    ASSERT_FALSE(acks.empty()) << "the writer never got going";
     for (auto& [k, v] : acks) expected[k] = v;
 
     Log log;
@@ -93,13 +101,19 @@ TEST(PrefsCrash, EveryReturnedSetSurvivesSigkill) {
     PlayerPrefs prefs(dir.str(), log, trace);
     ASSERT_TRUE(prefs.persistent());
     EXPECT_EQ(log.count(LogLevel::Warning) + log.count(LogLevel::Error), 0) << "the database was damaged";
+    // The kill may land after a Set committed but before its acknowledgement
+    // went out: that one write, the next in the child's order, may be newer.
+    const int inFlightKey = latest.key < 0 ? 0 : (latest.key + 1) % kKeys;
+    const int inFlightValue = latest.key < 0 ? round * 1'000'000 : latest.value + 1;
     int lost = 0;
-    for (auto& [k, v] : expected)
-      if (prefs.GetInt("key" + std::to_string(k), -1) != v) ++lost;
+    for (auto& [k, v] : expected) {
+      int got = prefs.GetInt("key" + std::to_string(k), -1);
+      if (got == v) continue;
+      if (k == inFlightKey && got == inFlightValue) v = got;
+      else ++lost;
+    }
     EXPECT_EQ(lost, 0) << "of " << expected.size() << " acknowledged keys";
   }
-  // The kills must land while the child is writing, or the test shows nothing.
-  EXPECT_GE(killedMidway, 8);
 }
 
 }  // namespace
