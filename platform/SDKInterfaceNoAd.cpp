@@ -1,0 +1,12 @@
+#include "platform/SDKInterfaceNoAd.h"
+
+#include "engine/object/App.h"
+
+namespace pt {
+
+void SDKInterfaceNoAd::ShowReward() {
+  Invoke(OnRewardVideo, "1");
+  app_.time().SetTimeScale(1);
+}
+
+}  // namespace pt
