@@ -30,6 +30,13 @@ bool ParseInt(std::string_view s, int& out) {
 
 }  // namespace
 
+bool GameEventBus::Listener::Leaving() const {
+  auto* c = dynamic_cast<const Component*>(owner.get());
+  if (c) return c->destroyRequested() || (c->gameObject() && c->gameObject()->destroyRequested());
+  auto* g = dynamic_cast<const GameObject*>(owner.get());
+  return g && g->destroyRequested();
+}
+
 GameEventBus::Event& GameEventBus::Slot(std::string_view name) {
   auto it = events_.find(name);
   if (it == events_.end()) it = events_.emplace(std::string(name), Event{}).first;
@@ -106,6 +113,7 @@ void GameEventBus::Deliver(std::string_view name, const char* op, const GameEven
       sawDead = true;
       continue;
     }
+    if (l->owned && l->Leaving()) continue;
     l->callback();
   }
   // `it` stays valid: map nodes are never erased.

@@ -106,6 +106,9 @@ class GameEventBus : public Service {
     MethodKey key;
     bool removed = false;
     bool Live() const { return !removed && (!owned || owner); }
+    // Alive but already asked to go (destruction happens at the end of the
+    // frame): a level replaced in this frame no longer hears its events.
+    bool Leaving() const;
   };
   struct Event {
     std::vector<std::shared_ptr<Listener>> listeners;
