@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "core/Core.h"
 #include "engine/audio/InstallAudio.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@ void InstallModules(App& app) {
   InstallRender(app);
   InstallAudio(app);
   InstallPrefs(app);
+  InstallCore(app);
   toilet::InstallToiletManager(app);
 }
 
