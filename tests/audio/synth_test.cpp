@@ -173,13 +173,15 @@ TEST(Wav, WrittenFilesReadBack) {
   EXPECT_EQ(back.samples, samples);
   EXPECT_EQ(back.sampleRate, 22050);
 
+  std::string floatFormat = bytes;
+  floatFormat[20] = 3;  // the format tag: IEEE float
   struct Case {
     std::string bytes;
     const char* reason;
   } bad[] = {
       {"hello", "not a WAV file"},
       {bytes.substr(0, 50), "runs past the end"},
-      {std::string(bytes).replace(20, 1, "\x03"), "only uncompressed PCM"},
+      {floatFormat, "only uncompressed PCM"},
   };
   for (auto& c : bad) {
     EXPECT_FALSE(DecodeWav(c.bytes, back, error));
