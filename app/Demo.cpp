@@ -1,5 +1,6 @@
 #include "app/Demo.h"
 
+#include "core/Core.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
@@ -37,6 +38,9 @@ class DemoDirector : public Component {
       if (go) made.emplace_back(go);
     }
     app().log().Info("demo: made {} spinners from '{}'", made.size(), spinner.path);
+    // Both buses, so a demo trace shows a client event and a gameplay event with data.
+    GlobalObject<EventManager>::Instance(app()).DispatchClientEvent(ClientEventType::Changepage, {std::int32_t{1}});
+    if (auto* bus = app().TryService<GameEventBus>()) bus->EmitWithData("CountDown5", static_cast<int>(made.size()));
     co_await Wait(stepSeconds);
     int destroyed = 0;
     for (std::size_t i = 0; i < made.size(); i += 2)
