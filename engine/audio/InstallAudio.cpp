@@ -37,9 +37,7 @@ void InstallAudio(App& app) {
       .Field("playOnAwake", &AudioSource::playOnAwake)
       .Method("Play", &AudioSource::Play)
       .Method("Stop", &AudioSource::Stop);
-  auto* checkers = app.TryService<ContentCheckers>();
-  if (!checkers) checkers = &app.AddService<ContentCheckers>();
-  checkers->Add("Audio/", ".json",
+  app.GetService<ContentCheckers>().Add("Audio/", ".json",
                 [](App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {
                   synth::Recipe recipe;
                   synth::LoadRecipeFile(file, recipe, errors);
