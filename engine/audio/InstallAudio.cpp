@@ -37,11 +37,16 @@ void InstallAudio(App& app) {
       .Field("playOnAwake", &AudioSource::playOnAwake)
       .Method("Play", &AudioSource::Play)
       .Method("Stop", &AudioSource::Stop);
-  app.GetService<ContentCheckers>().Add("Audio/", ".json",
-                [](App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {
-                  synth::Recipe recipe;
-                  synth::LoadRecipeFile(file, recipe, errors);
-                });
+  AddRecipeFolder(app, "Audio/");
+}
+
+void AddRecipeFolder(App& app, std::string folder) {
+  app.GetService<ContentCheckers>().Add(
+      std::move(folder), ".json",
+      [](App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {
+        synth::Recipe recipe;
+        synth::LoadRecipeFile(file, recipe, errors);
+      });
 }
 
 }  // namespace pt

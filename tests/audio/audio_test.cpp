@@ -182,14 +182,19 @@ TEST(Audio, TemplatesPlayOnAwakeAndDisablingStops) {
   EXPECT_EQ((Events{"start Loop", "stop Loop", "start Loop", "stop Loop"}), f.Events());
 }
 
-TEST(Audio, TheContentCheckReportsBadRecipes) {
+TEST(Audio, TheContentCheckReportsBadRecipesInEveryRecipeFolder) {
   Fixture f;
+  AddRecipeFolder(*f.app, "Musics/");
   f.content.Write("Audio/Sfx/Bad.json", R"({"type":"sfx","envelope":{"attack":-1}})");
+  f.content.Write("Musics/Music1.json", R"({"type":"music","instruments":{"a":{}},"voices":[{"instrument":"a","notes":"C4 H2"}]})");
+  f.content.Write("Musics/Music2.json", kHalfSecond);
   ContentReport report = CheckContent(*f.app);
-  ASSERT_EQ(report.errors.size(), 1u);
+  ASSERT_EQ(report.errors.size(), 2u);
   EXPECT_NE(report.errors[0].file.find("Audio/Sfx/Bad.json"), std::string::npos);
   EXPECT_EQ(report.errors[0].path, "/envelope/attack");
   EXPECT_NE(report.errors[0].reason.find("between 0 and 10"), std::string::npos);
+  EXPECT_NE(report.errors[1].file.find("Musics/Music1.json"), std::string::npos);
+  EXPECT_EQ(report.errors[1].path, "/voices/0/notes");
 }
 
 TEST(Audio, WindowRunsOpenTheDeviceUnlessMutedAndSayWhenSilent) {
