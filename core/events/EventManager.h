@@ -2,12 +2,16 @@
 // The client event bus: typed events delivered synchronously to registered
 // listeners, newest first. Reached through GlobalObject<EventManager>::Instance(app).
 //
-// The bus holds plain pointers and does not own its listeners: a listener
-// unregisters every type it registered before it is destroyed.
+// The bus does not own its listeners: a listener unregisters every type it
+// registered before it is destroyed. A listener that is an engine object
+// (a component) and forgets to is skipped and dropped, with a warning, instead
+// of being called after its death.
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "core/events/ClientEvent.h"
+#include "engine/object/Ref.h"
 
 namespace pt {
 
@@ -33,8 +37,16 @@ class EventManager {
   bool IsRegistered(ClientEventType type, const IClientEventListener* listener) const;
 
  private:
+  struct Entry {
+    IClientEventListener* listener = nullptr;
+    std::shared_ptr<Liveness> life;  // set when the listener is an engine object
+    bool Dead() const { return life && !life->alive; }
+  };
+  // Drops destroyed listeners; returns how many.
+  std::size_t DropDead(ClientEventType type, std::vector<Entry>& list);
+
   App* app_ = nullptr;
-  std::unordered_map<ClientEventType, std::vector<IClientEventListener*>> _clientEventListener;
+  std::unordered_map<ClientEventType, std::vector<Entry>> _clientEventListener;
 };
 
 }  // namespace pt

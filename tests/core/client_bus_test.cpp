@@ -160,6 +160,30 @@ TEST_F(ClientBus, NestedDispatchesAndEmitsCompleteBeforeTheOuterOneGoesOn) {
   EXPECT_EQ(calls, (Calls{"C", "B", "CountDown5=33", "D", "A"}));
 }
 
+struct PanelListener : Component, IClientEventListener {
+  int heard = 0;
+  void OnClientEventHandler(ClientEventType, const ClientEventParams&) override { ++heard; }
+};
+
+TEST_F(ClientBus, AComponentDestroyedWithoutUnregisteringIsDroppedNotCalled) {
+  GameObject* go = f.app->CreateGameObject("Panel");
+  auto* panel = go->AddComponent<PanelListener>();
+  bus().RegisterClientEventListener(ClientEventType::DestroyItem2, panel);
+  bus().RegisterClientEventListener(ClientEventType::DestroyItem2, &a);
+  f.app->DestroyImmediate(go);
+  bus().DispatchClientEvent(ClientEventType::DestroyItem2);  // ASan would see a call into the dead panel
+  EXPECT_EQ(calls, (Calls{"A"}));
+  EXPECT_EQ(bus().ListenerCount(ClientEventType::DestroyItem2), 1u);
+  ASSERT_EQ(f.TraceOf("log").size(), 1u);
+  EXPECT_EQ(f.TraceOf("log")[0]["level"], "warning");
+
+  // A new panel is never mistaken for the dead one, even at the same address.
+  auto* again = f.app->CreateGameObject("Panel")->AddComponent<PanelListener>();
+  bus().RegisterClientEventListener(ClientEventType::DestroyItem2, again);
+  bus().DispatchClientEvent(ClientEventType::DestroyItem2);
+  EXPECT_EQ(again->heard, 1);
+}
+
 TEST_F(ClientBus, EveryDispatchIsTraced) {
   bus().DispatchClientEvent(ClientEventType::Changepage, {std::int32_t{2}});
   bus().DispatchClientEvent(ClientEventType::CloseLevelMenu);
