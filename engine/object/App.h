@@ -57,6 +57,8 @@ class App : private SeqClock {
   int targetFrameRate = -1;
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // True while the App is being torn down: modules stop sending game messages.
+  bool shuttingDown() const { return shuttingDown_; }
 
   // Services.
   template <class T, class... Args> T& AddService(Args&&... args) {

@@ -1,0 +1,212 @@
+// Shapes: convex decomposition of polygons, the other collider kinds, and
+// the component fields as templates name them.
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "Fixture.h"
+#include "engine/content/Template.h"
+#include "engine/physics/Decompose.h"
+
+namespace pt::test {
+namespace {
+
+bool IsConvexCcw(const std::vector<Vec2>& p) {
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    Vec2 a = p[i], b = p[(i + 1) % p.size()], c = p[(i + 2) % p.size()];
+    if (Vec2::Cross(b - a, c - b) < -1e-6f) return false;
+  }
+  return true;
+}
+
+TEST(Decompose, PiecesAreConvexSmallAndCoverThePolygon) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> polygon;
+    std::size_t maxPieces;
+  };
+  std::vector<Vec2> star, comb;
+  for (int i = 0; i < 10; ++i) {
+    float r = i % 2 ? 1.0f : 2.5f, a = i * kPi / 5;
+    star.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  for (int i = 0; i < 6; ++i) {
+    comb.push_back({i * 2.0f, 0});
+    comb.push_back({i * 2.0f + 1, 0});
+    comb.push_back({i * 2.0f + 1, 3});
+    comb.push_back({i * 2.0f + 2, 3});
+  }
+  comb.back() = {11, 3};
+  comb.push_back({11, 4});
+  comb.push_back({0, 4});
+  std::reverse(comb.begin(), comb.end());  // clockwise input must work too
+  const Case cases[] = {
+      {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
+      {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2},
+      {"star", star, 6},
+      {"comb", comb, 20},
+      {"decagon (too many points for one piece)", {}, 2},
+  };
+  for (const Case& c : cases) {
+    std::vector<Vec2> poly = c.polygon;
+    if (poly.empty())
+      for (int i = 0; i < 10; ++i) poly.push_back({std::cos(i * kPi / 5), std::sin(i * kPi / 5)});
+    SCOPED_TRACE(c.name);
+    auto pieces = DecomposeConvex(poly, 8);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_LE(pieces.size(), c.maxPieces);
+    float area = 0;
+    for (auto& piece : pieces) {
+      EXPECT_LE(piece.size(), 8u);
+      EXPECT_TRUE(IsConvexCcw(piece));
+      area += SignedArea2(piece);
+    }
+    EXPECT_NEAR(area, std::fabs(SignedArea2(poly)), 1e-3f) << "the pieces tile the polygon";
+  }
+  EXPECT_TRUE(DecomposeConvex({{0, 0}, {1, 1}, {2, 2}}).empty()) << "a flat polygon has no pieces";
+}
+
+TEST_F(PhysicsTest, ConcavePolygonColliderCollidesInItsNotch) {
+  // A U-shaped cup; a small ball dropped into it rests on the inner floor.
+  auto* cup = app.CreateGameObject("Cup");
+  cup->AddComponent<PolygonCollider2D>()->SetPoints({{-2, 0}, {2, 0}, {2, 3}, {1, 3}, {1, 1}, {-1, 1}, {-1, 3}, {-2, 3}});
+  EXPECT_GE(cup->GetComponent<PolygonCollider2D>()->fixtures().size(), 3u);
+  auto* ball = Ball("Ball", {0, 4}, 0.3f);
+  auto* rb = ball->GetComponent<Rigidbody2D>();
+  ASSERT_TRUE(app.RunUntil([&] { return !rb->IsAwake(); }, 500));
+  EXPECT_NEAR(ball->transform()->position().y, 1.3f, 0.02f);
+}
+
+TEST_F(PhysicsTest, CapsuleAndEdgeCollidersHaveTheirShapes) {
+  auto* capsule = app.CreateGameObject("Capsule");
+  auto* cap = capsule->AddComponent<CapsuleCollider2D>();
+  cap->SetSize({1, 3});
+  EXPECT_NEAR(cap->bounds().height, 3, 0.03f);
+  EXPECT_NEAR(cap->bounds().width, 1, 0.03f);
+  EXPECT_TRUE(cap->OverlapPoint({0, 1.4f}));
+  EXPECT_FALSE(cap->OverlapPoint({0.45f, 1.45f})) << "the ends are round";
+  cap->SetDirection(CapsuleDirection2D::Horizontal);
+  cap->SetSize({3, 1});
+  EXPECT_NEAR(cap->bounds().width, 3, 0.03f);
+
+  auto* slope = app.CreateGameObject("Slope");
+  slope->transform()->SetPosition({0, 5});
+  slope->AddComponent<EdgeCollider2D>()->SetPoints({{-3, 3}, {0, 0}, {3, 0}});
+  auto* resting = Ball("Resting", {1.5f, 8});
+  auto* rolling = Ball("Rolling", {-2, 9});
+  ASSERT_TRUE(app.RunUntil([&] { return !resting->GetComponent<Rigidbody2D>()->IsAwake(); }, 500));
+  EXPECT_NEAR(resting->transform()->position().y, 5.5f, 0.02f) << "it rests on the flat part";
+  EXPECT_GT(rolling->transform()->position().x, 0) << "the slope sent it down to the right";
+}
+
+TEST_F(PhysicsTest, MaterialsSetBounceAndFriction) {
+  Ground(0);
+  auto* bouncy = Ball("Bouncy", {-2, 3});
+  bouncy->GetComponent<Collider2D>()->SetSharedMaterial(PhysicsMaterial2D{0.4f, 1.0f});
+  auto* dead = Ball("Dead", {2, 3});
+  float best = 0;
+  bool bounced = false;
+  for (int i = 0; i < 150; ++i) {
+    Steps(1);
+    float vy = bouncy->GetComponent<Rigidbody2D>()->velocity().y;
+    if (vy > 1) bounced = true;
+    if (bounced) best = std::max(best, bouncy->transform()->position().y);
+  }
+  EXPECT_GT(best, 2.5f) << "a bounciness of 1 returns near the start height";
+  EXPECT_NEAR(dead->transform()->position().y, 0.5f, 0.05f);
+
+  // On a 30 degree slope a box with friction 1 holds, one with none slides.
+  auto* ramp = app.CreateGameObject("Ramp");
+  ramp->transform()->SetPosition({20, 0});
+  ramp->transform()->SetRotationZ(30);
+  ramp->AddComponent<BoxCollider2D>()->SetSize({10, 1});
+  auto place = [&](const char* name, float friction) {
+    auto* box = app.CreateGameObject(name);
+    box->transform()->SetPosition(ramp->transform()->TransformPoint({0, 1}).xy());
+    box->transform()->SetRotationZ(30);
+    auto* rb = box->AddComponent<Rigidbody2D>();
+    rb->SetSharedMaterial(PhysicsMaterial2D{friction, 0});
+    box->AddComponent<BoxCollider2D>();
+    return box;
+  };
+  auto* sticky = place("Sticky", 1.0f);
+  Vec3 start = sticky->transform()->position();
+  auto* slick = place("Slick", 0.0f);
+  slick->transform()->SetPosition(start + Vec3{0, 3});
+  Steps(60);
+  EXPECT_LT(Vec3::Distance(sticky->transform()->position(), start), 0.1f);
+  EXPECT_LT(slick->transform()->position().x, start.x - 1);
+}
+
+TEST_F(PhysicsTest, TemplatesNameTheComponentsAndFields) {
+  // The root is a static anchor; its hinge holds the arm (a child) by its end.
+  json doc = json::parse(R"({
+    "name": "Rig",
+    "transform": { "position": [0, 6] },
+    "components": [
+      { "type": "Rigidbody2D", "bodyType": "Static" },
+      { "type": "HingeJoint2D", "connectedBody": "#Arm", "useLimits": true,
+        "limits": { "min": -10, "max": 10 }, "breakForce": 1000 } ],
+    "children": [
+      { "name": "Floor", "transform": { "position": [0, -6.5] },
+        "components": [ { "type": "BoxCollider2D", "size": [20, 1],
+                          "sharedMaterial": { "friction": 0.2, "bounciness": 0.5 } } ] },
+      { "name": "Arm", "transform": { "position": [1, 0] },
+        "components": [
+          { "type": "Rigidbody2D", "gravityScale": 2, "constraints": ["FreezeRotation"], "mass": 3 },
+          { "type": "CapsuleCollider2D", "size": [0.5, 2], "direction": "Horizontal", "offset": [0.1, 0] } ] },
+      { "name": "Zone", "transform": { "position": [5, 0] }, "components": [
+          { "type": "PolygonCollider2D", "isTrigger": true, "points": [[0, 0], [1, 0], [0, 1]] },
+          { "type": "CircleCollider2D", "radius": 0.25, "density": 2 },
+          { "type": "EdgeCollider2D", "points": [[0, 0], [1, 1]], "edgeRadius": 0.1 } ] },
+      { "name": "Joints", "transform": { "position": [-5, 0] }, "components": [
+          { "type": "Rigidbody2D" },
+          { "type": "SpringJoint2D", "frequency": 3, "dampingRatio": 0.2, "distance": 2, "autoConfigureDistance": false },
+          { "type": "DistanceJoint2D", "maxDistanceOnly": true },
+          { "type": "FixedJoint2D", "frequency": 1 } ] }
+    ]
+  })");
+  std::vector<ContentError> errors;
+  TemplateCompileContext ctx;
+  ctx.resources = &app.GetService<Resources>();
+  ctx.errors = &errors;
+  Template t = CompileTemplate(doc, "Rig.json", "Rig", ctx);
+  ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+  GameObject* root = InstantiateTemplate(app, t);
+  ASSERT_NE(root, nullptr);
+  auto* arm = root->transform()->Find("Arm")->gameObject();
+  auto* rb = arm->GetComponent<Rigidbody2D>();
+  EXPECT_EQ(rb->gravityScale(), 2);
+  EXPECT_EQ(rb->constraints(), RigidbodyConstraints2D::FreezeRotation);
+  EXPECT_NEAR(rb->mass(), 3, 1e-5f);
+  auto* capsule = arm->GetComponent<CapsuleCollider2D>();
+  EXPECT_EQ(capsule->direction(), CapsuleDirection2D::Horizontal);
+  EXPECT_EQ(capsule->offset(), (Vec2{0.1f, 0}));
+  auto* hinge = root->GetComponent<HingeJoint2D>();
+  EXPECT_EQ(hinge->connectedBody.get(), rb);
+  EXPECT_EQ(hinge->limits(), (JointAngleLimits2D{-10, 10}));
+  auto* floor = root->transform()->Find("Floor")->gameObject()->GetComponent<BoxCollider2D>();
+  EXPECT_EQ(floor->size(), (Vec2{20, 1}));
+  EXPECT_EQ(floor->effectiveMaterial(), (PhysicsMaterial2D{0.2f, 0.5f}));
+  EXPECT_TRUE(root->transform()->Find("Zone")->gameObject()->GetComponent<PolygonCollider2D>()->isTrigger());
+  Steps(5);
+  EXPECT_TRUE(hinge->inWorld());
+
+  // Bad values are reported with their JSON path.
+  json bad = json::parse(R"({ "components": [
+      { "type": "Rigidbody2D", "bodyType": "Floaty", "constraints": ["FreezeZ"] },
+      { "type": "BoxCollider2D", "sharedMaterial": { "friction": 0.2, "grip": 1 } },
+      { "type": "HingeJoint2D", "limits": { "min": "low" } } ] })");
+  errors.clear();
+  CompileTemplate(bad, "Bad.json", "Bad", ctx);
+  std::vector<std::string> messages;
+  for (auto& e : errors) messages.push_back(e.path + ": " + e.reason);
+  EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(messages);
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("/components/0/bodyType")));
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("FreezeZ")));
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("grip")));
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("/components/2/limits/min")));
+}
+
+}  // namespace
+}  // namespace pt::test
