@@ -56,6 +56,8 @@ void Renderer::Init() {
   if (!error_.empty()) app_.log().Error("renderer: {}", error_);
   if (!text_.ok()) app_.log().Error("text: {}", text_.error());
   if (sdl_) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  software_ = sdl_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   sprites_ = std::make_unique<SpriteCache>(sdl_, app_.TryService<Resources>(), app_.log());
   // The default particle: a white disc whose edge fades over its outer quarter.
   const int n = 32;

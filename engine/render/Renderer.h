@@ -81,6 +81,8 @@ class Renderer : public Service {
   bool ok() const { return sdl_ != nullptr; }
   const std::string& error() const { return error_; }
   bool windowed() const { return window_ != nullptr; }
+  // Drawing through SDL's software renderer (always offscreen, sometimes windowed).
+  bool softwareRenderer() const { return software_; }
   Vec2 screenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   // Device pixels per screen pixel (above 1 on high-DPI or enlarged windows).
   float deviceScale() const { return deviceScale_; }
@@ -167,7 +169,7 @@ class Renderer : public Service {
   SDL_Surface* surface_ = nullptr;  // the offscreen picture
   SDL_Renderer* sdl_ = nullptr;
   std::string error_;
-  bool videoStarted_ = false;
+  bool software_ = false;
   float deviceScale_ = 1;
   float targetHeight_ = 0;
   std::int64_t frame_ = 0;

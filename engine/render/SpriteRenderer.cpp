@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <cmath>
+
 #include "engine/object/App.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlUtil.h"
