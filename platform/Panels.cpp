@@ -136,6 +136,7 @@ void RegisterPanels(App& app) {
   reg.Register<UiCanvas_Setting>("UiCanvas_Setting").Field("panel", &UiCanvas_Setting::panel);
   reg.Register<UiCanvas_RewardVideo>("UiCanvas_RewardVideo")
       .Field("panel", &UiCanvas_RewardVideo::panel)
+      .Field("countdownLabel", &UiCanvas_RewardVideo::countdownLabel)
       .Method("WatchToEnd", &UiCanvas_RewardVideo::WatchToEnd)
       .Method("CloseEarly", &UiCanvas_RewardVideo::CloseEarly);
   reg.Register<UiCanvas_Inters>("UiCanvas_Inters").Field("panel", &UiCanvas_Inters::panel).Method("CloseAd", &UiCanvas_Inters::CloseAd);

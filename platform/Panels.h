@@ -9,6 +9,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Graphic.h"
 
 namespace pt {
 
@@ -53,7 +54,7 @@ class UiCanvas_Setting : public PlaceholderPanel {
 // The rewarded video: full screen, a countdown and two buttons.
 class UiCanvas_RewardVideo : public PlaceholderPanel {
  public:
-  Ref<Component> countdownLabel;  // a Label showing the seconds left
+  Ref<ui::Label> countdownLabel;  // the seconds left
   void OnClientEventHandler(ClientEventType type, const ClientEventParams& params) override;
   void Update() override;
   void WatchToEnd();
