@@ -79,6 +79,15 @@ void PoolStore::Recycle(App& app, Transform* home, GameObject* obj) {
 
 void PoolStore::Recycle(App& app, Transform* home, GameObject* obj, std::string_view templ) {
   if (!obj || !obj->IsAlive()) return;
+  if (obj->destroyRequested() || !home || home->gameObject()->destroyRequested()) {
+    // The copy or the pool is already going (a scene unloading, a holder
+    // recycling its children from OnDestroy). Moving a dying copy under the
+    // pool, or any copy under a dying pool, would hand the teardown a
+    // hierarchy it has already collected: the copy is simply let go.
+    spawned_.erase(obj->id());
+    app.Destroy(obj);
+    return;
+  }
   auto it = pooled_.find(templ);
   if (it == pooled_.end()) {
     // A caller's mistake, but not one worth losing the object over: the

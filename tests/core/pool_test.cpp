@@ -252,5 +252,32 @@ TEST(ObjectPools, APoolLostWithItsSceneIsReplacedByAFreshOne) {
   EXPECT_FALSE(ObjectPool::HasPool(*f.app, kCoin));
 }
 
+// Gives its coin back when it goes, as level objects that hold effects do.
+struct CoinHolder : Component {
+  Ref<GameObject> coin;
+  void OnDestroy() override {
+    if (coin) ObjectPool::Recycle(coin.get());
+  }
+};
+
+TEST(ObjectPools, RecyclingWhileTheSceneUnloadsLosesNothingAndLeaksNothing) {
+  // The holder goes before or after the pool in the unload.
+  for (bool holderFirst : {true, false}) {
+    SCOPED_TRACE(holderFirst);
+    CoreFixture f;
+    f.app->scenes().AddScene(0, "Empty", "Scenes/Empty");
+    GameObject* holder = holderFirst ? f.app->CreateGameObject("Holder") : nullptr;
+    ObjectPool::CreatePool(*f.app, kCoin, 1);
+    if (!holder) holder = f.app->CreateGameObject("Holder");
+    Ref<GameObject> coin(ObjectPool::Spawn(*f.app, kCoin, holder->transform()));
+    holder->AddComponent<CoinHolder>()->coin = coin;
+    f.app->scenes().LoadScene("Empty");
+    f.app->RunFrames(2);
+    EXPECT_FALSE(coin);
+    EXPECT_EQ(ObjectPool::CountSpawned(*f.app, kCoin), 0);
+    EXPECT_EQ(ObjectPool::CountPooled(*f.app, kCoin), 0);
+  }
+}
+
 }  // namespace
 }  // namespace pt
