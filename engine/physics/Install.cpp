@@ -236,8 +236,9 @@ DebugGeometry Physics2D::CollectDebugGeometry() const {
   }
   for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
     if (j->GetUserData().pointer == 0) continue;  // the bodies' own axis locks
-    g.joints.push_back({V(j->GetBodyA()->GetPosition()), V(j->GetAnchorA()), V(j->GetAnchorB()),
-                        V(j->GetBodyB()->GetPosition())});
+    // A joint held by the world starts at its anchor, not at the world's origin.
+    Vec2 a = j->GetBodyA() == ground_ ? V(j->GetAnchorA()) : V(j->GetBodyA()->GetPosition());
+    g.joints.push_back({a, V(j->GetAnchorA()), V(j->GetAnchorB()), V(j->GetBodyB()->GetPosition())});
   }
   return g;
 }
