@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 #include "engine/content/Json.h"
 #include "engine/content/Resources.h"
 #include "engine/object/Log.h"
@@ -46,7 +48,7 @@ float Length(std::string_view v) {
 
 }  // namespace
 
-bool ParseSvgSize(std::string_view svg, Vec2& size) {
+bool ParseSvgRoot(std::string_view svg, SvgRoot& out) {
   std::size_t at = svg.find("<svg");
   if (at == std::string_view::npos) return false;
   std::size_t end = svg.find('>', at);
@@ -69,8 +71,40 @@ bool ParseSvgSize(std::string_view svg, Vec2& size) {
   else if (w <= 0 && vb[3] > 0) w = h * vb[2] / vb[3];
   else if (h <= 0 && vb[2] > 0) h = w * vb[3] / vb[2];
   if (!(w > 0 && h > 0) || w > 16384 || h > 16384) return false;
-  size = {w, h};
+  out.size = {w, h};
+  out.viewBox = vb[2] > 0 && vb[3] > 0 ? Rect{vb[0], vb[1], vb[2], vb[3]} : Rect{0, 0, w, h};
+  std::size_t close = svg.rfind("</svg>");
+  bool selfClosing = end > 0 && svg[end - 1] == '/';
+  out.bodyBegin = end + 1;
+  out.bodyEnd = !selfClosing && close != std::string_view::npos && close > end ? close : 0;
   return true;
+}
+
+bool ParseSvgSize(std::string_view svg, Vec2& size) {
+  SvgRoot root;
+  if (!ParseSvgRoot(svg, root)) return false;
+  size = root.size;
+  return true;
+}
+
+std::string RotatedSvg(std::string_view svg, const SvgRoot& root, float degrees, bool flipX, bool flipY,
+                       Vec2& boxSize) {
+  const Rect& vb = root.viewBox;
+  float cx = vb.x + vb.width / 2, cy = vb.y + vb.height / 2;
+  float r = degrees * kDeg2Rad, cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+  float bw = cs * vb.width + sn * vb.height, bh = sn * vb.width + cs * vb.height;
+  // Natural pixels per viewBox unit stay as they were.
+  float kx = root.size.x / vb.width, ky = root.size.y / vb.height;
+  boxSize = {bw * kx, bh * ky};
+  // SVG's y axis points down: a counter-clockwise turn on screen is rotate(-a).
+  std::string out = fmt::format(
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" viewBox=\"{} {} {} {}\">"
+      "<g transform=\"rotate({} {} {}) translate({} {}) scale({} {}) translate({} {})\">",
+      boxSize.x, boxSize.y, cx - bw / 2, cy - bh / 2, bw, bh, -degrees, cx, cy, cx, cy, flipX ? -1 : 1,
+      flipY ? -1 : 1, -cx, -cy);
+  out.append(svg.substr(root.bodyBegin, root.bodyEnd - root.bodyBegin));
+  out.append("</g></svg>");
+  return out;
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources* resources, Log& log)
@@ -130,10 +164,11 @@ void SpriteCache::Load(SpriteAsset& a) {
     return;
   }
   if (file->extension() == ".svg") {
-    if (!ParseSvgSize(bytes, a.size)) {
+    if (!ParseSvgRoot(bytes, a.root)) {
       log_.Error("{}: no <svg> element with a width and height or viewBox", file->string());
       return;
     }
+    a.size = a.root.size;
     a.vector = true;
     a.svg = std::move(bytes);
     a.valid = true;
@@ -150,22 +185,30 @@ void SpriteCache::Load(SpriteAsset& a) {
   a.valid = a.bitmap.texture != nullptr || !renderer_;
 }
 
-Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int64_t frame) {
+Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int64_t frame, int degrees, bool flipX,
+                           bool flipY) {
   if (!a.valid) return {};
   if (!a.vector) {
     a.bitmap.lastUsed = frame;
     return {a.bitmap.texture, a.bitmap.width, a.bitmap.height};
   }
+  degrees = ((degrees % 360) + 360) % 360;
+  if (a.root.bodyEnd == 0) degrees = 0, flipX = flipY = false;
   // Size step: scale = 2^(step/8), the smallest step not below the drawn size.
   float scale = std::max(std::fabs(pixelW) / a.size.x, std::fabs(pixelH) / a.size.y);
   float maxScale = 4096.0f / std::max(a.size.x, a.size.y);
   scale = Mathf::Clamp(scale, 1.0f / std::max(a.size.x, a.size.y), maxScale);
   int step = static_cast<int>(std::ceil(std::log2(scale) * 8.0f - 1e-3f));
-  auto& r = a.rasters[step];
+  int key = (step + 512) | (degrees << 10) | (flipX ? 1 << 20 : 0) | (flipY ? 1 << 21 : 0);
+  auto& r = a.rasters[key];
   if (!r.texture) {
     float s = std::exp2(static_cast<float>(step) / 8.0f);
-    int w = std::max(1, static_cast<int>(std::ceil(a.size.x * s))), h = std::max(1, static_cast<int>(std::ceil(a.size.y * s)));
-    SDL_RWops* rw = SDL_RWFromConstMem(a.svg.data(), static_cast<int>(a.svg.size()));
+    Vec2 natural = a.size;
+    std::string rotated;
+    if (degrees != 0 || flipX || flipY) rotated = RotatedSvg(a.svg, a.root, static_cast<float>(degrees), flipX, flipY, natural);
+    const std::string& doc = rotated.empty() ? a.svg : rotated;
+    int w = std::max(1, static_cast<int>(std::ceil(natural.x * s))), h = std::max(1, static_cast<int>(std::ceil(natural.y * s)));
+    SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     ++rasterizations_;
@@ -173,7 +216,7 @@ Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int6
     if (!r.texture) {
       log_.Error("sprite '{}' cannot be rasterized: {}", a.path, SDL_GetError());
       a.valid = false;
-      a.rasters.erase(step);
+      a.rasters.erase(key);
       return {};
     }
   }

@@ -19,19 +19,33 @@ namespace pt {
 class Log;
 class Resources;
 
+// What the renderer needs of an SVG document's root element.
+struct SvgRoot {
+  Vec2 size;     // width/height, else the viewBox size
+  Rect viewBox;  // the user-space rectangle shown (x, y, width, height)
+  std::size_t bodyBegin = 0, bodyEnd = 0;  // the root's content (bodyEnd 0: none found)
+};
+bool ParseSvgRoot(std::string_view svg, SvgRoot& out);
+// The document turned counter-clockwise by `degrees` (and mirrored) about its
+// centre, in a root just large enough to hold it; boxSize receives that
+// root's natural size.
+std::string RotatedSvg(std::string_view svg, const SvgRoot& root, float degrees, bool flipX, bool flipY,
+                       Vec2& boxSize);
+
 struct SpriteAsset {
   std::string path;
   bool valid = false;
   bool vector = false;
   Vec2 size;        // natural size in pixels (SVG width/height or viewBox, PNG pixels)
   std::string svg;  // the SVG source
+  SvgRoot root;
   struct Raster {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::int64_t lastUsed = 0;
   };
   Raster bitmap;                              // PNG sprites
-  std::unordered_map<int, Raster> rasters;    // SVG sprites, by size step
+  std::unordered_map<int, Raster> rasters;    // SVG sprites, by size step, turn and mirroring
 };
 
 // The natural size an SVG document declares (width/height, else the viewBox);
@@ -53,8 +67,13 @@ class SpriteCache {
 
   // Never null; an invalid asset for a missing or unreadable sprite (logged once).
   SpriteAsset* Get(std::string_view path);
-  // The picture to draw at about pixelW x pixelH device pixels.
-  Image Picture(SpriteAsset& asset, float pixelW, float pixelH, std::int64_t frame);
+  // The picture to draw at about pixelW x pixelH device pixels (the size
+  // before turning). With `degrees` or a flip, an SVG is rasterized already
+  // turned (whole degrees) and mirrored, into its bounding box: SDL's software
+  // renderer copies upright pictures many times faster than it draws turned
+  // triangles.
+  Image Picture(SpriteAsset& asset, float pixelW, float pixelH, std::int64_t frame, int degrees = 0,
+                bool flipX = false, bool flipY = false);
 
   // Drops least recently drawn rasters while over budget (never this frame's).
   void Trim(std::int64_t frame);

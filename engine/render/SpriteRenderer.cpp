@@ -41,6 +41,7 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
   Vec2 s = size();
   if (s.x <= 0 || s.y <= 0) return;
   Affine2 m = view.worldToTarget * transform()->localToWorldMatrix();
+  if (!texture && r.softwareRenderer() && DrawUpright(r, view, m, s)) return;
   Image img;
   if (texture) {
     img = r.TextureImage(*texture);
@@ -58,6 +59,33 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
                      SdlVertex(m.Apply({x0 + s.x, y0 + s.y}), col, u1, vTop), SdlVertex(m.Apply({x0, y0 + s.y}), col, u0, vTop)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   r.Geometry(img.texture, v, 4, kQuad, 6);
+}
+
+bool SpriteRenderer::DrawUpright(Renderer& r, const WorldView& view, const Affine2& m, Vec2 s) {
+  SpriteAsset* a = Asset();
+  if (!a || !a->valid || !a->vector) return false;
+  Vec2 axisX{m.a, m.b}, axisY{m.c, m.d};
+  float lx = axisX.Length(), ly = axisY.Length();
+  if (lx < 1e-6f || ly < 1e-6f) return true;
+  // Only turns, mirrors and uniform scales keep a picture a turned rectangle.
+  if (std::fabs(Vec2::Dot(axisX, axisY)) > 1e-3f * lx * ly || std::fabs(lx - ly) > 1e-3f * std::max(lx, ly)) return false;
+  // The target's y points down, so an unmirrored pose has a negative determinant.
+  bool mirrored = m.a * m.d - m.b * m.c > 0;
+  Vec2 x = mirrored ? -axisX : axisX;
+  int degrees = static_cast<int>(std::lround(std::atan2(-x.y, x.x) * kRad2Deg));
+  degrees = ((degrees % 360) + 360) % 360;
+  float w = lx * s.x, h = ly * s.y;
+  Image img = r.sprites().Picture(*a, w * view.rasterScale, h * view.rasterScale, view.frame, degrees, flipX != mirrored, flipY);
+  if (!img) return true;
+  float rad = static_cast<float>(degrees) * kDeg2Rad, cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+  float bw = cs * w + sn * h, bh = sn * w + cs * h;
+  Vec2 c = m.Apply({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
+  SDL_Color col = ToSdlColor(color);
+  SDL_Vertex v[4] = {SdlVertex({c.x - bw / 2, c.y - bh / 2}, col, 0, 0), SdlVertex({c.x + bw / 2, c.y - bh / 2}, col, 1, 0),
+                     SdlVertex({c.x + bw / 2, c.y + bh / 2}, col, 1, 1), SdlVertex({c.x - bw / 2, c.y + bh / 2}, col, 0, 1)};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  r.Geometry(img.texture, v, 4, kQuad, 6);
+  return true;
 }
 
 }  // namespace pt

@@ -32,6 +32,8 @@ class SpriteRenderer : public Drawable {
 
  private:
   SpriteAsset* Asset() const;
+  // Software rendering: draws an upright copy of the sprite rasterized turned.
+  bool DrawUpright(Renderer& r, const WorldView& view, const Affine2& m, Vec2 size);
   mutable SpriteAsset* asset_ = nullptr;
   mutable std::string assetPath_;
 };
