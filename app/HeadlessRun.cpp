@@ -14,6 +14,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/App.h"
+#include "platform/Platform.h"
 
 #ifndef PT_VERSION
 #define PT_VERSION "0.1.0"
@@ -61,6 +62,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, write a PNG of that frame (repeatable)");
   cli.add_option("--seed", o.seed, "random seed");
+  cli.add_option("--channel", o.channel, "platform channel: XiaoMi, Oppo, Vivo, TikTaok, _233, Ios, Huawei, HuaweiTest or NoAd");
   cli.add_option("--width", o.width, "window or offscreen width in pixels")->check(CLI::Range(90, 4096));
   cli.add_option("--height", o.height, "window or offscreen height in pixels")->check(CLI::Range(160, 4096));
   try {
@@ -146,6 +148,10 @@ int RunGame(const RunOptions& o) {
   App app(config);
   InstallModules(app);
   InstallDemo(app);
+  if (!o.channel.empty()) {
+    std::string channelError;
+    if (!SelectPlatformChannel(app, o.channel, channelError)) return Fail("--channel: " + channelError);
+  }
 
   if (o.checkContent) return RunCheckContent(app);
 

@@ -27,6 +27,7 @@ struct RunOptions {
   std::string tracePath;
   std::vector<Screenshot> screenshots;
   std::uint64_t seed = 1;
+  std::string channel;  // platform back end (a ChannelType name); "" = settings file or NoAd
   int width = 540, height = 960;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/object/App.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Render.h"
+#include "engine/ui/UISystem.h"
+#include "platform/Platform.h"
 #include "toilet/manager/Install.h"
 
 namespace pt {
@@ -17,9 +19,11 @@ void InstallModules(App& app) {
   // One line per module below, in dependency order (engine first, then core,
   // platform and the games).
   InstallRender(app);
+  InstallUI(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);
+  InstallPlatform(app);
   toilet::InstallToiletManager(app);
 }
 
