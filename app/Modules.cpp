@@ -9,6 +9,8 @@
 #include "engine/physics/debug/PhysicsDebugDraw.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Render.h"
+#include "engine/ui/UISystem.h"
+#include "platform/Platform.h"
 #include "toilet/manager/Install.h"
 
 namespace pt {
@@ -19,11 +21,13 @@ void InstallModules(App& app) {
   // One line per module below, in dependency order (engine first, then core,
   // platform and the games).
   InstallRender(app);
+  InstallUI(app);
   InstallPhysics(app);
   InstallPhysicsDebug(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);
+  InstallPlatform(app);
   toilet::InstallToiletManager(app);
 }
 
