@@ -28,8 +28,8 @@ const Color kGrape{0.62f, 0.44f, 0.92f, 1};
 const Color kPink{1.00f, 0.50f, 0.72f, 1};
 const Color kCream{1.00f, 0.97f, 0.90f, 1};
 const Color kWhite{1, 1, 1, 1};
-constexpr const char* kRound = "Platform/RoundPanel";
-constexpr const char* kCircle = "Platform/Circle";
+constexpr const char* kRound = "Sprites/Platform/RoundPanel";
+constexpr const char* kCircle = "Sprites/Platform/Circle";
 // Placeholder adverts draw over every screen of the games.
 constexpr int kPhoneScreenOrder = 30000;
 constexpr int kToastOrder = 30100;
@@ -113,12 +113,12 @@ void BuildRewardVideo(App& app, GameObject* root) {
   Fill(panel, kNight);  // full screen: nothing of the game shows or takes the finger
   Ref<UiCanvas_RewardVideo> self(video);
 
-  RectTransform* screen = Card(app, "Video", panel, {540, 1260}, {920, 900}, kSky);
+  RectTransform* screen = Card(app, "Video", panel, {540, 1330}, {920, 820}, kSky);
   RectTransform* play = NewRect(app, "Play", screen);
-  Place(play, {460, 520}, {260, 260});
-  Fill(play, kWhite)->SetSprite("Platform/Play");
+  Place(play, {460, 500}, {260, 260});
+  Fill(play, kWhite)->SetSprite("Sprites/Platform/Play");
   RectTransform* caption = NewRect(app, "Caption", screen);
-  Place(caption, {460, 200}, {860, 200});
+  Place(caption, {460, 190}, {860, 200});
   Text(app, caption, "Rewarded video\n激励视频", 72);
 
   RectTransform* badge = NewRect(app, "Countdown", panel);
