@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "core/Core.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/InstallAudio.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/debug/PhysicsDebugDraw.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Render.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
 #include "toilet/manager/Install.h"
@@ -21,7 +23,9 @@ void InstallModules(App& app) {
   // One line per module below, in dependency order (engine first, then core,
   // platform and the games).
   InstallRender(app);
+  InstallTween(app);
   InstallUI(app);
+  InstallAnim(app);
   InstallPhysics(app);
   InstallPhysicsDebug(app);
   InstallAudio(app);
