@@ -1,8 +1,12 @@
 // Rendering costs at the game's 540 x 960 screen, offscreen (SDL's software
 // renderer, as in headless runs):
 //   RenderScene/Engine      2,000 sprites + 200 lines + 50 labels drawn by the engine
-//   RenderScene/SdlDirect   the same pictures and triangles submitted to SDL by hand
-//   RenderScene/Ratio       engine time / SDL time, measured side by side (counter "ratio", target <= 1.5)
+//   RenderScene/SdlDirect   the engine's draw calls of one frame (same pictures, same triangles),
+//                           recorded and replayed straight into SDL: what drawing costs without the engine
+//   RenderScene/SdlHandWritten  the scene drawn by a plain SDL program (sprites as turned textured
+//                           quads, lines as segment quads): what the engine saves by drawing turned
+//                           sprites from upright rasters on the software renderer
+//   RenderScene/Ratio       engine time / replayed SDL time, measured side by side (counter "ratio", target <= 1.5)
 //   FirstVsSecondFrame      a fresh scene's first frame (rasterizing every sprite size and label)
 //                           against its second (counter "second_over_first", target <= 0.05)
 //   LoadEverySprite         peak memory after loading and rasterizing every sprite of content/
@@ -108,6 +112,18 @@ struct DirectScene {
   std::vector<Call> calls;
 };
 
+// Records the draw calls of one engine frame, to replay them without the engine.
+DirectScene Record(App& app) {
+  DirectScene d;
+  auto& r = app.GetService<Renderer>();
+  r.SetGeometryTap([&d](SDL_Texture* t, const SDL_Vertex* v, int n, const int* idx, int ni) {
+    d.calls.push_back({t, {v, v + n}, {idx, idx + ni}});
+  });
+  app.Frame();
+  r.SetGeometryTap(nullptr);
+  return d;
+}
+
 // Builds the same draw calls by hand from the scene's plain data, using the
 // pictures the engine rasterized (so both draw identical pixels).
 DirectScene BuildDirect(App& app) {
@@ -166,14 +182,43 @@ DirectScene BuildDirect(App& app) {
 }
 
 void DrawDirect(SDL_Renderer* sdl, const DirectScene& d) {
-  SDL_SetRenderDrawColor(sdl, 49, 77, 121, 255);
+  SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
   SDL_RenderClear(sdl);
+  SDL_SetRenderDrawColor(sdl, 49, 77, 121, 255);
+  SDL_RenderFillRect(sdl, nullptr);
   for (auto& c : d.calls)
     SDL_RenderGeometry(sdl, c.texture, c.v.data(), static_cast<int>(c.v.size()), c.idx.data(), static_cast<int>(c.idx.size()));
   SDL_RenderPresent(sdl);
 }
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// First, so the peak is not that of the scenes measured later.
+long PeakRssKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+void LoadEverySprite(benchmark::State& state) {
+  std::size_t count = 0, bytes = 0;
+  for (auto _ : state) {
+    auto app = MakeApp();
+    auto& r = app->GetService<Renderer>();
+    auto paths = AllSprites(".svg");
+    for (auto& p : AllSprites(".png")) paths.push_back(p);
+    for (auto& p : paths) {
+      SpriteAsset* a = r.sprites().Get(p);
+      if (a->valid) r.sprites().Picture(*a, a->size.x, a->size.y, 0);
+    }
+    count = paths.size();
+    bytes = r.sprites().bytes();
+  }
+  state.counters["sprites"] = static_cast<double>(count);
+  state.counters["texture_MB"] = static_cast<double>(bytes) / (1 << 20);
+  state.counters["peak_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
+}
+BENCHMARK(LoadEverySprite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void RenderScene_Engine(benchmark::State& state) {
   auto app = MakeApp();
@@ -188,18 +233,29 @@ void RenderScene_SdlDirect(benchmark::State& state) {
   auto app = MakeApp();
   BuildScene(*app);
   app->RunFrames(2);
-  DirectScene d = BuildDirect(*app);
+  DirectScene d = Record(*app);
   SDL_Renderer* sdl = app->GetService<Renderer>().sdl();
   for (auto _ : state) DrawDirect(sdl, d);
   state.counters["calls"] = static_cast<double>(d.calls.size());
 }
 BENCHMARK(RenderScene_SdlDirect)->Name("RenderScene/SdlDirect")->Unit(benchmark::kMillisecond);
 
-void RenderScene_Ratio(benchmark::State& state) {
+void RenderScene_SdlHandWritten(benchmark::State& state) {
   auto app = MakeApp();
   BuildScene(*app);
   app->RunFrames(2);
   DirectScene d = BuildDirect(*app);
+  SDL_Renderer* sdl = app->GetService<Renderer>().sdl();
+  for (auto _ : state) DrawDirect(sdl, d);
+  state.counters["calls"] = static_cast<double>(d.calls.size());
+}
+BENCHMARK(RenderScene_SdlHandWritten)->Name("RenderScene/SdlHandWritten")->Unit(benchmark::kMillisecond);
+
+void RenderScene_Ratio(benchmark::State& state) {
+  auto app = MakeApp();
+  BuildScene(*app);
+  app->RunFrames(2);
+  DirectScene d = Record(*app);
   SDL_Renderer* sdl = app->GetService<Renderer>().sdl();
   double engine = 0, direct = 0;
   for (auto _ : state) {
@@ -241,31 +297,6 @@ void FirstVsSecondFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstVsSecondFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-long PeakRssKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
-void LoadEverySprite(benchmark::State& state) {
-  std::size_t count = 0, bytes = 0;
-  for (auto _ : state) {
-    auto app = MakeApp();
-    auto& r = app->GetService<Renderer>();
-    auto paths = AllSprites(".svg");
-    for (auto& p : AllSprites(".png")) paths.push_back(p);
-    for (auto& p : paths) {
-      SpriteAsset* a = r.sprites().Get(p);
-      if (a->valid) r.sprites().Picture(*a, a->size.x, a->size.y, 0);
-    }
-    count = paths.size();
-    bytes = r.sprites().bytes();
-  }
-  state.counters["sprites"] = static_cast<double>(count);
-  state.counters["texture_MB"] = static_cast<double>(bytes) / (1 << 20);
-  state.counters["peak_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
-}
-BENCHMARK(LoadEverySprite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pt

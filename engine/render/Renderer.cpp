@@ -287,6 +287,7 @@ void Renderer::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, co
   if (!sdl_ || count <= 0) return;
   SDL_RenderGeometry(sdl_, texture, v, count, indices, indexCount);
   ++stats_.geometryCalls;
+  if (tap_) tap_(texture, v, count, indices, indexCount);
 }
 
 void Renderer::DrawQuad(Rect rect, Color color, const Image* image, Rect uv) {

@@ -35,6 +35,7 @@
 // called at any time during the frame; they are drawn by the main camera
 // after the world and then forgotten.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -140,6 +141,9 @@ class Renderer : public Service {
   bool RenderCameraToTexture(Camera& camera, Texture2D& out, int width, int height);
   // Raw triangles in target pixels (y down), used by the world drawables.
   void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount);
+  // Sees every triangle batch submitted (benchmarks record a frame with it).
+  using GeometryTap = std::function<void(SDL_Texture*, const SDL_Vertex*, int, const int*, int)>;
+  void SetGeometryTap(GeometryTap tap) { tap_ = std::move(tap); }
   SpriteCache& sprites() { return *sprites_; }
   TextEngine& text() { return text_; }
   SDL_Renderer* sdl() const { return sdl_; }
@@ -211,6 +215,7 @@ class Renderer : public Service {
   std::unordered_map<const Texture2D*, Uploaded> uploads_;
 
   Stats stats_;
+  GeometryTap tap_;
 };
 
 }  // namespace pt
