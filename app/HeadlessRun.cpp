@@ -15,6 +15,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/object/App.h"
 #include "platform/Platform.h"
+#include "engine/prefs/Prefs.h"
 
 #ifndef PT_VERSION
 #define PT_VERSION "0.1.0"
@@ -154,6 +155,8 @@ int RunGame(const RunOptions& o) {
   }
 
   if (o.checkContent) return RunCheckContent(app);
+  // Two games on one data folder would race on the preferences: the second one stops.
+  if (auto code = CheckDataFolderLock(app)) return *code;
 
   if (!o.tracePath.empty()) {
     std::string err;

@@ -95,6 +95,12 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;
+  // A tree that is being torn down keeps its shape until it is gone: moving a
+  // dying object (or under one) would hand the teardown a changed tree.
+  if (gameObject()->destroyRequested() || (newParent && newParent->gameObject()->destroyRequested())) {
+    app().log().Warn("'{}' is being destroyed and cannot change its parent", name());
+    return;
+  }
   // Refuse cycles: an object cannot become a child of its own descendant.
   if (newParent && newParent->IsChildOf(this)) {
     app().log().Error("cannot parent '{}' under its own descendant '{}'", name(), newParent->name());

@@ -182,6 +182,23 @@ TEST(Destruction, HandlersMayDestroyAndCreateWhileTreeDies) {
   EXPECT_NE(app.Find("Born"), nullptr);
 }
 
+TEST(Destruction, ADyingObjectKeepsItsParent) {
+  Journal j;
+  App app;
+  // A handler that tries to rescue its object from a dying parent.
+  struct Escapee : Component {
+    void OnDestroy() override { transform()->SetParent(nullptr); }
+  };
+  auto* parent = app.CreateGameObject("Parent");
+  auto* child = app.CreateGameObject("Child", parent->transform());
+  child->AddComponent<Escapee>();
+  Ref<GameObject> c(child);
+  app.Destroy(parent);
+  app.RunFrames(1);
+  EXPECT_FALSE(c);
+  EXPECT_EQ(app.objectCount(), 0u);
+}
+
 struct Marker : Component {
   int value = 0;
 };

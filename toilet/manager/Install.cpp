@@ -2,8 +2,13 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/audio/InstallAudio.h"
+#include "toilet/manager/FadeMenu.h"
+#include "toilet/manager/GameManager.h"
 #include "toilet/manager/LevelConfig.h"
+#include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/Skins.h"
+#include "toilet/manager/SoundManager.h"
 
 namespace pt::toilet {
 
@@ -42,12 +47,43 @@ void CheckLevelList(App& app, const std::string& file, const std::string&, std::
     errors.push_back({file, "/levels", "expected 53 level records, found " + std::to_string(config.levels.size())});
 }
 
+void RegisterComponents(ComponentRegistry& reg) {
+  reg.Register<LevelControllerBase>("LevelControllerBase").Field("eTypeSex", &LevelControllerBase::eTypeSex);
+  reg.Register<GameManager>("GameManager")
+      .Field("canDestroyOnLoad", &GameManager::canDestroyOnLoad)
+      .Field("layerCharacter", &GameManager::layerCharacter)
+      .Field("layerBlockLine", &GameManager::layerBlockLine)
+      .Field("layerToilet", &GameManager::layerToilet);
+  reg.Register<TransitionUI>("TransitionUI").Field("anim", &TransitionUI::anim).Method("EndFadeIn", &TransitionUI::EndFadeIn);
+  reg.Register<FadeMenu>("FadeMenu")
+      .Field("canDestroyOnLoad", &FadeMenu::canDestroyOnLoad)
+      .Field("blockObj", &FadeMenu::blockObj)
+      .Field("transitionUI", &FadeMenu::transitionUI)
+      .Field("fadeMenu", &FadeMenu::fadeMenu);
+  reg.Register<RemoteConfig>("RemoteConfig")
+      .Field("canDestroyOnLoad", &RemoteConfig::canDestroyOnLoad)
+      .Field("levelDatas", &RemoteConfig::levelDatas);
+  reg.Register<GameData>("GameData")
+      .Field("canDestroyOnLoad", &GameData::canDestroyOnLoad)
+      .Field("SpriteHigh", &GameData::SpriteHigh)
+      .Field("SpriteNormal", &GameData::SpriteNormal);
+  reg.Register<AudioClipsHolder>("AudioClipsHolder").Field("soundList", &AudioClipsHolder::soundList);
+  reg.Register<SoundManager>("SoundManager")
+      .Field("bgMusic", &SoundManager::bgMusic)
+      .Field("sound", &SoundManager::sound)
+      .Field("sound_medium", &SoundManager::sound_medium)
+      .Field("fadeInOutTimeMax", &SoundManager::fadeInOutTimeMax);
+}
+
 }  // namespace
 
 void InstallToiletManager(App& app) {
+  RegisterComponents(app.GetService<ComponentRegistry>());
   auto& checkers = app.GetService<ContentCheckers>();
   checkers.Add("Data/Toilet/Skins", ".json", CheckSkinTable);
   checkers.Add("Data/Toilet/LevelDatas", ".json", CheckLevelList);
+  // Music is loaded by name from "Musics/": those files are sound recipes.
+  AddRecipeFolder(app, "Musics/");
 }
 
 }  // namespace pt::toilet

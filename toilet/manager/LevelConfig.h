@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/content/Json.h"
 
 namespace pt {
@@ -15,6 +16,19 @@ enum class eMode { DrawToPee = 0, CutToPee = 1, SliceToPee = 2 };
 enum class eTypeSex { Male = 0, Female = 1, Both = 2 };
 enum class eTypeCharacter { Male = 0, Female = 1 };
 const char* ModeName(eMode m);
+}  // namespace toilet
+
+template <> struct EnumNames<toilet::eMode> {
+  static constexpr std::pair<const char*, int> values[] = {{"DrawToPee", 0}, {"CutToPee", 1}, {"SliceToPee", 2}};
+};
+template <> struct EnumNames<toilet::eTypeSex> {
+  static constexpr std::pair<const char*, int> values[] = {{"Male", 0}, {"Female", 1}, {"Both", 2}};
+};
+template <> struct EnumNames<toilet::eTypeCharacter> {
+  static constexpr std::pair<const char*, int> values[] = {{"Male", 0}, {"Female", 1}};
+};
+
+namespace toilet {
 
 struct LevelData {
   int level = 0;
