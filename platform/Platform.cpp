@@ -4,6 +4,8 @@
 
 #include "core/events/EventManager.h"
 #include "core/global/GlobalObject.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Json.h"
 #include "engine/content/Registry.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
@@ -112,6 +114,15 @@ void InstallPlatform(App& app) {
   reg.Register<IosVexaCallBack>("IosVexaCallBack");
   RegisterToast(app);
   RegisterPanels(app);
+
+  // The simulator's remote game data: one object, a text or JSON value per url.
+  app.GetService<ContentCheckers>().Add(
+      "Platform/", ".json", [](App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {
+        json data;
+        std::string error;
+        if (!ReadJsonFile(file, data, error)) errors.push_back({file, "", error});
+        else if (!data.is_object()) errors.push_back({file, "", "expected an object of url: value"});
+      });
 }
 
 }  // namespace pt

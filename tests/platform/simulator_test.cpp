@@ -299,3 +299,25 @@ TEST(Settings, CommandLineChannelOverridesTheFileAndUnknownNamesAreRefused) {
 
 }  // namespace
 }  // namespace pt::test
+
+namespace pt::test {
+namespace {
+
+TEST(SimulatedGameData, AnswersFromTheContentTable) {
+  PlatformFixture f(ChannelType::XiaoMi);
+  struct Case {
+    std::string url, expected;
+  };
+  for (const Case& c : {Case{"notice", "欢迎来到拼图三合一！"}, Case{"config/ads", R"({"interstitialEverySeconds":30})"},
+                        Case{"missing", ""}}) {
+    SCOPED_TRACE(c.url);
+    std::string got = "unset";
+    f.sdk().QueryGameData(c.url, [&](const std::string& s) { got = s; });
+    EXPECT_EQ(f.Requests(bridge::kQueryGameData).back()["payload"], c.url);
+    f.Frames(1);
+    EXPECT_EQ(got, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace pt::test
