@@ -321,10 +321,11 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
   bodies_[idx]->slot_ = rb->slot_;
   bodies_.pop_back();
   rb->slot_ = -1;
-  // The colliders fall back to the next body above, or stand alone.
+  // The colliders fall back to the next body above, or stand alone; those
+  // about to be switched off themselves (the object is going) wait for that.
   for (Collider2D* c : hosted) {
     c->host_ = nullptr;
-    BuildFixtures(c);
+    if (c->isActiveAndEnabled()) BuildFixtures(c);
   }
 }
 
