@@ -9,7 +9,10 @@
 namespace pt {
 
 std::string FindChineseFont(std::string& error) {
-  if (!FcInit()) {
+  // A private configuration, destroyed afterwards: fontconfig's global one
+  // would stay allocated for the life of the process.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
     error = "fontconfig cannot start";
     return {};
   }
@@ -18,10 +21,10 @@ std::string FindChineseFont(std::string& error) {
   for (const char* family : {"WenQuanYi Micro Hei", "Noto Sans CJK SC", "sans-serif:lang=zh-cn"}) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
     if (!pat) continue;
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcConfigSubstitute(config, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
+    FcPattern* match = FcFontMatch(config, pat, &res);
     FcPatternDestroy(pat);
     if (!match) continue;
     FcChar8* file = nullptr;
@@ -30,8 +33,10 @@ std::string FindChineseFont(std::string& error) {
         FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x4E2D))
       found = reinterpret_cast<const char*>(file);
     FcPatternDestroy(match);
-    if (!found.empty()) return found;
+    if (!found.empty()) break;
   }
+  FcConfigDestroy(config);
+  if (!found.empty()) return found;
   error = "no font with Chinese glyphs found through fontconfig (install fonts-wqy-microhei)";
   return {};
 }
