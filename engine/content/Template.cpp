@@ -331,12 +331,24 @@ struct Builder {
     go->SetActive(n.active);
     Transform* t = go->transform();
     if (parent) t->SetParent(parent->transform(), false);
-    // Components first: a RectTransform replaces the Transform before the pose is set.
+    // Components first: a RectTransform replaces the Transform before the pose
+    // is set, and the pose comes before the fields, so a RectTransform's
+    // anchoredPosition places the object rather than the plain position.
+    std::vector<Component*> made;
     for (auto& c : n.components) {
       auto comp = reg->Create(*c.type);
       Component* raw = comp.get();
       raw->SetEnabled(c.enabled);
       go->Attach(std::move(comp), false);
+      made.push_back(raw);
+    }
+    t = go->transform();
+    t->SetLocalPosition(n.position);
+    t->SetLocalEulerAngles(n.rotation);
+    t->SetLocalScale(n.scale);
+    for (std::size_t ci = 0; ci < n.components.size(); ++ci) {
+      const TemplateComponent& c = n.components[ci];
+      Component* raw = made[ci];
       std::vector<FieldContext::PendingRef> local;
       for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
         const FieldInfo* f = c.type->FindField(it.key());
@@ -352,10 +364,6 @@ struct Builder {
       }
       for (auto& r : local) refs.push_back({std::move(r), c.refBase});
     }
-    t = go->transform();
-    t->SetLocalPosition(n.position);
-    t->SetLocalEulerAngles(n.rotation);
-    t->SetLocalScale(n.scale);
     for (auto& ch : n.children) Build(ch, go);
     return go;
   }
