@@ -210,3 +210,53 @@ TEST_F(PhysicsTest, TemplatesNameTheComponentsAndFields) {
 
 }  // namespace
 }  // namespace pt::test
+
+namespace pt::test {
+namespace {
+
+TEST_F(PhysicsTest, ChildShapesKeepTheirPoseInsideTheBody) {
+  auto* body = app.CreateGameObject("Body");
+  body->transform()->SetPosition({3, 0});
+  body->transform()->SetLocalScale({2, 2, 1});
+  body->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  auto* arm = app.CreateGameObject("Arm", body->transform());
+  arm->transform()->SetLocalPosition({1, 0});
+  arm->transform()->SetLocalRotationZ(90);
+  auto* box = arm->AddComponent<BoxCollider2D>();
+  box->SetSize({2, 0.2f});
+  Rect b = box->bounds();
+  // Turned upright and doubled by the parent's scale, one scaled unit right of the body.
+  EXPECT_NEAR(b.width, 0.4f, 0.03f);
+  EXPECT_NEAR(b.height, 4, 0.03f);
+  EXPECT_NEAR(b.center().x, 5, 1e-3f);
+  // Moving the child inside the body moves its shape with it.
+  arm->transform()->SetLocalPosition({-1, 0});
+  Steps(1);
+  EXPECT_NEAR(box->bounds().center().x, 1, 1e-3f);
+}
+
+TEST_F(PhysicsTest, DebugGeometryShowsShapesContactsAndJoints) {
+  Ground(0);
+  auto* box = Box("Box", {0, 0.5f});
+  Ball("Ball", {3, 0.5f});
+  auto* zone = app.CreateGameObject("Zone");
+  zone->transform()->SetPosition({-5, 1});
+  auto* trigger = zone->AddComponent<CircleCollider2D>();
+  trigger->SetIsTrigger(true);
+  box->AddComponent<HingeJoint2D>()->anchor = {0, 2};
+  Steps(2);
+  DebugGeometry g = physics().CollectDebugGeometry();
+  ASSERT_EQ(g.polylines.size(), 2u) << "the ground and the box";
+  EXPECT_EQ(g.circles.size(), 2u);
+  int triggers = 0;
+  for (auto& c : g.circles) triggers += c.kind == DebugShapeKind::Trigger;
+  EXPECT_EQ(triggers, 1);
+  for (auto& p : g.polylines) EXPECT_EQ(p.points.size(), 4u);
+  EXPECT_EQ(g.contacts.size(), 3u) << "two where the box sits, one under the ball";
+  for (auto& c : g.contacts) EXPECT_NEAR(std::fabs(c.normal.y), 1, 1e-3f);
+  ASSERT_EQ(g.joints.size(), 1u) << "the hinge, not the bodies' own axis locks";
+  EXPECT_NEAR(g.joints[0].anchorA.y, 2.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace pt::test
