@@ -73,6 +73,7 @@ class Joint2D : public Component {
   b2Joint* joint_ = nullptr;
   bool connectedWasSet_ = false;  // a connected body was given (and may since have died)
   bool pending_ = false;
+  bool warned_ = false;  // told the log it has no body to hold
   Vec2 lastForce_;
   float lastTorque_ = 0;
 };

@@ -510,6 +510,10 @@ void Physics2D::CreatePendingJoints() {
     if (!j->pending_ || j->joint_) continue;
     Rigidbody2D* own = j->attachedRigidbody();
     Rigidbody2D* other = j->connectedBody.get();
+    if (!own && !j->warned_) {
+      app_.log().Warn("joint on '{}' waits for a Rigidbody2D on its object", j->gameObject()->path());
+      j->warned_ = true;
+    }
     if (!own || !own->body_) continue;
     if (j->connectedWasSet_ && !other) continue;  // its partner is gone
     if (other && !other->body_) continue;
