@@ -10,6 +10,7 @@
 #include "engine/physics/debug/PhysicsDebugDraw.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Render.h"
+#include "engine/render/physics/ParticleCollisions.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
@@ -28,6 +29,7 @@ void InstallModules(App& app) {
   InstallAnim(app);
   InstallPhysics(app);
   InstallPhysicsDebug(app);
+  InstallParticleCollisions(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);
