@@ -158,6 +158,14 @@ TEST_F(PhysicsTest, KinematicBodyFollowsMovePositionAndPushes) {
   EXPECT_NEAR(rb->velocity().x, 0, 1e-6f) << "a move leaves no velocity behind";
   EXPECT_GT(crate->transform()->position().x, 2.3f) << "the crate was pushed";
   EXPECT_NEAR(pusher->transform()->position().y, 0.5f, 1e-5f) << "gravity does not act on kinematic bodies";
+  rb->MoveRotation(45);
+  Steps(1);
+  EXPECT_NEAR(pusher->transform()->rotationZ(), 45, 1e-3f);
+  EXPECT_NEAR(rb->angularVelocity(), 0, 1e-4f);
+  rb->SetVelocity({1, 0});  // a kinematic body also follows its velocity
+  float x = rb->position().x;
+  Steps(10);
+  EXPECT_NEAR(rb->position().x, x + 0.2f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, BodyTypeSwitchesAtRunTime) {
