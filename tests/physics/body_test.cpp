@@ -102,6 +102,29 @@ TEST_F(PhysicsTest, ChildCollidersMakeOneCompoundBody) {
   EXPECT_NEAR(line->GetComponentInChildren<Collider2D>()->bounds().y, 0, 0.03f) << "it lies on the ground";
 }
 
+TEST_F(PhysicsTest, BodiesInsideBodiesMoveOnTheirOwn) {
+  // A ragdoll-like pair: the arm is a child object of the torso with a body of
+  // its own, pinned to the torso by a hinge.
+  Ground(0);
+  auto* torso = Box("Torso", {0, 3}, {1, 1});
+  auto* arm = app.CreateGameObject("Arm", torso->transform());
+  arm->transform()->SetLocalPosition({1, 0});
+  auto* armBody = arm->AddComponent<Rigidbody2D>();
+  auto* armBox = arm->AddComponent<BoxCollider2D>();
+  armBox->SetSize({1, 0.3f});
+  auto* hinge = arm->AddComponent<HingeJoint2D>();
+  hinge->connectedBody = torso->GetComponent<Rigidbody2D>();
+  hinge->anchor = {-0.5f, 0};
+  EXPECT_EQ(armBox->attachedRigidbody(), armBody);
+  EXPECT_EQ(torso->GetComponent<Collider2D>()->attachedRigidbody(), torso->GetComponent<Rigidbody2D>());
+  Steps(150);
+  Vec2 armPin = arm->transform()->TransformPoint({-0.5f, 0}).xy();
+  Vec2 torsoPin = torso->transform()->TransformPoint({0.5f, 0}).xy();
+  EXPECT_LT(Vec2::Distance(armPin, torsoPin), 0.02f) << "the child's pose is written in world space";
+  EXPECT_LT(arm->transform()->position().y, 1) << "the arm dropped to the ground";
+  EXPECT_NEAR(torso->transform()->position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsTest, ColliderWithoutBodyIsStaticAndFollowsItsTransform) {
   auto* wall = app.CreateGameObject("Wall");
   auto* box = wall->AddComponent<BoxCollider2D>();
