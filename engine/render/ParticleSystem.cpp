@@ -189,13 +189,15 @@ void ParticleSystem::Advance(float dt) {
   }
   Vec2 gravity{0, -9.81f * gravityModifier};
   Affine2 toWorld = transform()->localToWorldMatrix();
+  // Gravity pulls down in the world, whatever the object's pose.
+  Vec2 pull = simulationSpace == SimulationSpace::World ? gravity : toWorld.Inverse().ApplyVector(gravity);
   std::size_t w = 0;
   for (std::size_t i = 0; i < particles_.size(); ++i) {
     Particle p = particles_[i];
     p.age += dt;
     if (p.age >= p.lifetime) continue;
     Vec2 before = p.position;
-    p.velocity += (simulationSpace == SimulationSpace::World ? gravity : toWorld.Inverse().ApplyVector(gravity)) * dt;
+    p.velocity += pull * dt;
     p.position += p.velocity * dt;
     p.rotation += p.angularVelocity * dt;
     if (collisionEnabled) Collide(p, before, toWorld);

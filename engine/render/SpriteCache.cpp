@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -225,16 +227,23 @@ Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int6
 }
 
 void SpriteCache::Trim(std::int64_t frame) {
-  while (bytes_ > budget_) {
-    SpriteAsset::Raster* oldest = nullptr;
-    SpriteAsset* owner = nullptr;
-    int key = 0;
-    for (auto& [path, a] : assets_)
-      for (auto& [k, r] : a->rasters)
-        if (r.lastUsed < frame && (!oldest || r.lastUsed < oldest->lastUsed)) oldest = &r, owner = a.get(), key = k;
-    if (!oldest) return;
-    Free(*oldest);
-    owner->rasters.erase(key);
+  if (bytes_ <= budget_) return;
+  // Evict in one sweep down to three quarters of the budget, oldest first, so
+  // a cache at its limit is not scanned again every frame.
+  struct Candidate {
+    std::int64_t lastUsed;
+    SpriteAsset* asset;
+    int key;
+  };
+  std::vector<Candidate> old;
+  for (auto& [path, a] : assets_)
+    for (auto& [k, r] : a->rasters)
+      if (r.lastUsed < frame) old.push_back({r.lastUsed, a.get(), k});
+  std::sort(old.begin(), old.end(), [](const Candidate& x, const Candidate& y) { return x.lastUsed < y.lastUsed; });
+  for (const Candidate& c : old) {
+    if (bytes_ <= budget_ / 4 * 3) break;
+    Free(c.asset->rasters[c.key]);
+    c.asset->rasters.erase(c.key);
   }
 }
 
