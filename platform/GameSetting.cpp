@@ -25,7 +25,10 @@ std::string ChannelNameList() {
 }
 
 GameSetting& GameSetting::Instance(App& app) {
-  if (auto* found = app.FindObjectOfType<GameSetting>(true)) return *found;
+  // Asked every frame by the facade: the last one found is remembered.
+  auto& services = app.GetService<PlatformServices>();
+  if (services.gameSetting) return *services.gameSetting;
+  if (auto* found = app.FindObjectOfType<GameSetting>(true)) return *(services.gameSetting = Ref<GameSetting>(found));
   app.log().Error("GameSetting is nothing");
   GameObject* go = app.CreateGameObject("GameSetting");
   // Kept across scene loads so the run's channel is decided once (the
@@ -33,6 +36,7 @@ GameSetting& GameSetting::Instance(App& app) {
   app.DontDestroyOnLoad(go);
   auto* setting = go->AddComponent<GameSetting>();
   setting->appChannelType = PlatformSettingsOf(app).channel;
+  services.gameSetting = Ref<GameSetting>(setting);
   return *setting;
 }
 

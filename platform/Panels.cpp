@@ -120,6 +120,14 @@ void BtnPage::OnClientEventHandler(ClientEventType, const ClientEventParams& par
   if (ObjSelected) ObjSelected->SetActive(ParamAt<std::int32_t>(params, 0) == Index);
 }
 
+void Page::Awake() { Bus(app()).RegisterClientEventListener(ClientEventType::ShowPagePanel, this); }
+
+void Page::OnDestroy() { Bus(app()).UnRegisterClientEventListener(ClientEventType::ShowPagePanel, this); }
+
+void Page::OnClientEventHandler(ClientEventType, const ClientEventParams& params) {
+  if (panel) panel->SetActive(ParamAt<std::int32_t>(params, 0) == Index);
+}
+
 void ToogleHelper::Awake() {
   BindToggle(*this, [this](bool on) { OnValueChanged(on); });
 }
@@ -146,6 +154,7 @@ void RegisterPanels(App& app) {
       .Method("CloseAd", &UiCanvas_Banner::CloseAd)
       .Method("ClickAd", &UiCanvas_Banner::ClickAd);
   reg.Register<BtnPage>("BtnPage").Field("Index", &BtnPage::Index).Field("ObjSelected", &BtnPage::ObjSelected).Method("OnClick", &BtnPage::OnClick);
+  reg.Register<Page>("Page").Field("Index", &Page::Index).Field("panel", &Page::panel);
   reg.Register<ToogleHelper>("ToogleHelper");
 }
 

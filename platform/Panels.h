@@ -103,6 +103,18 @@ class BtnPage : public Component, public IClientEventListener {
   std::string ListenerText() const override { return name(); }
 };
 
+// One page of a paged panel: shows its `panel` exactly when ShowPagePanel
+// names its Index.
+class Page : public Component, public IClientEventListener {
+ public:
+  int Index = 0;
+  Ref<GameObject> panel;
+  void Awake() override;
+  void OnDestroy() override;
+  void OnClientEventHandler(ClientEventType type, const ClientEventParams& params) override;
+  std::string ListenerText() const override { return name(); }
+};
+
 // Tells whoever listens whether the player wants videos: SelectVideo when
 // the toggle is switched on, SelectNoVideo when off.
 class ToogleHelper : public Component {

@@ -87,7 +87,7 @@ bool SelectPlatformChannel(App& app, const std::string& name, std::string& error
   if (services.hasBackend()) return error = "the platform back end is already running", false;
   services.settings.channel = *channel;
   services.settings.channelChosen = true;
-  if (auto* setting = app.FindObjectOfType<GameSetting>(true)) setting->appChannelType = *channel;
+  for (auto* setting : app.FindObjectsOfType<GameSetting>(true)) setting->appChannelType = *channel;
   return true;
 }
 

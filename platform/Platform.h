@@ -22,6 +22,7 @@ class IosVexaCallBack;
 class AdsControl;
 class ToastMgr;
 class FirstIn;
+class GameSetting;
 
 class PlatformServices : public Service {
  public:
@@ -46,6 +47,7 @@ class PlatformServices : public Service {
   Ref<AdsControl> adsControl;
   Ref<FirstIn> firstIn;
   Ref<ToastMgr> toast;
+  Ref<GameSetting> gameSetting;
   Ref<GameObject> phoneScreen;  // the placeholder panels of the simulator
 
   void OnUpdate(App& app) override;

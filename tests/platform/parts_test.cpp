@@ -4,6 +4,7 @@
 
 #include "core/events/EventManager.h"
 #include "core/global/GlobalObject.h"
+#include "engine/ui/Controls.h"
 #include "platform/AdsControl.h"
 #include "platform/FirstIn.h"
 #include "platform/GameSetting.h"
@@ -178,23 +179,35 @@ TEST(FacadeObject, OneInstanceKeptAcrossLoadsAndDestroyingItQuits) {
   EXPECT_TRUE(f.app->quitRequested());
 }
 
-TEST(PageTabs, ClickDispatchesItsIndexAndOnlyTheMatchingTabIsSelected) {
+TEST(PageTabs, ClickDispatchesItsIndexAndOnlyTheMatchingTabAndPageShow) {
   PlatformFixture f(ChannelType::NoAd);
   std::vector<BtnPage*> tabs;
   for (int i = 0; i < 3; ++i) {
     GameObject* go = f.app->CreateGameObject("Tab" + std::to_string(i));
     GameObject* marker = f.app->CreateGameObject("Selected", go->transform());
+    go->AddComponent<ui::Button>();  // the tab's click comes from its button
     auto* tab = go->AddComponent<BtnPage>();
     tab->Index = i;
     tab->ObjSelected = Ref<GameObject>(marker);
     tabs.push_back(tab);
   }
+  std::vector<Page*> pages;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* go = f.app->CreateGameObject("Page" + std::to_string(i));
+    auto* page = go->AddComponent<Page>();
+    page->Index = i;
+    page->panel = Ref<GameObject>(f.app->CreateGameObject("Content", go->transform()));
+    pages.push_back(page);
+  }
   tabs[2]->OnClick();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs[i]->ObjSelected->activeSelf(), i == 2) << i;
-  GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::ShowPagePanel, {std::int32_t{0}});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pages[i]->panel->activeSelf(), i == 2) << i;
+  tabs[0]->GetComponent<ui::Button>()->Press();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs[i]->ObjSelected->activeSelf(), i == 0) << i;
+  GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::ShowPagePanel, {std::int32_t{1}});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(pages[i]->panel->activeSelf(), i == 1) << i;
   f.app->DestroyImmediate(tabs[1]->gameObject());
-  EXPECT_EQ(GlobalObject<EventManager>::Instance(*f.app).ListenerCount(ClientEventType::ShowPagePanel), 2u);
+  EXPECT_EQ(GlobalObject<EventManager>::Instance(*f.app).ListenerCount(ClientEventType::ShowPagePanel), 5u);
 }
 
 struct Heard : IClientEventListener {
@@ -208,9 +221,11 @@ TEST(VideoToggle, DispatchesSelectVideoOrSelectNoVideo) {
   Heard heard;
   bus.RegisterClientEventListener(ClientEventType::SelectVideo, &heard);
   bus.RegisterClientEventListener(ClientEventType::SelectNoVideo, &heard);
-  auto* toggle = f.app->CreateGameObject("Toggle")->AddComponent<ToogleHelper>();
-  toggle->OnValueChanged(true);
-  toggle->OnValueChanged(false);
+  GameObject* go = f.app->CreateGameObject("Toggle");
+  auto* toggle = go->AddComponent<ui::Toggle>();
+  go->AddComponent<ToogleHelper>();
+  toggle->SetIsOn(true);
+  toggle->SetIsOn(false);
   EXPECT_EQ(heard.types, (std::vector<ClientEventType>{ClientEventType::SelectVideo, ClientEventType::SelectNoVideo}));
   bus.UnRegisterClientEventListener(ClientEventType::SelectVideo, &heard);
   bus.UnRegisterClientEventListener(ClientEventType::SelectNoVideo, &heard);
