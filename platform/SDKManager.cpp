@@ -132,19 +132,23 @@ void SDKManager::ShowReward(Action success, Action fail, AdCallbacks callbacks) 
       fail();
     }
   };
-  ShowReward();
+  // Nothing may run for a video that never started, even if a stray answer comes.
+  if (!StartReward()) *armed = false;
 }
 
-void SDKManager::ShowReward() {
+void SDKManager::ShowReward() { StartReward(); }
+
+bool SDKManager::StartReward() {
   auto& backend = Backend();
-  if (!NetworkReachable()) return Toast(kNoNetworkToast);
-  if (!backend.getVideoFlag()) return Toast(kNoVideoToast);
+  if (!NetworkReachable()) return Toast(kNoNetworkToast), false;
+  if (!backend.getVideoFlag()) return Toast(kNoVideoToast), false;
   // Frozen before the back end runs, so an answer that arrives at once (and
   // restores time) is not undone afterwards.
   const bool noAd = GameSetting::Instance(app()).IsNoAd();
   if (!noAd) app().time().SetTimeScale(0);
   backend.ShowReward();
   if (noAd) app().time().SetTimeScale(1);
+  return true;
 }
 
 void SDKManager::ShowHidenVideo(Action success, Action fail) {

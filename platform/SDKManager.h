@@ -99,6 +99,8 @@ class SDKManager : public Component {
 
  private:
   SDKInterface& Backend() const;
+  // The checks and the start of a rewarded video; false when none started.
+  bool StartReward();
   bool NetworkReachable() const;
   void Toast(const char* text);
   bool ArchiveIdUsable(const std::string& id) const;

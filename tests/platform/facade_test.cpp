@@ -78,6 +78,7 @@ TEST(RewardedVideo, WithoutNetworkOrVideoOnlyAToastAnswers) {
     AskReward(f.sdk(), o);
     f.Frames(3);
     EXPECT_TRUE(f.Requests(bridge::kShowReward).empty());
+    f.Answer(bridge::kVideoOrIntersCode, "1");  // a stray answer pays nothing
     EXPECT_EQ(o.success + o.fail, 0);
     EXPECT_FLOAT_EQ(f.app->time().timeScale(), 1.0f);
     auto& toast = ToastMgr::Instance(*f.app);
