@@ -811,12 +811,17 @@ std::vector<RaycastHit2D> Physics2D::CastAll(Vec2 origin, float radius, Vec2 dir
     cb.distance = distance;
     cb.hits = &hits;
     if (length > 0) world_->RayCast(&cb, B(origin), B(end));
+    if (queriesStartInColliders)
+      for (b2Fixture* f : QueryFixtures(*world_, AabbOfSweep(origin, origin, 0)))
+        if (Accepts(f, mask) && f->TestPoint(B(origin)))
+          hits.push_back(MakeHit(ColliderOf(f), origin, -dir, 0, distance));
   } else {
     for (b2Fixture* f : QueryFixtures(*world_, AabbOfSweep(origin, end, radius))) {
       if (!Accepts(f, mask)) continue;
-      if (auto cast = CircleCastFixture(f, origin, radius, dir, length))
-        hits.push_back(MakeHit(ColliderOf(f), cast->point, cast->normal, cast->along, distance)),
-            hits.back().centroid = origin + dir * cast->along;
+      auto cast = CircleCastFixture(f, origin, radius, dir, length);
+      if (!cast || (cast->along == 0 && !queriesStartInColliders)) continue;
+      hits.push_back(MakeHit(ColliderOf(f), cast->point, cast->normal, cast->along, distance));
+      hits.back().centroid = origin + dir * cast->along;
     }
   }
   SortAndMerge(hits);

@@ -44,6 +44,9 @@ class Physics2D : public Service {
   Vec2 gravity() const;
   void SetGravity(Vec2 g);
   bool queriesHitTriggers = true;
+  // Rays and circle casts that start inside a collider hit it at distance 0
+  // (normal against the direction); off, they only find surfaces ahead.
+  bool queriesStartInColliders = true;
   int velocityIterations = 8;
   int positionIterations = 3;
 
@@ -55,8 +58,7 @@ class Physics2D : public Service {
   void SetLayerCollisionMask(int layer, LayerMask mask);
 
   // Queries. `distance` may be kInfinity. Colliders on layers outside `mask`
-  // are skipped; triggers are hit unless queriesHitTriggers is off. A ray
-  // that starts inside a shape does not hit that shape.
+  // are skipped; triggers are hit unless queriesHitTriggers is off.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                        LayerMask mask = LayerMask::Everything()) const;
   // Every hit, nearest first.

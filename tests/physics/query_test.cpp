@@ -74,6 +74,18 @@ TEST_F(QueryTest, RaycastAllIsSortedAndTriggersCanBeSkipped) {
   EXPECT_EQ(physics().OverlapPoint({9, 0}), nullptr);
 }
 
+TEST_F(QueryTest, CastsThatStartInsideAColliderHitItAtOnce) {
+  auto inside = physics().Raycast({3, 0}, {1, 0});
+  ASSERT_TRUE(inside);
+  EXPECT_EQ(inside.collider->gameObject(), near);
+  EXPECT_EQ(inside.distance, 0);
+  EXPECT_EQ(inside.normal, (Vec2{-1, 0}));
+  EXPECT_EQ(physics().CircleCast({3, 0}, 0.2f, {1, 0}).collider->gameObject(), near);
+  physics().queriesStartInColliders = false;
+  EXPECT_EQ(physics().Raycast({3, 0}, {1, 0}).collider->gameObject(), far);
+  EXPECT_EQ(physics().CircleCast({3, 0}, 0.2f, {1, 0}).collider->gameObject(), far);
+}
+
 TEST_F(QueryTest, CircleCastStopsWhereTheCircleTouches) {
   auto hit = physics().CircleCast({0, 0}, 0.5f, {1, 0});
   ASSERT_TRUE(hit);
