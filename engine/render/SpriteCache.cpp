@@ -89,6 +89,12 @@ bool ParseSvgSize(std::string_view svg, Vec2& size) {
   return true;
 }
 
+Vec2 TurnedSize(const SvgRoot& root, float degrees) {
+  float r = degrees * kDeg2Rad, cs = std::fabs(std::cos(r)), sn = std::fabs(std::sin(r));
+  float kx = root.size.x / root.viewBox.width, ky = root.size.y / root.viewBox.height;
+  return {(cs * root.viewBox.width + sn * root.viewBox.height) * kx, (sn * root.viewBox.width + cs * root.viewBox.height) * ky};
+}
+
 std::string RotatedSvg(std::string_view svg, const SvgRoot& root, float degrees, bool flipX, bool flipY,
                        Vec2& boxSize) {
   const Rect& vb = root.viewBox;
@@ -201,28 +207,53 @@ Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int6
   float maxScale = 4096.0f / std::max(a.size.x, a.size.y);
   scale = Mathf::Clamp(scale, 1.0f / std::max(a.size.x, a.size.y), maxScale);
   int step = static_cast<int>(std::ceil(std::log2(scale) * 8.0f - 1e-3f));
-  int key = (step + 512) | (degrees << 10) | (flipX ? 1 << 20 : 0) | (flipY ? 1 << 21 : 0);
-  auto& r = a.rasters[key];
+  std::uint64_t key = static_cast<std::uint64_t>(step + 512) | static_cast<std::uint64_t>(degrees) << 10 |
+                      (flipX ? 1u << 20 : 0u) | (flipY ? 1u << 21 : 0u);
+  if (auto it = a.rasters.find(key); it != a.rasters.end()) {
+    it->second.lastUsed = frame;
+    return {it->second.texture, it->second.width, it->second.height};
+  }
+  float s = std::exp2(static_cast<float>(step) / 8.0f);
+  Vec2 box = TurnedSize(a.root, static_cast<float>(degrees));
+  int w = std::max(1, static_cast<int>(std::ceil(box.x * s))), h = std::max(1, static_cast<int>(std::ceil(box.y * s)));
+  return Rasterize(a, key, w, h, degrees, flipX, flipY, frame);
+}
+
+Image SpriteCache::ExactPicture(SpriteAsset& a, int boxW, int boxH, std::int64_t frame, int degrees, bool flipX,
+                                bool flipY) {
+  if (!a.valid || !a.vector) return Picture(a, static_cast<float>(boxW), static_cast<float>(boxH), frame);
+  degrees = ((degrees % 360) + 360) % 360;
+  if (a.root.bodyEnd == 0) degrees = 0, flipX = flipY = false;
+  boxW = std::clamp(boxW, 1, 4096);
+  boxH = std::clamp(boxH, 1, 4096);
+  std::uint64_t key = 1ull << 63 | static_cast<std::uint64_t>(boxW) | static_cast<std::uint64_t>(boxH) << 16 |
+                      static_cast<std::uint64_t>(degrees) << 32 | (flipX ? 1ull << 41 : 0) | (flipY ? 1ull << 42 : 0);
+  if (auto it = a.rasters.find(key); it != a.rasters.end()) {
+    it->second.lastUsed = frame;
+    return {it->second.texture, it->second.width, it->second.height};
+  }
+  return Rasterize(a, key, boxW, boxH, degrees, flipX, flipY, frame);
+}
+
+Image SpriteCache::Rasterize(SpriteAsset& a, std::uint64_t key, int w, int h, int degrees, bool flipX, bool flipY,
+                             std::int64_t frame) {
+  std::string turned;
+  Vec2 box;
+  if (degrees != 0 || flipX || flipY) turned = RotatedSvg(a.svg, a.root, static_cast<float>(degrees), flipX, flipY, box);
+  const std::string& doc = turned.empty() ? a.svg : turned;
+  SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  ++rasterizations_;
+  SpriteAsset::Raster r;
+  r.texture = Upload(surface, r.width, r.height);
   if (!r.texture) {
-    float s = std::exp2(static_cast<float>(step) / 8.0f);
-    Vec2 natural = a.size;
-    std::string rotated;
-    if (degrees != 0 || flipX || flipY) rotated = RotatedSvg(a.svg, a.root, static_cast<float>(degrees), flipX, flipY, natural);
-    const std::string& doc = rotated.empty() ? a.svg : rotated;
-    int w = std::max(1, static_cast<int>(std::ceil(natural.x * s))), h = std::max(1, static_cast<int>(std::ceil(natural.y * s)));
-    SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    ++rasterizations_;
-    r.texture = Upload(surface, r.width, r.height);
-    if (!r.texture) {
-      log_.Error("sprite '{}' cannot be rasterized: {}", a.path, SDL_GetError());
-      a.valid = false;
-      a.rasters.erase(key);
-      return {};
-    }
+    log_.Error("sprite '{}' cannot be rasterized: {}", a.path, SDL_GetError());
+    a.valid = false;
+    return {};
   }
   r.lastUsed = frame;
+  a.rasters[key] = r;
   return {r.texture, r.width, r.height};
 }
 
@@ -233,7 +264,7 @@ void SpriteCache::Trim(std::int64_t frame) {
   struct Candidate {
     std::int64_t lastUsed;
     SpriteAsset* asset;
-    int key;
+    std::uint64_t key;
   };
   std::vector<Candidate> old;
   for (auto& [path, a] : assets_)

@@ -29,6 +29,7 @@ bool ParseSvgRoot(std::string_view svg, SvgRoot& out);
 // The document turned counter-clockwise by `degrees` (and mirrored) about its
 // centre, in a root just large enough to hold it; boxSize receives that
 // root's natural size.
+Vec2 TurnedSize(const SvgRoot& root, float degrees);
 std::string RotatedSvg(std::string_view svg, const SvgRoot& root, float degrees, bool flipX, bool flipY,
                        Vec2& boxSize);
 
@@ -45,7 +46,8 @@ struct SpriteAsset {
     std::int64_t lastUsed = 0;
   };
   Raster bitmap;                              // PNG sprites
-  std::unordered_map<int, Raster> rasters;    // SVG sprites, by size step, turn and mirroring
+  // SVG sprites, by size step or exact size, turn and mirroring.
+  std::unordered_map<std::uint64_t, Raster> rasters;
 };
 
 // The natural size an SVG document declares (width/height, else the viewBox);
@@ -74,6 +76,11 @@ class SpriteCache {
   // triangles.
   Image Picture(SpriteAsset& asset, float pixelW, float pixelH, std::int64_t frame, int degrees = 0,
                 bool flipX = false, bool flipY = false);
+  // An SVG sprite turned by `degrees` and mirrored, rasterized so that its
+  // bounding box is exactly boxW x boxH pixels (give or take one for the
+  // aspect ratio): drawn without any resampling, which is sharper and, on
+  // the software renderer, about twice as fast as a scaled copy.
+  Image ExactPicture(SpriteAsset& asset, int boxW, int boxH, std::int64_t frame, int degrees, bool flipX, bool flipY);
 
   // Drops least recently drawn rasters while over budget (never this frame's).
   void Trim(std::int64_t frame);
@@ -86,6 +93,8 @@ class SpriteCache {
   void Load(SpriteAsset& a);
   SDL_Texture* Upload(void* surface, int& w, int& h);
   void Free(SpriteAsset::Raster& r);
+  Image Rasterize(SpriteAsset& a, std::uint64_t key, int w, int h, int degrees, bool flipX, bool flipY,
+                  std::int64_t frame);
 
   SDL_Renderer* renderer_;
   Resources* resources_;

@@ -75,14 +75,33 @@ bool SpriteRenderer::DrawUpright(Renderer& r, const WorldView& view, const Affin
   int degrees = static_cast<int>(std::lround(std::atan2(-x.y, x.x) * kRad2Deg));
   degrees = ((degrees % 360) + 360) % 360;
   float w = lx * s.x, h = ly * s.y;
-  Image img = r.sprites().Picture(*a, w * view.rasterScale, h * view.rasterScale, view.frame, degrees, flipX != mirrored, flipY);
-  if (!img) return true;
   float rad = static_cast<float>(degrees) * kDeg2Rad, cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
   float bw = cs * w + sn * h, bh = sn * w + cs * h;
   Vec2 c = m.Apply({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
+  float k = view.rasterScale;
+  int boxW = std::max(1, static_cast<int>(std::lround(bw * k))), boxH = std::max(1, static_cast<int>(std::lround(bh * k)));
+  // A sprite drawn at the same size as last frame gets a raster of exactly
+  // that size, copied pixel for pixel; one that is growing or shrinking uses
+  // the size steps until it settles, so it is not rasterized every frame.
+  bool settled = drawnW_ < 0 || (drawnW_ == boxW && drawnH_ == boxH && drawnDegrees_ == degrees);
+  drawnW_ = boxW, drawnH_ = boxH, drawnDegrees_ = degrees;
+  bool fx = flipX != mirrored;
+  Image img = settled ? r.sprites().ExactPicture(*a, boxW, boxH, view.frame, degrees, fx, flipY)
+                      : r.sprites().Picture(*a, w * k, h * k, view.frame, degrees, fx, flipY);
+  if (!img) return true;
+  float x0, y0, x1, y1;
+  if (settled) {
+    // Whole device pixels, so the copy is not resampled.
+    x0 = std::round(c.x * k - static_cast<float>(img.width) / 2) / k;
+    y0 = std::round(c.y * k - static_cast<float>(img.height) / 2) / k;
+    x1 = x0 + static_cast<float>(img.width) / k;
+    y1 = y0 + static_cast<float>(img.height) / k;
+  } else {
+    x0 = c.x - bw / 2, y0 = c.y - bh / 2, x1 = c.x + bw / 2, y1 = c.y + bh / 2;
+  }
   SDL_Color col = ToSdlColor(color);
-  SDL_Vertex v[4] = {SdlVertex({c.x - bw / 2, c.y - bh / 2}, col, 0, 0), SdlVertex({c.x + bw / 2, c.y - bh / 2}, col, 1, 0),
-                     SdlVertex({c.x + bw / 2, c.y + bh / 2}, col, 1, 1), SdlVertex({c.x - bw / 2, c.y + bh / 2}, col, 0, 1)};
+  SDL_Vertex v[4] = {SdlVertex({x0, y0}, col, 0, 0), SdlVertex({x1, y0}, col, 1, 0), SdlVertex({x1, y1}, col, 1, 1),
+                     SdlVertex({x0, y1}, col, 0, 1)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   r.Geometry(img.texture, v, 4, kQuad, 6);
   return true;

@@ -36,6 +36,7 @@ class SpriteRenderer : public Drawable {
   bool DrawUpright(Renderer& r, const WorldView& view, const Affine2& m, Vec2 size);
   mutable SpriteAsset* asset_ = nullptr;
   mutable std::string assetPath_;
+  int drawnW_ = -1, drawnH_ = -1, drawnDegrees_ = 0;  // the last upright draw, in device pixels
 };
 
 }  // namespace pt

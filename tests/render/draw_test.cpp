@@ -44,7 +44,7 @@ TEST(SortingTest, LayerThenOrderThenDepthThenEnableOrder) {
   }
 }
 
-TEST(SpriteTest, SvgSpritesRasterizeOncePerSizeStep) {
+TEST(SpriteTest, SvgSpritesRasterizeAtTheirSizeOnceAndInStepsWhileResizing) {
   auto app = test::MakeRenderApp();
   test::AddCamera(*app, {0, 0}, 5);
   auto* go = app->CreateGameObject("Ball");
@@ -54,16 +54,21 @@ TEST(SpriteTest, SvgSpritesRasterizeOncePerSizeStep) {
   EXPECT_NEAR(s->size().x, 1.28f, 1e-4f);  // 128 px at 100 pixels per unit
   app->RunFrames(3);
   EXPECT_EQ(r.sprites().rasterizations(), 1);
-  // The ball's middle is its blue fill; no sprite is drawn at the corner.
+  // The ball's middle is its blue fill.
   Color mid = test::ScreenPixel(*app, 150, 251);
   EXPECT_GT(mid.b, 0.8f);
   EXPECT_LT(mid.r, 0.5f);
-  go->transform()->SetLocalScale({1.02f, 1.02f, 1});  // within the same size step
-  app->Frame();
-  EXPECT_EQ(r.sprites().rasterizations(), 1);
-  go->transform()->SetLocalScale({2, 2, 1});
-  app->Frame();
-  EXPECT_EQ(r.sprites().rasterizations(), 2);
+  // Growing by half over 30 frames: a raster per size step crossed (an
+  // eighth of an octave each), not one per frame; then one at the final size.
+  for (int i = 1; i <= 30; ++i) {
+    float k = 1 + 0.5f * static_cast<float>(i) / 30;
+    go->transform()->SetLocalScale({k, k, 1});
+    app->Frame();
+  }
+  int afterGrowing = r.sprites().rasterizations();
+  EXPECT_LE(afterGrowing, 1 + 6);
+  app->RunFrames(5);
+  EXPECT_EQ(r.sprites().rasterizations(), afterGrowing + 1);
 }
 
 TEST(SpriteTest, FlipPivotAndColourChangeWhatIsDrawn) {
