@@ -10,6 +10,7 @@
 #include "engine/content/Content.h"
 #include "engine/object/App.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Decompose.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -133,6 +134,18 @@ void BM_PyramidAndCircles_Ratio(benchmark::State& state) {
   state.counters["box2d_ms"] = raw / n * 1e3;
   state.counters["ratio"] = engine / raw;
 }
+
+// Splitting a cut-ground outline of 2,000 points into convex pieces (a
+// PolygonCollider2D rebuild); goal: well under a frame (16 ms).
+void BM_DecomposeGroundOutline(benchmark::State& state) {
+  std::vector<pt::Vec2> outline;
+  for (int i = 0; i < 1998; ++i)
+    outline.push_back({i * 0.02f, 3 + std::sin(i * 0.7f) + 0.5f * std::sin(i * 0.013f)});
+  outline.push_back({39.94f, 0});
+  outline.push_back({0, 0});
+  for (auto _ : state) benchmark::DoNotOptimize(pt::DecomposeConvex(outline));
+}
+BENCHMARK(BM_DecomposeGroundOutline)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_PyramidAndCircles_Engine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PyramidAndCircles_Box2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

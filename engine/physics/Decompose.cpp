@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace pt {
 
@@ -113,20 +115,39 @@ std::vector<std::vector<Vec2>> DecomposeConvex(const std::vector<Vec2>& polygon,
   if (SignedArea2(pts) < 0) std::reverse(pts.begin(), pts.end());
   if (static_cast<int>(pts.size()) <= maxVertices && IsConvex(pts)) return {pts};
 
+  // Greedy merging across shared edges; an edge map keeps it near linear, so
+  // large outlines (cut ground, drawn shapes) decompose quickly.
   std::vector<Piece> pieces = EarClip(pts);
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (std::size_t i = 0; i < pieces.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < pieces.size() && !merged; ++j) {
+  std::vector<bool> alive(pieces.size(), true);
+  std::unordered_map<std::uint64_t, std::size_t> owner;  // directed edge -> piece
+  auto key = [](int a, int b) { return static_cast<std::uint64_t>(a) << 32 | static_cast<std::uint32_t>(b); };
+  auto claim = [&](std::size_t i) {
+    const Piece& p = pieces[i];
+    for (std::size_t k = 0; k < p.size(); ++k) owner[key(p[k], p[(k + 1) % p.size()])] = i;
+  };
+  for (std::size_t i = 0; i < pieces.size(); ++i) claim(i);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    bool grew = true;
+    while (alive[i] && grew) {
+      grew = false;
+      const Piece& p = pieces[i];
+      for (std::size_t k = 0; k < p.size() && !grew; ++k) {
+        auto it = owner.find(key(p[(k + 1) % p.size()], p[k]));
+        if (it == owner.end() || it->second == i || !alive[it->second]) continue;
+        std::size_t j = it->second;
         Piece joined;
-        if (TryMerge(pieces[i], pieces[j], pts, maxVertices, joined)) {
-          pieces[i] = std::move(joined);
-          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
-        }
+        if (!TryMerge(pieces[i], pieces[j], pts, maxVertices, joined)) continue;
+        pieces[i] = std::move(joined);
+        alive[j] = false;
+        claim(i);
+        grew = true;
       }
+    }
   }
+  std::vector<Piece> kept;
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    if (alive[i]) kept.push_back(std::move(pieces[i]));
+  pieces = std::move(kept);
   std::vector<std::vector<Vec2>> out;
   for (auto& piece : pieces) {
     std::vector<Vec2> poly;

@@ -40,11 +40,16 @@ TEST(Decompose, PiecesAreConvexSmallAndCoverThePolygon) {
   comb.push_back({11, 4});
   comb.push_back({0, 4});
   std::reverse(comb.begin(), comb.end());  // clockwise input must work too
+  std::vector<Vec2> ground;  // a wavy cut surface over a flat bottom, 400 points
+  for (int i = 0; i < 398; ++i) ground.push_back({i * 0.1f, 3 + std::sin(i * 0.7f) + 0.5f * std::sin(i * 0.13f)});
+  ground.push_back({39.7f, 0});
+  ground.push_back({0, 0});
   const Case cases[] = {
       {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
       {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2},
       {"star", star, 6},
       {"comb", comb, 20},
+      {"wavy ground", ground, 250},
       {"decagon (too many points for one piece)", {}, 2},
   };
   for (const Case& c : cases) {
