@@ -80,11 +80,14 @@ bool SpriteRenderer::DrawUpright(Renderer& r, const WorldView& view, const Affin
   Vec2 c = m.Apply({(0.5f - pivot.x) * s.x, (0.5f - pivot.y) * s.y});
   float k = view.rasterScale;
   int boxW = std::max(1, static_cast<int>(std::lround(bw * k))), boxH = std::max(1, static_cast<int>(std::lround(bh * k)));
-  // A sprite drawn at the same size as last frame gets a raster of exactly
-  // that size, copied pixel for pixel; one that is growing or shrinking uses
-  // the size steps until it settles, so it is not rasterized every frame.
-  bool settled = drawnW_ < 0 || (drawnW_ == boxW && drawnH_ == boxH && drawnDegrees_ == degrees);
+  // A sprite drawn as it was last frame gets a raster of exactly its size,
+  // copied pixel for pixel; one that is growing or shrinking uses the size
+  // steps until it settles, and one that is turning is drawn as turned
+  // triangles, so neither is rasterized every frame.
+  bool first = drawnW_ < 0, turning = !first && drawnDegrees_ != degrees;
+  bool settled = first || (drawnW_ == boxW && drawnH_ == boxH && !turning);
   drawnW_ = boxW, drawnH_ = boxH, drawnDegrees_ = degrees;
+  if (turning) return false;
   bool fx = flipX != mirrored;
   Image img = settled ? r.sprites().ExactPicture(*a, boxW, boxH, view.frame, degrees, fx, flipY)
                       : r.sprites().Picture(*a, w * k, h * k, view.frame, degrees, fx, flipY);

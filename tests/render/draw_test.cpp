@@ -69,6 +69,17 @@ TEST(SpriteTest, SvgSpritesRasterizeAtTheirSizeOnceAndInStepsWhileResizing) {
   EXPECT_LE(afterGrowing, 1 + 6);
   app->RunFrames(5);
   EXPECT_EQ(r.sprites().rasterizations(), afterGrowing + 1);
+  // Spinning for a second: drawn turned, without a raster per angle; then
+  // one raster for the angle it stops at.
+  int beforeSpinning = r.sprites().rasterizations();
+  for (int i = 0; i < 60; ++i) {
+    go->transform()->Rotate(3);
+    app->Frame();
+  }
+  EXPECT_LE(r.sprites().rasterizations(), beforeSpinning + 1);
+  app->RunFrames(3);
+  EXPECT_LE(r.sprites().rasterizations(), beforeSpinning + 2);
+  EXPECT_GT(test::ScreenPixel(*app, 135, 240).b, 0.5f);
 }
 
 TEST(SpriteTest, FlipPivotAndColourChangeWhatIsDrawn) {
