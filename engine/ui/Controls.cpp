@@ -5,6 +5,7 @@
 #include "engine/object/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace pt::ui {
 
@@ -90,8 +91,9 @@ RectTransform* ScrollRect::View() const {
 }
 
 Vec2 ScrollRect::ScreenToLocalDelta(Vec2 d) const {
+  // Scale included: a finger's screen pixels are canvas units / scale factor.
   RectTransform* v = View();
-  return v ? v->InverseTransformDirection(d) : d;
+  return v ? v->worldToLocalMatrix().ApplyVector(d) : d;
 }
 
 Vec2 ScrollRect::Overshoot(Vec2 pos) const {
@@ -130,7 +132,13 @@ void ScrollRect::SetContentPosition(Vec2 p) {
   c->SetAnchoredPosition(p);
 }
 
+void ScrollRect::EnsureLayout() const {
+  // Right after building a list its content has no size yet.
+  if (auto* ui = app().TryService<UISystem>()) ui->UpdateLayout();
+}
+
 Vec2 ScrollRect::normalizedPosition() const {
+  EnsureLayout();
   RectTransform* c = content.get();
   RectTransform* v = View();
   if (!c || !v) return {};
@@ -147,6 +155,7 @@ Vec2 ScrollRect::normalizedPosition() const {
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 n) {
+  EnsureLayout();
   RectTransform* c = content.get();
   RectTransform* v = View();
   if (!c || !v) return;
@@ -169,7 +178,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content) return;
   dragging_ = true;
-  pointerStartLocal_ = ScreenToLocalDelta(e.position);
+  // From where the finger went down, so the content keeps under the finger.
+  pointerStartLocal_ = ScreenToLocalDelta(e.pressPosition);
   contentStart_ = content->anchoredPosition();
   havePrev_ = false;
 }

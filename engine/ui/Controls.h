@@ -96,6 +96,7 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
 
  private:
   RectTransform* View() const;
+  void EnsureLayout() const;
   // How far content lies outside the allowed range (canvas units).
   Vec2 Overshoot(Vec2 contentPos) const;
   Vec2 ScreenToLocalDelta(Vec2 screenDelta) const;

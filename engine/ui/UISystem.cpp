@@ -415,7 +415,7 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Field("color", &Graphic::color)
       .Field("raycastTarget", &Graphic::raycastTarget)
       .Field("sprite", &ui::Image::sprite)
-      .Field("type", &ui::Image::type)
+      .Field("imageType", &ui::Image::type)  // "type" names the component in templates
       .Field("fillMethod", &ui::Image::fillMethod)
       .Field("fillOrigin", &ui::Image::fillOrigin)
       .Field("fillClockwise", &ui::Image::fillClockwise)
