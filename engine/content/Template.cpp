@@ -204,11 +204,14 @@ struct Compiler {
         for (std::size_t i = 0; i < ch.size(); ++i) {
           TemplateNode child;
           std::string cp = JsonPathJoin(JsonPathJoin(path, "children"), i);
-          // The child's own name decides its reference base path.
+          // References are relative to the file that wrote them: a plain child
+          // keeps this file's base, a nested template's root starts its own.
           std::string childName = ch[i].is_object() && ch[i].contains("name") && ch[i]["name"].is_string()
                                       ? ch[i]["name"].get<std::string>()
                                       : child.name;
-          ReadNode(ch[i], child, cp, refBase.empty() ? childName : refBase + "/" + childName, depth);
+          bool nested = ch[i].is_object() && ch[i].contains("template");
+          std::string childBase = !nested ? refBase : refBase.empty() ? childName : refBase + "/" + childName;
+          ReadNode(ch[i], child, cp, childBase, depth);
           n.children.push_back(std::move(child));
         }
       }
