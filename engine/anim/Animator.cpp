@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/SkeletonComponent.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/object/App.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -131,7 +133,11 @@ void Animator::ApplyPose() {
       }
       case AnimProperty::Rotation: tr->SetLocalRotationZ(v[0]); break;
       case AnimProperty::Alpha:
+        // Interface graphics and groups fade through Fadable; world sprites
+        // and skeletons through their tint.
         for (Fadable* f : go->GetComponents<Fadable>()) f->SetAlpha(v[0]);
+        for (SpriteRenderer* s : go->GetComponents<SpriteRenderer>()) s->color.a = v[0];
+        for (SkeletonAnimation* s : go->GetComponents<SkeletonAnimation>()) s->color.a = v[0];
         break;
       case AnimProperty::Active: go->SetActive(v[0] >= 0.5f); break;
     }

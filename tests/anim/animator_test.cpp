@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Fixture.h"
+#include "../support/TempDir.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/tween/Tweens.h"
 
 namespace pt::test {
@@ -174,6 +176,33 @@ TEST(AnimatorControllerTest, FaultsNameTheJsonPath) {
     EXPECT_EQ(errors.front().path, c.path) << c.json;
     EXPECT_THAT(errors.front().reason, HasSubstr(c.reason)) << c.json;
   }
+}
+
+}  // namespace
+}  // namespace pt::test
+
+namespace pt::test {
+namespace {
+
+// --check-content reads animator controllers and skeleton files with their
+// own checkers and reports file, JSON path and reason.
+TEST(AnimContentCheckTest, CheckersReportBadFiles) {
+  TempDir dir;
+  dir.Write("Animators/Bad.json", R"({"states": [{"name": "A", "clip": "Missing"}]})");
+  dir.Write("Animators/Good.json", R"({"states": [{"name": "A"}]})");
+  dir.Write("Skeletons/Bad.json", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "arm"}],
+                                     "skins": {"default": {"s": {"arm": {}}}}})");
+  AppConfig c = AnimConfig();
+  c.contentDir = dir.str();
+  App app(c);
+  InstallContent(app);
+  InstallAnim(app);
+  ContentReport report = CheckContent(app);
+  std::vector<std::string> lines;
+  for (auto& e : report.errors) lines.push_back(e.ToString());
+  EXPECT_THAT(lines, testing::UnorderedElementsAre(
+                         HasSubstr("Animators/Bad.json: /states/0/clip: no clip named \"Missing\""),
+                         HasSubstr("Skeletons/Bad.json: /skins/default/s/arm: sprite \"Skeletons/Bad/arm\" is missing")));
 }
 
 }  // namespace

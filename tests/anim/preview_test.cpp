@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "../support/TempDir.h"
+#include "Fixture.h"
+#include "engine/anim/SkeletonPreview.h"
+#include "engine/input/Input.h"
+#include "engine/render/Render.h"
+
+namespace pt::test {
+namespace {
+
+class PreviewTest : public ::testing::Test {
+ protected:
+  PreviewTest() : app(AnimConfig()) {
+    InstallContent(app);
+    app.AddService<Input>(app.config().width, app.config().height);
+    InstallRender(app);
+    InstallAnim(app);
+  }
+  App app;
+  TempDir dir;
+};
+
+TEST_F(PreviewTest, WritesAStripOfDistinctFrames) {
+  SkeletonPreviewOptions o;
+  o.skeleton = "Skeletons/Test/Hero";
+  o.animation = "walk";
+  o.frames = 4;
+  o.cellSize = 128;
+  o.outPath = (dir.path() / "walk.png").string();
+  if (const char* keep = std::getenv("PT_PREVIEW_OUT")) o.outPath = keep;
+  ASSERT_EQ(PreviewSkeleton(app, o), 0);
+  std::string bytes, err;
+  ASSERT_TRUE(ReadFileBytes(o.outPath, bytes, err));
+  Texture2D strip;
+  ASSERT_TRUE(strip.LoadImage(bytes));
+  EXPECT_EQ(strip.width(), 512);
+  EXPECT_EQ(strip.height(), 128);
+  // Each cell shows the outlined character on the background, and the walk
+  // moves: two cells differ.
+  auto cell = [&](int i) {
+    std::vector<Color32> px;
+    int dark = 0;
+    for (int y = 0; y < 128; ++y)
+      for (int x = 0; x < 128; ++x) {
+        Color32 c = strip.GetPixels32()[static_cast<std::size_t>(y) * 512 + i * 128 + x];
+        px.push_back(c);
+        if (c.r < 80 && c.g < 80 && c.b < 80) ++dark;
+      }
+    EXPECT_GT(dark, 100) << "cell " << i << " has its dark outlines";
+    return px;
+  };
+  EXPECT_NE(cell(0), cell(2));
+}
+
+TEST_F(PreviewTest, BadNamesFailWithOneLine) {
+  struct Case {
+    const char *skeleton, *anim, *skin;
+  } cases[] = {{"Skeletons/Test/Nobody", "", ""}, {"Skeletons/Test/Hero", "fly", ""}, {"Skeletons/Test/Hero", "walk", "green"}};
+  for (auto& c : cases) {
+    int errors = app.log().count(LogLevel::Error);
+    EXPECT_EQ(PreviewSkeleton(app, c.skeleton, c.anim, c.skin, (dir.path() / "x.png").string()), 2) << c.skeleton;
+    EXPECT_GE(app.log().count(LogLevel::Error), errors + 1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
+}
+
+}  // namespace
+}  // namespace pt::test
