@@ -23,6 +23,12 @@ void PlaceholderPanel::Awake() {
   for (auto type : Events()) Bus(app()).RegisterClientEventListener(type, this);
 }
 
+void PlaceholderPanel::EnsureListening() {
+  auto& bus = Bus(app());
+  for (auto type : Events())
+    if (!bus.IsRegistered(type, this)) bus.RegisterClientEventListener(type, this);
+}
+
 void PlaceholderPanel::OnDestroy() {
   for (auto type : Events()) Bus(app()).UnRegisterClientEventListener(type, this);
 }
@@ -160,8 +166,8 @@ void RegisterPanels(App& app) {
 
 void EnsurePlaceholderPanels(App& app) {
   auto& services = app.GetService<PlatformServices>();
-  if (services.phoneScreen) return;
-  services.phoneScreen = Ref<GameObject>(BuildPhoneScreen(app));
+  if (!services.phoneScreen) services.phoneScreen = Ref<GameObject>(BuildPhoneScreen(app));
+  for (auto* panel : services.phoneScreen->GetComponentsInChildren<PlaceholderPanel>(true)) panel->EnsureListening();
 }
 
 }  // namespace pt

@@ -28,6 +28,9 @@ class PlaceholderPanel : public Component, public IClientEventListener {
   void Show();
   void Close();
   bool shown() const;
+  // Registers again after the bus forgot its listeners (a release of the
+  // global objects when the player switches games); these panels outlive it.
+  void EnsureListening();
   std::string ListenerText() const override { return name(); }
 
  protected:

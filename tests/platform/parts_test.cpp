@@ -243,3 +243,20 @@ TEST(SettingPanel, OpensOnItsEvent) {
 
 }  // namespace
 }  // namespace pt::test
+
+namespace pt::test {
+namespace {
+
+TEST(SimulatorPanels, StillShowAfterTheGlobalObjectsAreReleased) {
+  PlatformFixture f(ChannelType::XiaoMi);
+  f.sdk().ShowBanner("b");
+  auto* banner = f.services().phoneScreen->GetComponentInChildren<UiCanvas_Banner>();
+  ASSERT_TRUE(banner->shown());
+  f.sdk().HidenBanner();
+  f.app->Global<GlobalObjectManager>().Release(*f.app);  // switching games forgets every bus listener
+  f.sdk().ShowBanner("b");
+  EXPECT_TRUE(banner->shown());
+}
+
+}  // namespace
+}  // namespace pt::test
