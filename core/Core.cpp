@@ -7,6 +7,7 @@ namespace pt {
 void InstallCore(App& app) {
   if (!app.TryService<GameEventBus>()) app.AddService<GameEventBus>(app);
   RegisterObjectPools(app);
+  RegisterPersistMarkers(app);
 }
 
 }  // namespace pt

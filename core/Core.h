@@ -5,6 +5,7 @@
 #include "core/events/EventManager.h"
 #include "core/events/GameEventBus.h"
 #include "core/global/GlobalObject.h"
+#include "core/persist/Persist.h"
 #include "core/pool/ObjectPool.h"
 #include "core/seq/TimedSequenceGroup.h"
 #include "core/seq/TimedSequenceHelper.h"
@@ -13,9 +14,9 @@ namespace pt {
 
 class App;
 
-// Adds the gameplay event bus and registers the pool components (needs
-// InstallContent first). The client bus and the delay helper are created on
-// first use.
+// Adds the gameplay event bus and registers the pool components and the
+// persistence markers (needs InstallContent first). The client bus and the
+// delay helper are created on first use.
 void InstallCore(App& app);
 
 }  // namespace pt
