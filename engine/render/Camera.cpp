@@ -17,6 +17,11 @@ Camera* Camera::main(App& app) {
   return first;
 }
 
+Camera::~Camera() {
+  if (gameObject())
+    if (auto* r = app().TryService<Renderer>()) r->Remove(this);
+}
+
 void Camera::OnEnable() {
   if (auto* r = app().TryService<Renderer>()) r->Add(this);
 }

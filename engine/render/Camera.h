@@ -27,6 +27,7 @@ class Camera : public Component {
   // The camera tagged "MainCamera", else the first enabled camera; null when none.
   static Camera* main(App& app);
 
+  ~Camera() override;
   void OnEnable() override;
   void OnDisable() override;
 

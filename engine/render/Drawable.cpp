@@ -5,6 +5,12 @@
 
 namespace pt {
 
+// A safety net: the renderer never keeps a drawable that is gone.
+Drawable::~Drawable() {
+  if (registryIndex >= 0 && gameObject())
+    if (auto* r = app().TryService<Renderer>()) r->Remove(this);
+}
+
 void Drawable::OnEnable() {
   if (auto* r = app().TryService<Renderer>()) r->Add(this);
 }

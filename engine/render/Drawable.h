@@ -29,6 +29,9 @@ class Drawable : public Component {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 
+  ~Drawable() override;
+  // Subclasses that override these must call them: they register the
+  // drawable with the renderer.
   void OnEnable() override;
   void OnDisable() override;
 

@@ -60,6 +60,11 @@ float Pick(Random& r, FloatRange v) { return v.min == v.max ? v.min : r.Range(v.
 constexpr float kMaxStep = 1.0f / 30.0f;
 }  // namespace
 
+ParticleSystem::~ParticleSystem() {
+  if (gameObject())
+    if (auto* r = app().TryService<Renderer>()) r->Remove(this);
+}
+
 void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }

@@ -112,6 +112,7 @@ class ParticleSystem : public Drawable {
     Color color;
   };
 
+  ~ParticleSystem() override;
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;

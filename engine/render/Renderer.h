@@ -21,9 +21,10 @@
 //   DrawQuad(rect, color)                      filled rectangle
 //   DrawQuad(rect, color, &image, uv)          textured, tinted; uv in 0..1 of the image (y up)
 //   DrawQuad(corners[4], color, &image, uv)    any quad (rotated images): bl, br, tr, tl
-//   DrawNineSlice(rect, image, border, color, borderScale)
-//                                              corners keep their size (border in the
-//                                              sprite's natural pixels x borderScale)
+//   DrawNineSlice(rect, image, naturalSize, border, color, borderScale)
+//                                              corners keep their size: border is in the
+//                                              picture's natural pixels (naturalSize, from
+//                                              SpriteSize()) and drawn x borderScale
 //   DrawTriangles(vertices, n, indices, ni, &image)
 //                                              a triangle list (image may be null)
 //   DrawLine(a, b, width, color)  DrawCircle(center, radius, color)  DrawRing(...)
