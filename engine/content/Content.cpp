@@ -10,17 +10,7 @@ bool BuildScene(App& app, const SceneInfo& s) {
   auto& res = app.GetService<Resources>();
   auto t = res.LoadTemplate(s.templatePath);
   if (!t) return false;
-  // A scene's root is a container: its children become the scene's root
-  // objects, its components a root object of its own name.
-  if (!t->root.components.empty()) {
-    Template self = *t;
-    self.root.children.clear();
-    InstantiateTemplate(app, self, nullptr);
-  }
-  for (auto& child : t->root.children) {
-    Template one{t->resourcePath, t->file, child};
-    InstantiateTemplate(app, one, nullptr);
-  }
+  InstantiateSceneRoots(app, *t);
   return true;
 }
 

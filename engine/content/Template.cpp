@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/content/Registry.h"
 #include "engine/content/Resources.h"
@@ -167,7 +168,10 @@ struct Compiler {
     }
   }
 
-  void ReadNode(const json& j, TemplateNode& n, const std::string& path, const std::string& refBase, int depth) {
+  // `refBase` is the path from the tree's root to the root of the file that
+  // wrote this node; `nodePath` the path to the node itself.
+  void ReadNode(const json& j, TemplateNode& n, const std::string& path, const std::string& refBase, int depth,
+                const std::string& nodePath = "") {
     if (!j.is_object()) return Error(path, "expected an object");
     for (auto it = j.begin(); it != j.end(); ++it)
       if (std::none_of(std::begin(kNodeKeys), std::end(kNodeKeys), [&](const char* k) { return it.key() == k; }))
@@ -210,8 +214,8 @@ struct Compiler {
                                       ? ch[i]["name"].get<std::string>()
                                       : child.name;
           bool nested = ch[i].is_object() && ch[i].contains("template");
-          std::string childBase = !nested ? refBase : refBase.empty() ? childName : refBase + "/" + childName;
-          ReadNode(ch[i], child, cp, childBase, depth);
+          std::string childPath = nodePath.empty() ? childName : nodePath + "/" + childName;
+          ReadNode(ch[i], child, cp, nested ? childPath : refBase, depth, childPath);
           n.children.push_back(std::move(child));
         }
       }
@@ -386,14 +390,10 @@ void PlaceDetachedRoot(GameObject* root, Transform* parent, const Pose& pose) {
   }
 }
 
-GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, const Pose* pose) {
-  auto* reg = app.TryService<ComponentRegistry>();
-  auto* res = app.TryService<Resources>();
-  if (!reg) {
-    app.log().Error("cannot instantiate '{}': no component registry", t.resourcePath);
-    return nullptr;
-  }
-  Builder b{app, reg, res, {}, {}, {}};
+namespace {
+
+// Builds the whole tree of `t` detached, with its references resolved from its root.
+GameObject* BuildDetached(App& app, const Template& t, Builder& b) {
   GameObject* root = b.Build(t.root, nullptr);
   for (auto& p : b.refs) {
     Transform* target = root->transform()->Find(JoinPath(p.base, p.ref.objectPath));
@@ -401,8 +401,53 @@ GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, 
       app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, p.ref.jsonPath, p.ref.objectPath);
   }
   for (auto& e : b.errors) app.log().Error("{}", e.ToString());
+  return root;
+}
+
+void CollectDetached(GameObject* go, std::unordered_set<const GameObject*>& out) {
+  out.insert(go);
+  for (Transform* c : go->transform()->children()) CollectDetached(c->gameObject(), out);
+}
+
+}  // namespace
+
+GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, const Pose* pose) {
+  auto* reg = app.TryService<ComponentRegistry>();
+  if (!reg) {
+    app.log().Error("cannot instantiate '{}': no component registry", t.resourcePath);
+    return nullptr;
+  }
+  Builder b{app, reg, app.TryService<Resources>(), {}, {}, {}};
+  GameObject* root = BuildDetached(app, t, b);
   if (pose) PlaceDetachedRoot(root, parent, *pose);
   return app.AdoptTree(std::move(b.objects), root, parent);
+}
+
+void InstantiateSceneRoots(App& app, const Template& scene) {
+  auto* reg = app.TryService<ComponentRegistry>();
+  if (!reg) {
+    app.log().Error("cannot build scene '{}': no component registry", scene.resourcePath);
+    return;
+  }
+  Builder b{app, reg, app.TryService<Resources>(), {}, {}, {}};
+  // References are resolved over the whole scene first, so one root object
+  // may refer to another; then each child of the scene's root goes in as a root.
+  GameObject* container = BuildDetached(app, scene, b);
+  std::vector<GameObject*> roots;
+  for (Transform* c : container->transform()->children()) roots.push_back(c->gameObject());
+  for (GameObject* r : roots) r->transform()->SetParent(nullptr, false);
+  std::vector<std::unique_ptr<GameObject>> all = std::move(b.objects);
+  auto take = [&](GameObject* root) {
+    std::unordered_set<const GameObject*> members;
+    CollectDetached(root, members);
+    std::vector<std::unique_ptr<GameObject>> mine;
+    for (auto& o : all)
+      if (o && members.count(o.get())) mine.push_back(std::move(o));
+    return mine;
+  };
+  // The scene's own components make one more root object of the scene's name.
+  if (!scene.root.components.empty()) app.AdoptTree(take(container), container, nullptr);
+  for (GameObject* r : roots) app.AdoptTree(take(r), r, nullptr);
 }
 
 }  // namespace pt

@@ -63,6 +63,9 @@ struct Pose {
 };
 // With a pose, the root is placed there (in world space) before Awake runs.
 GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent = nullptr, const Pose* pose = nullptr);
+// Builds a scene: the children of the template's root become root objects
+// (references resolved over the whole scene).
+void InstantiateSceneRoots(App& app, const Template& scene);
 // Places a detached root at a world pose under `parent` (before adoption).
 void PlaceDetachedRoot(GameObject* root, Transform* parent, const Pose& pose);
 

@@ -2,6 +2,7 @@
 // instantiating live objects.
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentCheck.h"
 #include "tests/content/Fixture.h"
 
 namespace pt {
@@ -127,6 +128,36 @@ TEST(Templates, MissingTemplateYieldsNoneAndOneLogLine) {
   EXPECT_EQ(Instantiate(*f.app, "Nowhere/Thing"), nullptr);
   EXPECT_EQ(f.app->log().count(LogLevel::Warning), 1);
   EXPECT_EQ(Instantiate(*f.app, "../etc/passwd"), nullptr);
+}
+
+}  // namespace
+}  // namespace pt
+
+namespace pt {
+namespace {
+
+TEST(Templates, SceneReferencesReachAcrossRootObjects) {
+  ContentFixture f;
+  f.dir.Write("Props/Lid.json", R"({"components": [{"type": "AllKinds", "other": "#Knob"}], "children": [{"name": "Knob"}]})");
+  f.dir.Write("Scenes/S.json", R"({"children": [
+    {"name": "Anchor", "children": [{"name": "Link1"}, {"name": "Deep", "children": [{"name": "Lid", "template": "@Props/Lid"}]}]},
+    {"name": "User", "components": [{"type": "AllKinds", "other": "#Anchor/Link1", "anchor": "#Anchor/Deep/Lid/Knob"}]}
+  ]})");
+  ContentReport report = CheckContent(*f.app);
+  for (auto& e : report.errors) ADD_FAILURE() << e.ToString();
+  f.app->scenes().AddScene(0, "S", "Scenes/S");
+  f.app->scenes().LoadScene(0);
+  f.app->RunFrames(1);
+  GameObject* user = f.app->Find("User");
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->transform()->parent(), nullptr);
+  auto* k = user->GetComponent<AllKinds>();
+  EXPECT_EQ(k->other.get(), f.app->Find("Anchor/Link1"));
+  EXPECT_EQ(k->anchor.get(), f.app->Find("Anchor/Deep/Lid/Knob")->transform());
+  // A nested template deep inside a plain child keeps references of its own.
+  auto* lid = f.app->Find("Anchor/Deep/Lid")->GetComponent<AllKinds>();
+  EXPECT_EQ(lid->other.get(), f.app->Find("Anchor/Deep/Lid/Knob"));
+  EXPECT_EQ(f.app->log().count(LogLevel::Error), 0);
 }
 
 }  // namespace
