@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputScript.h"
 #include "tests/render/Fixture.h"
 
 namespace pt {
@@ -49,6 +50,25 @@ TEST(CameraTest, InputWorldPointsGoThroughTheMainCamera) {
   EXPECT_NEAR(s.x, 135, 1e-3f);
   EXPECT_NEAR(s.y, 240, 1e-3f);
   EXPECT_EQ(Camera::main(*app), cam);
+}
+
+TEST(CameraTest, ScriptedWorldTapsReachThePointerApiThroughTheMainCamera) {
+  auto app = test::MakeRenderApp();
+  test::AddCamera(*app, {10, 0}, 2);  // 120 px per world unit
+  std::vector<ScriptEvent> events;
+  std::string err;
+  ASSERT_TRUE(ParseInputScript(R"({"frame": 1, "type": "down", "pos": [11, 0.5], "space": "world"})", events, err)) << err;
+  app->AddService<InputScriptPlayer>(std::move(events));
+  auto& input = app->GetService<Input>();
+  app->Frame();
+  EXPECT_FALSE(input.GetMouseButtonDown(0));
+  app->Frame();
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_NEAR(input.mousePosition().x, 135 + 120, 1e-3f);
+  EXPECT_NEAR(input.mousePosition().y, 240 + 60, 1e-3f);
+  Vec3 w = Camera::main(*app)->ScreenToWorldPoint({input.mousePosition(), 0});
+  EXPECT_NEAR(w.x, 11, 1e-4f);
+  EXPECT_NEAR(w.y, 0.5f, 1e-4f);
 }
 
 TEST(CameraTest, DrawsInDepthOrderIntoItsViewportWithItsCullingMask) {
