@@ -1,6 +1,7 @@
 #pragma once
 // Camera: an orthographic view of the world. `orthographicSize` is half the
-// height it sees in world units; its position is its Transform's. Cameras draw
+// height it sees in world units; its position is its Transform's (a 2D
+// camera is never turned: its rotation is ignored). Cameras draw
 // in increasing `depth`, each into its viewport rectangle (0..1 of the
 // screen, origin bottom left), clearing it to `backgroundColor` first unless
 // clearFlags is Nothing, and drawing only objects whose layer is in cullingMask.

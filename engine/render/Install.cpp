@@ -123,6 +123,7 @@ std::string CheckPictureFile(const std::string& file) {
     Vec2 size;
     if (!ParseSvgSize(bytes, size)) return "no <svg> element with a width and height or viewBox";
   }
+  if (!svg && !PictureSizeAllowed(bytes, 4096, &err)) return err;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = svg ? IMG_LoadSizedSVG_RW(rw, 16, 16) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);

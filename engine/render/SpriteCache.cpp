@@ -13,6 +13,7 @@
 #include "engine/content/Json.h"
 #include "engine/content/Resources.h"
 #include "engine/object/Log.h"
+#include "engine/render/Texture2D.h"
 
 namespace pt {
 
@@ -180,6 +181,10 @@ void SpriteCache::Load(SpriteAsset& a) {
     a.vector = true;
     a.svg = std::move(bytes);
     a.valid = true;
+    return;
+  }
+  if (!PictureSizeAllowed(bytes, 4096, &err)) {
+    log_.Error("{}: {}", file->string(), err);
     return;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -163,7 +163,24 @@ std::string Texture2D::EncodeToPNG() const {
   return out;
 }
 
+bool PictureSizeAllowed(std::string_view b, int maxSide, std::string* error) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (b.size() < 24 || std::memcmp(b.data(), kSignature, 8) != 0) return true;
+  auto be32 = [&](std::size_t at) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) << 24 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3]));
+  };
+  std::uint32_t w = be32(16), h = be32(20);
+  if (w <= static_cast<std::uint32_t>(maxSide) && h <= static_cast<std::uint32_t>(maxSide)) return true;
+  if (error) *error = "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is larger than " +
+                      std::to_string(maxSide) + " on a side";
+  return false;
+}
+
 bool Texture2D::LoadImage(std::string_view bytes, std::string* error) {
+  if (!PictureSizeAllowed(bytes, 8192, error)) return false;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s) {

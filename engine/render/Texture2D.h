@@ -63,6 +63,10 @@ class Texture2D {
   std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 
+// Refuses pictures too large to decode safely: for PNG bytes the size in the
+// header must be at most maxSide on each side (other formats pass).
+bool PictureSizeAllowed(std::string_view bytes, int maxSide, std::string* error);
+
 // Writes a surface as PNG to `path` through a temporary name.
 bool SaveSurfacePNG(SDL_Surface* s, const std::string& path, std::string* error = nullptr);
 // PNG bytes of a surface.

@@ -213,6 +213,13 @@ TEST(TextureTest, PixelsRoundTripThroughPng) {
   std::string err;
   EXPECT_FALSE(back.LoadImage("not a picture", &err));
   EXPECT_FALSE(err.empty());
+  // A header claiming 100000 x 100000 pixels is refused before decoding.
+  std::string huge = png;
+  for (int i : {16, 20}) huge.replace(static_cast<std::size_t>(i), 4, std::string("\x00\x01\x86\xA0", 4));
+  err.clear();
+  EXPECT_FALSE(back.LoadImage(huge, &err));
+  EXPECT_NE(err.find("larger than"), std::string::npos) << err;
+  EXPECT_EQ(back.width(), 3);  // unchanged
 }
 
 TEST(ScreenshotTest, WritesThePngOfTheRequestedFrame) {
