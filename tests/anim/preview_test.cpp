@@ -7,6 +7,8 @@
 #include "engine/anim/SkeletonPreview.h"
 #include "engine/input/Input.h"
 #include "engine/render/Render.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace pt::test {
 namespace {
@@ -65,6 +67,32 @@ TEST_F(PreviewTest, BadNamesFailWithOneLine) {
     EXPECT_GE(app.log().count(LogLevel::Error), errors + 1);
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
+}
+
+// A SkeletonGraphic draws the character in the interface, faded by its
+// canvas group like any graphic.
+TEST_F(PreviewTest, SkeletonGraphicDrawsInTheInterface) {
+  GameObject* canvas = app.CreateGameObject("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<CanvasScaler>();
+  canvas->AddComponent<Canvas>();
+  GameObject* go = app.CreateGameObject("Hero", canvas->transform());
+  go->AddComponent<RectTransform>()->SetSizeDelta({400, 400});
+  auto* sg = go->AddComponent<SkeletonGraphic>();
+  ASSERT_TRUE(sg->Initialize(app, app.GetService<AnimationSystem>().LoadSkeleton("Skeletons/Test/Hero")));
+  sg->SetAnimation(0, "walk", true);
+  auto skinPixels = [&] {
+    app.Frame();
+    auto shot = app.GetService<Renderer>().ReadScreen();
+    // The character's skin colour (#FFD3A1) on whatever the screen shows.
+    int skin = 0;
+    for (auto& c : shot->GetPixels32()) skin += c.r > 235 && c.g > 190 && c.g < 225 && c.b > 140 && c.b < 180;
+    return skin;
+  };
+  int shown = skinPixels();
+  EXPECT_GT(shown, 500) << "the face and hands";
+  canvas->AddComponent<CanvasGroup>()->alphaValue = 0;
+  EXPECT_LT(skinPixels(), shown / 10) << "faded out with its group";
 }
 
 }  // namespace
