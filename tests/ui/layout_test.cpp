@@ -156,6 +156,14 @@ TEST_F(UITest, TemplatesGiveInterfaceObjectsTheirRectangles) {
   auto* toggle = panel->transform()->Find("Sound")->gameObject()->GetComponent<ui::Toggle>();
   EXPECT_TRUE(toggle->isOn());
   EXPECT_TRUE(toggle->graphic->enabled());
+  // A copy of a live interface object keeps its rectangle.
+  GameObject* copy = Instantiate(app, close->gameObject(), panel->transform());
+  ASSERT_NE(copy, nullptr);
+  app.Frame();
+  auto* copied = dynamic_cast<RectTransform*>(copy->transform());
+  ASSERT_NE(copied, nullptr);
+  ExpectRect(copied->worldRect(), close->worldRect(), "copied close button");
+  EXPECT_EQ(copy->GetComponentInChildren<ui::Label>()->text, "X");
 }
 
 }  // namespace
