@@ -60,7 +60,8 @@ std::vector<std::string> AllSprites(const char* ending) {
   return out;
 }
 
-// The scene: sprites of every content SVG, scattered and turned; polylines;
+// The scene: sprites of every content SVG, 40 to 70 pixels large, scattered
+// and a third of them turned; polylines;
 // labels with Chinese text. Positions come from the App's seeded Random.
 void BuildScene(App& app) {
   auto sprites = AllSprites(".svg");
@@ -73,10 +74,12 @@ void BuildScene(App& app) {
     auto* go = app.CreateGameObject("Sprite");
     go->transform()->SetPosition({rnd.Range(-halfW, halfW), rnd.Range(-5.0f, 5.0f), 0});
     go->transform()->SetLocalRotationZ(i % 3 == 0 ? rnd.Range(0.0f, 360.0f) : 0);
-    float s = rnd.Range(0.25f, 0.45f);
-    go->transform()->SetLocalScale({s, s, 1});
     auto* sr = go->AddComponent<SpriteRenderer>();
     sr->SetSprite(sprites[static_cast<std::size_t>(i) % sprites.size()]);
+    // 40 to 70 screen pixels across, whatever the picture's own size.
+    Vec2 natural = sr->size();
+    float s = rnd.Range(0.42f, 0.73f) / std::max({natural.x, natural.y, 1e-3f});
+    go->transform()->SetLocalScale({s, s, 1});
     sr->sortingOrder = i % 7;
   }
   for (int i = 0; i < kLines; ++i) {
