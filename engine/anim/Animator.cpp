@@ -60,6 +60,7 @@ void Animator::Play(std::string_view state, float normalizedTime) {
     }
     return;
   }
+  if (normalizedTime < 0 && s == state_) return;
   const AnimClip* clip = ctl_->ClipOf(s);
   Enter(s, clip ? std::clamp(normalizedTime, 0.0f, 1.0f) * clip->length : 0);
 }

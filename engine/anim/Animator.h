@@ -28,9 +28,10 @@ class Animator : public Component {
   // false: enabling the animator again starts over from the default state.
   bool keepStateOnDisable = false;
 
-  // Switches to `state` at once, `normalizedTime` (0..1) into its clip. An
-  // unknown name logs once and changes nothing.
-  void Play(std::string_view state, float normalizedTime = 0);
+  // Switches to `state` at once, `normalizedTime` (0..1) into its clip; with
+  // a negative time a state already playing goes on where it is and another
+  // starts from its beginning. An unknown name logs once and changes nothing.
+  void Play(std::string_view state, float normalizedTime = -1);
   // Set until a transition takes it (or ResetTrigger).
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);

@@ -70,8 +70,7 @@ void SkeletonCore::SetFlipX(bool flip) {
 
 void SkeletonCore::Step(float dt) {
   if (!skeleton_) return;
-  state_->timeScale = timeScale;
-  state_->Update(dt);
+  state_->Update(dt * timeScale);
   if (skeleton_) state_->Apply(*skeleton_);
 }
 

@@ -21,7 +21,7 @@ class SkeletonCore {
   std::string initialSkin;
   std::string animationName;  // played on track 0 when the object starts
   bool loop = true;
-  float timeScale = 1;
+  float timeScale = 1;  // multiplies the state's own timeScale
   bool initialFlipX = false;
   bool unscaledTime = false;
   float defaultMix = 0.2f;

@@ -104,7 +104,7 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPass) {
   // Shown loops a 0.5 s clip with its event at 0.25: 2 s of it are 4 passes,
   // including frames that step over the event time.
   handler->calls.clear();
-  animator->Play("Shown");
+  animator->Play("Shown", 0);
   app.RunFrames(20);
   EXPECT_THAT(handler->calls, ElementsAre("pulse", "pulse", "pulse", "pulse"));
   // A long frame (a hitch) spanning several passes fires each pass's event.
@@ -115,6 +115,11 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPass) {
 
 TEST_F(AnimatorTest, PlayUnknownStateLogsOnceAndKeepsTheState) {
   animator->Play("FadeIn");
+  app.RunFrames(3);
+  animator->Play("FadeIn");
+  EXPECT_NEAR(animator->stateTime(), 0.3f, 1e-4) << "playing the current state again goes on";
+  animator->Play("FadeIn", 0);
+  EXPECT_EQ(animator->stateTime(), 0) << "with a time it starts over";
   int before = warnings();
   animator->Play("Missing");
   animator->Play("Missing");
