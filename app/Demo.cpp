@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
 #include "engine/seq/Sequence.h"
+#include "engine/ui/RectTransform.h"
 
 namespace pt {
 
@@ -73,6 +74,40 @@ class DemoPointerLogger : public Component {
   }
 };
 
+// Plays the game's start by itself: once the hub has been on screen for a
+// moment it taps the play button where a finger would.
+class DemoPlayer : public Service {
+ public:
+  static constexpr float kLookAtHubSeconds = 2;
+
+  void OnUpdate(App& app) override {
+    auto* input = app.TryService<Input>();
+    if (!input || done_) return;
+    if (pressing_) {
+      input->PointerUp(at_);
+      done_ = true;
+      return;
+    }
+    if (app.scenes().activeScene().name != "Hub") return;
+    if (hubSince_ < 0) hubSince_ = app.time().unscaledTime();
+    if (app.time().unscaledTime() - hubSince_ < kLookAtHubSeconds) return;
+    auto* button = app.Find("PlayButton");
+    auto* rect = button ? dynamic_cast<RectTransform*>(button->transform()) : nullptr;
+    if (!rect || !button->activeInHierarchy()) return;
+    Rect r = rect->worldRect();
+    at_ = {r.x + r.width / 2, r.y + r.height / 2};
+    app.log().Info("demo: tapping the play button at ({:.0f}, {:.0f})", at_.x, at_.y);
+    input->PointerMove(at_);
+    input->PointerDown(at_);
+    pressing_ = true;
+  }
+
+ private:
+  float hubSince_ = -1;
+  bool pressing_ = false, done_ = false;
+  Vec2 at_;
+};
+
 }  // namespace
 
 void InstallDemo(App& app) {
@@ -84,12 +119,18 @@ void InstallDemo(App& app) {
       .Field("spinner", &DemoDirector::spinner)
       .Field("spinnerCount", &DemoDirector::spinnerCount)
       .Field("stepSeconds", &DemoDirector::stepSeconds);
-  if (app.scenes().table().empty()) {
-    app.scenes().AddScene(0, "Demo", "Scenes/Demo");
-    app.scenes().AddScene(1, "Demo2", "Scenes/Demo2");
-  }
+  // Reached by name only (--scene Demo): the build indexes belong to the games.
+  app.scenes().AddScene(-1, "Demo", "Scenes/Demo");
+  app.scenes().AddScene(-1, "Demo2", "Scenes/Demo2");
 }
 
-std::int64_t DemoFrames(App&) { return 60 * 9; }
+void InstallDemoPlayer(App& app) { app.AddService<DemoPlayer>(); }
+
+std::int64_t DemoFrames(const std::string& startScene) {
+  // The engine demo walks its two scenes in 9 s; the game's start takes 6 s of
+  // start animation, the 2 s loading bar, a look at the hub and the fade into
+  // the first level.
+  return startScene.rfind("Demo", 0) == 0 ? 60 * 9 : 60 * 15;
+}
 
 }  // namespace pt

@@ -10,6 +10,7 @@
 #include "app/Demo.h"
 #include "app/Display.h"
 #include "app/Modules.h"
+#include "app/Scenes.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/input/InputScript.h"
@@ -53,6 +54,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_flag("--demo", o.demo, "play on its own and print what happens (implies --headless)");
   cli.add_flag("--check-content", o.checkContent, "load and check every file under content/; exit 1 on errors");
   cli.add_flag("--mute", o.mute, "open no sound device (sounds still go into the trace)");
+  cli.add_flag("--log", o.keepLog, "keep logging after start-up (the loading scene switches the log off, as on phones)");
   cli.add_option("--data-dir", o.dataDir, "player data folder (default $XDG_DATA_HOME/puzzletrio)");
   cli.add_option("--content-dir", o.contentDir, "content folder (default: the one of this build)");
   cli.add_option("--scene", o.scene, "scene to start in, by name or build index");
@@ -86,7 +88,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
     }
     o.screenshots.push_back({frame, s.substr(colon + 1)});
   }
-  if (o.demo) o.headless = true;
+  if (o.demo) o.headless = o.keepLog = true;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.contentDir.empty()) o.contentDir = DefaultContentDir(argc > 0 ? argv[0] : nullptr);
   return std::nullopt;
@@ -113,6 +115,8 @@ void PrintDemoLine(const json& line) {
   if (kind == "scene") fmt::print("[frame {:>5}] scene {} loaded\n", frame, line.value("name", ""));
   else if (kind == "log" && line.value("level", "") != "debug") fmt::print("[frame {:>5}] {}\n", frame, line.value("text", ""));
   else if (kind == "bus" || kind == "client_event") fmt::print("[frame {:>5}] {} {}\n", frame, kind, line.dump());
+  else if (kind == "sound" && line.value("event", "") == "start")
+    fmt::print("[frame {:>5}] sound {} starts{}\n", frame, line.value("clip", ""), line.value("loop", false) ? " (looping)" : "");
 }
 
 bool StartScene(App& app, const RunOptions& o, std::string& error) {
@@ -127,7 +131,8 @@ bool StartScene(App& app, const RunOptions& o, std::string& error) {
   bool numeric = end && *end == '\0' && !o.scene.empty();
   const SceneInfo* s = numeric ? scenes.Find(static_cast<int>(index)) : scenes.Find(o.scene);
   if (!s) return error = "unknown scene '" + o.scene + "'", false;
-  return scenes.LoadScene(s->buildIndex >= 0 ? s->buildIndex : 0) || (error = "cannot load scene '" + o.scene + "'", false);
+  bool loaded = s->buildIndex >= 0 ? scenes.LoadScene(s->buildIndex) : scenes.LoadScene(s->name);
+  return loaded || (error = "cannot load scene '" + o.scene + "'", false);
 }
 
 }  // namespace
@@ -148,7 +153,10 @@ int RunGame(const RunOptions& o) {
 
   App app(config);
   InstallModules(app);
+  InstallScenes(app);
   InstallDemo(app);
+  if (o.keepLog) app.log().KeepOn(true);
+  if (o.demo) InstallDemoPlayer(app);
   if (!o.channel.empty()) {
     std::string channelError;
     if (!SelectPlatformChannel(app, o.channel, channelError)) return Fail("--channel: " + channelError);
@@ -180,7 +188,7 @@ int RunGame(const RunOptions& o) {
     std::int64_t frames = 600;
     if (o.frames) frames = *o.frames;
     else if (o.seconds) frames = static_cast<std::int64_t>(*o.seconds / config.headlessFrameTime + 0.5);
-    else if (o.demo) frames = DemoFrames(app);
+    else if (o.demo) frames = DemoFrames(o.scene);
     for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) app.Frame();
   } else {
     if (!HasWindow(app)) return Fail("this build has no window support; run with --headless");

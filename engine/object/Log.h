@@ -24,7 +24,13 @@ class Log {
   void SetTrace(Trace* trace) { trace_ = trace; }
   bool OpenFile(const std::string& path);
   // The global switch: when off nothing is written anywhere but errors.
-  void SetEnabled(bool on) { enabled_ = on; }
+  void SetEnabled(bool on) { enabled_ = on || keepOn_; }
+  // Runs that must see every line (--log, the demo) keep the log on whatever
+  // the game switches.
+  void KeepOn(bool on) {
+    keepOn_ = on;
+    if (on) enabled_ = true;
+  }
   bool enabled() const { return enabled_; }
   void SetMinimumLevel(LogLevel l) { minimum_ = l; }
   void SetEcho(bool toStderr) { echo_ = toStderr; }
@@ -40,6 +46,7 @@ class Log {
   Trace* trace_ = nullptr;
   std::FILE* file_ = nullptr;
   bool enabled_ = true;
+  bool keepOn_ = false;
   bool echo_ = true;
   LogLevel minimum_ = LogLevel::Info;
   int counts_[4] = {0, 0, 0, 0};

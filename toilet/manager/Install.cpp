@@ -3,9 +3,15 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/audio/InstallAudio.h"
+#include <filesystem>
+
+#include "toilet/manager/DrawToPeeManager.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
+#include "toilet/manager/GameSwitch.h"
+#include "toilet/manager/HubMenu.h"
 #include "toilet/manager/LevelConfig.h"
+#include "toilet/manager/LoadingManager.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/Skins.h"
 #include "toilet/manager/SoundManager.h"
@@ -35,12 +41,19 @@ void CheckLevelList(App& app, const std::string& file, const std::string&, std::
     return;
   }
   auto& res = app.GetService<Resources>();
+  // A mode whose folder of level templates is not in content yet is still being
+  // built: its records are checked once the folder exists.
+  auto modeFolderExists = [&app](const LevelData& d) {
+    std::error_code ec;
+    auto dir = std::filesystem::path(app.contentPath()) / "Levels" / ModeName(static_cast<eMode>(d.mode));
+    return std::filesystem::is_directory(dir, ec);
+  };
   for (std::size_t i = 0; i < config.levels.size(); ++i) {
     const LevelData& d = config.levels[i];
     std::string at = "/levels/" + std::to_string(i);
     if (d.level != static_cast<int>(i) + 1)
       errors.push_back({file, at + "/level", "records must be in level order: expected " + std::to_string(i + 1)});
-    if (!res.Exists(LevelTemplatePath(d), kTemplateResource))
+    if (modeFolderExists(d) && !res.Exists(LevelTemplatePath(d), kTemplateResource))
       errors.push_back({file, at + "/template", "missing level template \"" + LevelTemplatePath(d) + "\""});
   }
   if (config.levels.size() != 53)
@@ -67,6 +80,32 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("canDestroyOnLoad", &GameData::canDestroyOnLoad)
       .Field("SpriteHigh", &GameData::SpriteHigh)
       .Field("SpriteNormal", &GameData::SpriteNormal);
+  reg.Register<DrawToPeeManager>("DrawToPeeManager").Field("canDestroyOnLoad", &DrawToPeeManager::canDestroyOnLoad);
+  reg.Register<NoticePanel>("NoticePanel")
+      .Field("popup", &NoticePanel::popup)
+      .Field("bg", &NoticePanel::bg)
+      .Field("contentTxt", &NoticePanel::contentTxt)
+      .Field("content", &NoticePanel::content)
+      .Method("Show", &NoticePanel::Show)
+      .Method("Hide", &NoticePanel::Hide);
+  reg.Register<LoadingManager>("LoadingManager")
+      .Field("loadingImg", &LoadingManager::loadingImg)
+      .Field("vfx", &LoadingManager::vfx)
+      .Field("loadingObj", &LoadingManager::loadingObj)
+      .Field("noticePanel", &LoadingManager::noticePanel)
+      .Method("PressedRetryBtn", &LoadingManager::PressedRetryBtn);
+  reg.Register<Splash>("Splash");
+  reg.Register<HubMenu>("HubMenu")
+      .Field("mainMenu", &HubMenu::mainMenu)
+      .Field("levelText", &HubMenu::levelText)
+      .Field("noticeText", &HubMenu::noticeText)
+      .Method("PressedPlay", &HubMenu::PressedPlay)
+      .Method("PressedDogGame", &HubMenu::PressedDogGame)
+      .Method("PressedManGame", &HubMenu::PressedManGame);
+  reg.Register<OtherGamePlaceholder>("OtherGamePlaceholder")
+      .Field("game", &OtherGamePlaceholder::game)
+      .Field("delay", &OtherGamePlaceholder::delay)
+      .Method("BackToToilet", &OtherGamePlaceholder::BackToToilet);
   reg.Register<AudioClipsHolder>("AudioClipsHolder").Field("soundList", &AudioClipsHolder::soundList);
   reg.Register<SoundManager>("SoundManager")
       .Field("bgMusic", &SoundManager::bgMusic)
