@@ -1,6 +1,6 @@
 #pragma once
-// Small conversions between the engine's value types and SDL's (internal to
-// the render module).
+// Small conversions between the engine's value types and SDL's, for Drawables
+// that submit their own triangles through Renderer::Geometry.
 #include <SDL.h>
 
 #include "engine/object/Math.h"
