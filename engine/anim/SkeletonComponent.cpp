@@ -26,21 +26,30 @@ bool SkeletonCore::Initialize(App& app, std::shared_ptr<const SkeletonData> data
   return true;
 }
 
+bool SkeletonCore::EnsureLoaded() {
+  // A component added in code gets its skeletonData after Awake: load it on first use.
+  if (!skeleton_ && app_ && !skeletonData.empty() && !loadTried_) {
+    loadTried_ = true;
+    Initialize(*app_);
+  }
+  return skeleton_ != nullptr;
+}
+
 TrackEntry* SkeletonCore::SetAnimation(int track, std::string_view name, bool loopIt) {
-  return state_ ? state_->SetAnimation(track, name, loopIt) : nullptr;
+  return EnsureLoaded() ? state_->SetAnimation(track, name, loopIt) : nullptr;
 }
 TrackEntry* SkeletonCore::AddAnimation(int track, std::string_view name, bool loopIt, float delay) {
-  return state_ ? state_->AddAnimation(track, name, loopIt, delay) : nullptr;
+  return EnsureLoaded() ? state_->AddAnimation(track, name, loopIt, delay) : nullptr;
 }
 TrackEntry* SkeletonCore::SetEmptyAnimation(int track, float mix) {
-  return state_ ? state_->SetEmptyAnimation(track, mix) : nullptr;
+  return EnsureLoaded() ? state_->SetEmptyAnimation(track, mix) : nullptr;
 }
 void SkeletonCore::ClearTrack(int track) {
   if (state_) state_->ClearTrack(track);
 }
 
 bool SkeletonCore::SetSkin(std::string_view name) {
-  if (!skeleton_) return false;
+  if (!EnsureLoaded()) return false;
   const SkinData* skin = skeleton_->data().FindSkin(name);
   if (!skin) {
     if (app_ && skeleton_->data().FirstMention("skin:" + std::string(name)))
@@ -69,7 +78,7 @@ void SkeletonCore::SetFlipX(bool flip) {
 }
 
 void SkeletonCore::Step(float dt) {
-  if (!skeleton_) return;
+  if (!EnsureLoaded()) return;
   state_->Update(dt * timeScale);
   if (skeleton_) state_->Apply(*skeleton_);
 }

@@ -44,7 +44,10 @@ class SkeletonCore {
   bool flipX() const { return skeleton_ && skeleton_->scaleX < 0; }
 
   // Builds the skeleton from skeletonData (or `data`); false when missing.
+  // Components do it in Awake, and again on first use when skeletonData was
+  // set after that (a component added in code).
   bool Initialize(App& app, std::shared_ptr<const SkeletonData> data = nullptr);
+  bool EnsureLoaded();
   // One step: time, listeners, pose.
   void Step(float dt);
 
@@ -52,6 +55,7 @@ class SkeletonCore {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   App* app_ = nullptr;
+  bool loadTried_ = false;
 };
 
 class SkeletonComponent : public SkeletonCore {

@@ -260,3 +260,21 @@ TEST_F(AnimTest, TheTestCharacterAndItsCheckerAreClean) {
 
 }  // namespace
 }  // namespace pt::test
+
+namespace pt::test {
+namespace {
+
+// Added in code, the component loads its skeleton file on first use.
+TEST_F(AnimTest, ComponentAddedInCodeLoadsOnFirstUse) {
+  auto* go = app.CreateGameObject("Hero");
+  auto* sa = go->AddComponent<SkeletonAnimation>();
+  EXPECT_FALSE(sa->valid());
+  sa->skeletonData.path = "Skeletons/Test/Hero";
+  ASSERT_NE(sa->SetAnimation(0, "walk", true), nullptr);
+  EXPECT_TRUE(sa->valid());
+  app.RunFrames(2);
+  EXPECT_NEAR(sa->state()->GetCurrent(0)->trackTime(), 0.2f, 1e-4);
+}
+
+}  // namespace
+}  // namespace pt::test
