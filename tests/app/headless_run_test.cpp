@@ -35,7 +35,8 @@ TEST(HeadlessRun, ScriptInTraceOut) {
                                  R"({"frame": 20, "type": "key", "key": "Escape"})" "\n");
   std::string trace = (dir.path() / "t.jsonl").string();
   RunOptions o;
-  ASSERT_FALSE(Parse({"--headless", "--frames", "240", "--input", script, "--trace", trace, "--data-dir",
+  // The engine demo scene logs where the pointer went; the game opens elsewhere.
+  ASSERT_FALSE(Parse({"--headless", "--scene", "Demo", "--frames", "240", "--input", script, "--trace", trace, "--data-dir",
                       (dir.path() / "data").string(), "--content-dir", PT_CONTENT_DIR},
                      o));
   ASSERT_EQ(RunGame(o), 0);
@@ -70,8 +71,9 @@ TEST(HeadlessRun, SameSeedSameTrace) {
   auto run = [&](const std::string& name) {
     std::string trace = (dir.path() / name).string();
     RunOptions o;
+    // Each run from a fresh install: a first start stores keys that a second one finds.
     EXPECT_FALSE(Parse({"--headless", "--seconds", "4", "--seed", "7", "--trace", trace, "--data-dir",
-                        (dir.path() / "data").string(), "--content-dir", PT_CONTENT_DIR},
+                        (dir.path() / ("data-" + name)).string(), "--content-dir", PT_CONTENT_DIR},
                        o));
     EXPECT_EQ(RunGame(o), 0);
     std::ifstream in(trace);
@@ -80,6 +82,37 @@ TEST(HeadlessRun, SameSeedSameTrace) {
     return s.str();
   };
   EXPECT_EQ(run("a.jsonl"), run("b.jsonl"));
+}
+
+TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevel) {
+  test::TempDir dir;
+  std::string trace = (dir.path() / "demo.jsonl").string();
+  RunOptions o;
+  ASSERT_FALSE(Parse({"--demo", "--trace", trace, "--data-dir", (dir.path() / "data").string(), "--content-dir",
+                      PT_CONTENT_DIR},
+                     o));
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(RunGame(o), 0);
+  std::string printed = testing::internal::GetCapturedStdout();
+  std::vector<std::string> scenes;
+  std::int64_t hubFrame = -1, loadLevelFrame = -1, musicFrame = -1;
+  bool emptyTemplateLine = false;
+  for (auto& l : ReadTrace(trace)) {
+    std::string kind = l["kind"];
+    std::int64_t frame = l["frame"];
+    if (kind == "scene") scenes.push_back(l["name"]);
+    if (kind == "scene" && l["name"] == "Hub") hubFrame = frame;
+    if (kind == "bus" && l.value("name", "") == "LoadLevel5" && loadLevelFrame < 0) loadLevelFrame = frame;
+    if (kind == "sound" && l.value("event", "") == "start" && l.value("clip", "").rfind("Music", 0) == 0 && musicFrame < 0)
+      musicFrame = frame;
+    if (kind == "log" && l.value("text", "").find("Levels/DrawToPee/Level1") != std::string::npos) emptyTemplateLine = true;
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Loading", "Hub", "DrawToPee"}));
+  EXPECT_GE(hubFrame, 60 * 8) << "6 s of start animation and the 2 s bar";
+  EXPECT_GE(musicFrame, hubFrame);
+  EXPECT_GT(loadLevelFrame, hubFrame);
+  EXPECT_TRUE(emptyTemplateLine) << "the demo keeps the log on";
+  EXPECT_NE(printed.find("scene DrawToPee loaded"), std::string::npos) << printed;
 }
 
 struct BadCase {
