@@ -3,17 +3,33 @@
 #include <cmath>
 
 #include "engine/object/App.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
 namespace pt {
 
 void Canvas::OnEnable() {
+  Drawable::OnEnable();
   if (auto* ui = app().TryService<UISystem>()) ui->Register(this);
 }
 
 void Canvas::OnDisable() {
+  Drawable::OnDisable();
   if (auto* ui = app().TryService<UISystem>()) ui->Unregister(this);
+}
+
+void Canvas::Draw(Renderer& r, const WorldView& view) {
+  if (!drawnByCameras() || !(overrideSorting || isRootCanvas())) return;
+  // Only its own camera draws it: the one whose view this is.
+  Camera* cam = worldCamera ? worldCamera.get() : Camera::main(app());
+  if (!cam) return;
+  Rect want = cam->worldRect(), got = view.visible;
+  float tol = 1e-3f * std::max(1.0f, want.width + want.height);
+  if (std::fabs(want.x - got.x) > tol || std::fabs(want.y - got.y) > tol || std::fabs(want.width - got.width) > tol ||
+      std::fabs(want.height - got.height) > tol)
+    return;
+  if (auto* ui = app().TryService<UISystem>()) ui->DrawCanvas(r, this);
 }
 
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }

@@ -1,29 +1,38 @@
 #pragma once
-// Canvas: the root of an interface tree, drawn over the world in screen
-// space. Its rectangle covers the screen in canvas units: screen pixels
-// divided by the scale factor its CanvasScaler chooses (the 1080 x 1920
-// reference layout, matched by width or height). Canvases draw in
-// increasing sortingOrder; a canvas nested in another draws as part of it
-// unless it sets overrideSorting.
+// Canvas: the root of an interface tree, in screen space. Its rectangle
+// covers the screen in canvas units: screen pixels divided by the scale
+// factor its CanvasScaler chooses (the 1080 x 1920 reference layout, matched
+// by width or height). An overlay canvas draws over the world; a
+// ScreenSpaceCamera canvas is drawn by the cameras among the world's
+// drawables, sorted by its sorting layer and order, so world effects can go
+// over or under it. Canvases of a kind draw in increasing sortingOrder; a
+// canvas nested in another draws as part of it unless it sets overrideSorting.
 #include "engine/content/Fields.h"
 #include "engine/object/Component.h"
 #include "engine/object/Math.h"
+#include "engine/render/Drawable.h"
 #include "engine/tween/Tweens.h"
 
 namespace pt {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-class Canvas : public Component {
+// sortingOrder and sortingLayerName come from Drawable.
+class Canvas : public Drawable {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-  int sortingOrder = 0;
   bool overrideSorting = false;
+  // The camera that draws a ScreenSpaceCamera canvas (unset: the main camera).
+  Ref<Camera> worldCamera;
 
   void OnEnable() override;
   void OnDisable() override;
+  // Camera canvases draw here, in the world pass; overlays later.
+  void Draw(Renderer& r, const WorldView& view) override;
+  bool drawnByCameras() const { return renderMode == RenderMode::ScreenSpaceCamera; }
 
   // A root canvas (not nested in another).
   bool isRootCanvas() const;

@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -33,7 +34,9 @@ std::vector<Canvas*> UISystem::SortedCanvases() const {
   std::vector<Canvas*> out;
   for (Canvas* c : canvases_)
     if (c->isActiveAndEnabled() && (c->overrideSorting || c->isRootCanvas())) out.push_back(c);
+  // Camera canvases lie in the world, under every overlay.
   std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->drawnByCameras() != b->drawnByCameras()) return a->drawnByCameras();
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->registerSequence < b->registerSequence;
   });
@@ -182,23 +185,28 @@ bool IsPointerOverUI(App& app) {
 // ---------------------------------------------------------------- drawing
 
 void UISystem::Draw(Renderer& r) {
-  for (Canvas* canvas : SortedCanvases()) {
-    WalkState s = StateAbove(canvas);
-    UIDrawContext ctx{r, s.alpha, RootScale(canvas)};
-    for (auto* m : s.masks) r.PushClip(m->worldRect());
-    Walk(
-        canvas->transform(), canvas, s,
-        [&](Graphic* g, const WalkState& st, bool hidden) {
-          if (hidden) return;
-          ctx.alpha = st.alpha;
-          g->Draw(ctx);
-        },
-        [&](RectTransform* m, bool push) {
-          if (push) r.PushClip(m->worldRect());
-          else r.PopClip();
-        });
-    for (std::size_t i = 0; i < s.masks.size(); ++i) r.PopClip();
-  }
+  bool cameras = false;
+  for (Camera* c : r.cameras()) cameras = cameras || c->isActiveAndEnabled();
+  for (Canvas* canvas : SortedCanvases())
+    if (!canvas->drawnByCameras() || !cameras) DrawCanvas(r, canvas);
+}
+
+void UISystem::DrawCanvas(Renderer& r, Canvas* canvas) {
+  WalkState s = StateAbove(canvas);
+  UIDrawContext ctx{r, s.alpha, RootScale(canvas)};
+  for (auto* m : s.masks) r.PushClip(m->worldRect());
+  Walk(
+      canvas->transform(), canvas, s,
+      [&](Graphic* g, const WalkState& st, bool hidden) {
+        if (hidden) return;
+        ctx.alpha = st.alpha;
+        g->Draw(ctx);
+      },
+      [&](RectTransform* m, bool push) {
+        if (push) r.PushClip(m->worldRect());
+        else r.PopClip();
+      });
+  for (std::size_t i = 0; i < s.masks.size(); ++i) r.PopClip();
 }
 
 void UISystem::OnLateUpdate(App&) { UpdateLayout(); }
@@ -399,8 +407,10 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Property("offsetMax", &RectTransform::offsetMax, &RectTransform::SetOffsetMax);
   reg.Register<Canvas>("Canvas")
       .Field("renderMode", &Canvas::renderMode)
-      .Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("overrideSorting", &Canvas::overrideSorting);
+      .Field("sortingLayerName", &Drawable::sortingLayerName)
+      .Field("sortingOrder", &Drawable::sortingOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("worldCamera", &Canvas::worldCamera);
   reg.Register<CanvasScaler>("CanvasScaler")
       .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
       .Field("referenceResolution", &CanvasScaler::referenceResolution)

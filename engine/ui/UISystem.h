@@ -39,8 +39,10 @@ class UISystem : public Service {
   std::vector<Graphic*> RaycastAll(Vec2 screenPoint);
   // Whether the mouse, or the first touch, is over an interface graphic.
   bool IsPointerOverUI();
-  // Draws every canvas (the renderer must be drawing this frame).
+  // Draws the overlay canvases (the renderer must be drawing this frame);
+  // camera canvases too when there is no camera to draw them.
   void Draw(Renderer& r);
+  void DrawCanvas(Renderer& r, Canvas* canvas);
 
   // Pixels a press must move before it becomes a drag.
   float dragThreshold = 10;

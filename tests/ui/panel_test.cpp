@@ -57,5 +57,33 @@ TEST_F(PanelTest, DrawsTheTestPanel) {
   EXPECT_NEAR(below.b, background.b, 0.05f);
 }
 
+// A ScreenSpaceCamera canvas sorts with the world's drawables: a sprite with
+// a higher order shows over it, one with a lower order under it.
+TEST_F(PanelTest, CameraCanvasSortsWithTheWorld) {
+  auto* cam = app.CreateGameObject("Camera")->AddComponent<Camera>();
+  cam->gameObject()->SetTag("MainCamera");
+  GameObject* canvas = MakeCanvas();
+  canvas->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceCamera;
+  auto* cover = MakeRect("Cover", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+  Solid(cover)->color = {1, 0, 0, 1};
+  auto* star = app.CreateGameObject("Star")->AddComponent<SpriteRenderer>();
+  star->SetSprite("Sprites/Test/UI/star");
+  auto centre = [&] {
+    app.Frame();
+    return At(*app.GetService<Renderer>().ReadScreen(), {270, 480});
+  };
+  star->sortingOrder = 5;
+  Color over = centre();
+  EXPECT_GT(over.g, 0.6f) << "the yellow star over the red canvas";
+  star->sortingOrder = -5;
+  Color under = centre();
+  EXPECT_GT(under.r, 0.9f);
+  EXPECT_LT(under.g, 0.1f) << "the canvas covers the star";
+  // An overlay canvas is over the world whatever the order.
+  canvas->GetComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
+  star->sortingOrder = 50;
+  EXPECT_LT(centre().g, 0.1f);
+}
+
 }  // namespace
 }  // namespace pt::test
