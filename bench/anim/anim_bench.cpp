@@ -106,6 +106,16 @@ void BM_Anim_50SpritesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_Anim_50SpritesFrame)->Unit(benchmark::kMillisecond);
 
+// The skeletons' own work (time, tracks, pose, world matrices) without drawing.
+void BM_Anim_50Skeletons20BonesAnimateOnly(benchmark::State& state) {
+  auto app = SkeletonScene();
+  auto skeletons = app->FindObjectsOfType<pt::SkeletonAnimation>();
+  for (auto _ : state)
+    for (auto* s : skeletons) s->Step(1.0f / 60);
+  state.counters["bones"] = static_cast<double>(skeletons.size() * kBones);
+}
+BENCHMARK(BM_Anim_50Skeletons20BonesAnimateOnly)->Unit(benchmark::kMicrosecond);
+
 // Both scenes frame by frame in turn, so load on the machine hits both alike.
 void BM_Anim_SkeletonsVsSpritesRatio(benchmark::State& state) {
   auto skeletons = SkeletonScene();
