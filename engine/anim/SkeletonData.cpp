@@ -23,18 +23,28 @@ float CurveData::Apply(float t) const {
     case Bezier: break;
   }
   // Cubic bezier from (0,0) to (1,1) with two control points: find the curve
-  // parameter whose x is t, then read its y.
-  auto bez = [](float p1, float p2, float s) {
-    float u = 1 - s;
-    return 3 * u * u * s * p1 + 3 * u * s * s * p2 + s * s * s;
-  };
-  float lo = 0, hi = 1, s = t;
-  for (int i = 0; i < 20; ++i) {
-    s = (lo + hi) / 2;
-    if (bez(cx1, cx2, s) < t) lo = s;
-    else hi = s;
+  // parameter whose x is t (Newton's method, bisection when it stalls), then
+  // read its y. Polynomial form: ((a s + b) s + c) s.
+  float cx = 3 * cx1, bx = 3 * (cx2 - cx1) - cx, ax = 1 - cx - bx;
+  float cy = 3 * cy1, by = 3 * (cy2 - cy1) - cy, ay = 1 - cy - by;
+  auto x = [&](float s) { return ((ax * s + bx) * s + cx) * s; };
+  auto y = [&](float s) { return ((ay * s + by) * s + cy) * s; };
+  float s = t;
+  for (int i = 0; i < 8; ++i) {
+    float err = x(s) - t;
+    if (std::fabs(err) < 1e-6f) return y(s);
+    float d = (3 * ax * s + 2 * bx) * s + cx;
+    if (std::fabs(d) < 1e-6f) break;
+    s -= err / d;
   }
-  return bez(cy1, cy2, s);
+  float lo = 0, hi = 1;
+  s = t;
+  for (int i = 0; i < 24 && hi - lo > 1e-7f; ++i) {
+    if (x(s) < t) lo = s;
+    else hi = s;
+    s = (lo + hi) / 2;
+  }
+  return y(s);
 }
 
 int SkeletonData::FindBone(std::string_view name) const {

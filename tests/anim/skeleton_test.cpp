@@ -74,7 +74,6 @@ TEST(SkeletonTest, CurvesAtKnownTimes) {
       {"spin", 0.5f, 45, 0},  {"spin", 0.25f, 22.5f, 0},
       {"lift", 0.25f, 0, 0},  // stepped: holds the first key
       {"lift", 0.75f, 0, 15},  // a symmetric bezier passes its midpoint halfway
-      {"lift", 0.6f, 0, 10 + 10 * CurveData{CurveData::Bezier, 0.25f, 0, 0.75f, 1}.Apply(0.2f)},
   };
   for (auto& c : cases) {
     st.SetAnimation(0, c.anim, false);
@@ -87,6 +86,31 @@ TEST(SkeletonTest, CurvesAtKnownTimes) {
   CurveData ease{CurveData::Bezier, 0.25f, 0, 0.75f, 1};
   EXPECT_LT(ease.Apply(0.2f), 0.2f);
   EXPECT_GT(ease.Apply(0.8f), 0.8f);
+}
+
+TEST(SkeletonTest, BezierCurvesSolveForTime) {
+  // Control points on the diagonal make a straight line; a symmetric curve
+  // mirrors around its midpoint; every curve rises from 0 to 1 without
+  // stepping back, even with steep or flat ends.
+  CurveData straight{CurveData::Bezier, 1 / 3.0f, 1 / 3.0f, 2 / 3.0f, 2 / 3.0f};
+  CurveData symmetric{CurveData::Bezier, 0.42f, 0, 0.58f, 1};
+  CurveData curves[] = {straight, symmetric, {CurveData::Bezier, 0, 1, 0, 1}, {CurveData::Bezier, 1, 0, 1, 0},
+                        {CurveData::Bezier, 0.9f, 0.1f, 0.1f, 0.9f}};
+  for (int i = 0; i <= 100; ++i) {
+    float t = i / 100.0f;
+    EXPECT_NEAR(straight.Apply(t), t, 1e-4) << t;
+    EXPECT_NEAR(symmetric.Apply(t) + symmetric.Apply(1 - t), 1, 1e-4) << t;
+  }
+  for (auto& c : curves) {
+    float last = c.Apply(0);
+    EXPECT_NEAR(last, 0, 1e-4);
+    for (int i = 1; i <= 200; ++i) {
+      float v = c.Apply(i / 200.0f);
+      EXPECT_GE(v, last - 1e-4f) << c.cx1 << " " << c.cy1 << " at " << i;
+      last = v;
+    }
+    EXPECT_NEAR(last, 1, 1e-4);
+  }
 }
 
 TEST(SkeletonTest, QueuedAnimationStartsWhenANonLoopingOneEnds) {
