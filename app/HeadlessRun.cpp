@@ -11,6 +11,7 @@
 #include "app/Display.h"
 #include "app/Modules.h"
 #include "app/Scenes.h"
+#include "engine/anim/SkeletonPreview.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/input/InputScript.h"
@@ -68,6 +69,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_option("--channel", o.channel, "platform channel: XiaoMi, Oppo, Vivo, TikTaok, _233, Ios, Huawei, HuaweiTest or NoAd");
   cli.add_option("--width", o.width, "window or offscreen width in pixels")->check(CLI::Range(90, 4096));
   cli.add_option("--height", o.height, "window or offscreen height in pixels")->check(CLI::Range(160, 4096));
+  cli.add_option("--preview-skeleton", o.previewSkeleton,
+                 "draw a strip of frames of a skeleton (e.g. Skeletons/Test/Hero) to a PNG and exit");
+  cli.add_option("--anim", o.previewAnim, "--preview-skeleton: the animation (default: the first)");
+  cli.add_option("--skin", o.previewSkin, "--preview-skeleton: the skin (default: default)");
+  cli.add_option("--out", o.previewOut, "--preview-skeleton: the PNG to write (default NAME-ANIM.png here)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -108,6 +114,13 @@ int RunCheckContent(App& app) {
   return report.errors.empty() ? 0 : 1;
 }
 
+int RunPreviewSkeleton(App& app, const RunOptions& o) {
+  std::string out = o.previewOut;
+  if (out.empty())
+    out = fs::path(o.previewSkeleton).filename().string() + (o.previewAnim.empty() ? "" : "-" + o.previewAnim) + ".png";
+  return PreviewSkeleton(app, o.previewSkeleton, o.previewAnim, o.previewSkin, out);
+}
+
 // The demo tells a reader what happens, from the same trace the tools read.
 void PrintDemoLine(const json& line) {
   const std::string kind = line.value("kind", "");
@@ -139,8 +152,9 @@ bool StartScene(App& app, const RunOptions& o, std::string& error) {
 
 int RunGame(const RunOptions& o) {
   AppConfig config;
-  config.headless = o.headless || o.checkContent;
-  config.dataDir = o.checkContent ? "" : o.dataDir;
+  bool tool = o.checkContent || !o.previewSkeleton.empty();
+  config.headless = o.headless || tool;
+  config.dataDir = tool ? "" : o.dataDir;
   config.contentDir = o.contentDir;
   config.seed = o.seed;
   config.width = o.width;
@@ -163,6 +177,7 @@ int RunGame(const RunOptions& o) {
   }
 
   if (o.checkContent) return RunCheckContent(app);
+  if (!o.previewSkeleton.empty()) return RunPreviewSkeleton(app, o);
   // Two games on one data folder would race on the preferences: the second one stops.
   if (auto code = CheckDataFolderLock(app)) return *code;
 

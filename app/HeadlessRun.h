@@ -30,6 +30,8 @@ struct RunOptions {
   std::uint64_t seed = 1;
   std::string channel;  // platform back end (a ChannelType name); "" = settings file or NoAd
   int width = 540, height = 960;
+  // --preview-skeleton NAME [--anim A] [--skin S] [--out PNG]: draw a strip of frames and exit.
+  std::string previewSkeleton, previewAnim, previewSkin, previewOut;
 };
 
 // The default player data folder: $XDG_DATA_HOME/puzzletrio, else ~/.local/share/puzzletrio.
