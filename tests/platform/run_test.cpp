@@ -34,7 +34,9 @@ struct HeadlessPlatformRun {
 
   int Go(std::vector<std::string> extra, const std::string& script) {
     std::string input = dir.Write("input.jsonl", script);
-    std::vector<std::string> args{"--headless", "--frames", "150", "--input", input, "--trace", (dir.path() / "t.jsonl").string(),
+    // The engine's demo scene: the game's loading scene switches the log off.
+    std::vector<std::string> args{"--headless", "--scene", "Demo", "--frames", "150", "--input", input, "--trace",
+                                  (dir.path() / "t.jsonl").string(),
                                   "--data-dir", (dir.path() / "data").string(), "--content-dir", PT_CONTENT_DIR};
     args.insert(args.end(), extra.begin(), extra.end());
     RunOptions o;
