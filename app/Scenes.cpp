@@ -13,8 +13,8 @@ void InstallScenes(App& app) {
   scenes.AddScene(4, "SliceToPee", "Scenes/Toilet/SliceToPee");
   // Until the man game and the dog game are in this build their entries say
   // so and lead back to the toilet game as those games will.
-  scenes.AddScene(5, "ManHome", "Scenes/ManComing");
-  scenes.AddScene(197, "DogLoading", "Scenes/DogComing");
+  scenes.AddScene(5, "Home", "Scenes/ManComing");
+  scenes.AddScene(197, "Loading2", "Scenes/DogComing");
 }
 
 }  // namespace pt

@@ -157,7 +157,7 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   for (auto t : {ClientEventType::DestroyItem1, ClientEventType::DestroyItem3}) bus.RegisterClientEventListener(t, &rec);
 
   Press(s.a(), "parentUI1/MainMenu/DogButton");
-  ASSERT_TRUE(s.RunUntilScene("DogLoading", 120));
+  ASSERT_TRUE(s.RunUntilScene("Loading2", 120));
   float dogAt = s.now();
   EXPECT_FALSE(s.a().FindObjectsOfType<DontDestroy1>(true).empty()) << "kept until the event";
   ASSERT_TRUE(s.a().RunUntil([&] { return !destroyEvents.empty(); }, 120));
@@ -189,7 +189,7 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   EXPECT_EQ(s.a().FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(s.a().FindObjectsOfType<FadeMenu>().size(), 1u);
   EXPECT_EQ(s.a().FindObjectsOfType<HubMenu>().size(), 1u);
-  EXPECT_EQ(s.scenes, (std::vector<std::string>{"Loading", "Hub", "DogLoading", "Loading", "Hub"}));
+  EXPECT_EQ(s.scenes, (std::vector<std::string>{"Loading", "Hub", "Loading2", "Loading", "Hub"}));
   for (auto t : {ClientEventType::DestroyItem1, ClientEventType::DestroyItem3}) bus.UnRegisterClientEventListener(t, &rec);
 }
 
@@ -198,7 +198,7 @@ TEST(StartUp, TheManGamesEntryLeadsBackWithItsOwnEvent) {
   Started s(dir.str());
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   Press(s.a(), "parentUI1/MainMenu/ManButton");
-  ASSERT_TRUE(s.RunUntilScene("ManHome", 120));
+  ASSERT_TRUE(s.RunUntilScene("Home", 120));
   auto* kept = s.a().CreateGameObject("ManThing");
   kept->AddComponent<DontDestroy2>();
   Ref<GameObject> ref(kept);
