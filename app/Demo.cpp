@@ -122,6 +122,7 @@ void InstallDemo(App& app) {
   // Reached by name only (--scene Demo): the build indexes belong to the games.
   app.scenes().AddScene(-1, "Demo", "Scenes/Demo");
   app.scenes().AddScene(-1, "Demo2", "Scenes/Demo2");
+  app.scenes().AddScene(-1, "PhysicsDemo", "Scenes/PhysicsDemo");
 }
 
 void InstallDemoPlayer(App& app) { app.AddService<DemoPlayer>(); }

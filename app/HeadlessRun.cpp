@@ -16,6 +16,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/App.h"
+#include "engine/physics/Physics2D.h"
 #include "platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 
@@ -54,6 +55,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_flag("--headless", o.headless, "run without a display (fixed 1/60 s frames, never sleeps)");
   cli.add_flag("--demo", o.demo, "play on its own and print what happens (implies --headless)");
   cli.add_flag("--check-content", o.checkContent, "load and check every file under content/; exit 1 on errors");
+  cli.add_flag("--physics-debug", o.physicsDebug, "draw the physics debug overlay (shapes, contacts, joints)");
   cli.add_flag("--mute", o.mute, "open no sound device (sounds still go into the trace)");
   cli.add_flag("--log", o.keepLog, "keep logging after start-up (the loading scene switches the log off, as on phones)");
   cli.add_option("--data-dir", o.dataDir, "player data folder (default $XDG_DATA_HOME/puzzletrio)");
@@ -171,6 +173,8 @@ int RunGame(const RunOptions& o) {
   InstallDemo(app);
   if (o.keepLog) app.log().KeepOn(true);
   if (o.demo) InstallDemoPlayer(app);
+  if (o.physicsDebug)
+    if (auto* physics = app.TryService<Physics2D>()) physics->debugDraw = true;
   if (!o.channel.empty()) {
     std::string channelError;
     if (!SelectPlatformChannel(app, o.channel, channelError)) return Fail("--channel: " + channelError);

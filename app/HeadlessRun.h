@@ -18,6 +18,7 @@ struct RunOptions {
   bool demo = false;
   bool checkContent = false;
   bool mute = false;
+  bool physicsDebug = false;
   bool keepLog = false;  // --log: the loading scene does not switch the log off
   std::string dataDir;
   std::string contentDir;
