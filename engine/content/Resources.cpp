@@ -28,11 +28,12 @@ void Resources::LogMissingOnce(std::string_view resPath, std::string_view kind) 
   if (missingLogged_.insert(key).second) log_.Warn("missing {} resource '{}'", kind, resPath);
 }
 
-std::shared_ptr<const std::string> Resources::LoadText(std::string_view resPath) {
-  if (auto it = texts_.find(resPath); it != texts_.end()) return it->second;
-  auto file = Resolve(resPath, kTextResource);
+std::shared_ptr<const std::string> Resources::LoadFile(std::string_view resPath, const ResourceKind& kind,
+                                                       const std::string& cacheKey) {
+  if (auto it = texts_.find(cacheKey); it != texts_.end()) return it->second;
+  auto file = Resolve(resPath, kind);
   if (!file) {
-    LogMissingOnce(resPath, "text");
+    LogMissingOnce(resPath, kind.name);
     return nullptr;
   }
   std::string data, err;
@@ -41,26 +42,16 @@ std::shared_ptr<const std::string> Resources::LoadText(std::string_view resPath)
     return nullptr;
   }
   auto p = std::make_shared<const std::string>(std::move(data));
-  texts_.emplace(std::string(resPath), p);
+  texts_.emplace(cacheKey, p);
   return p;
 }
 
+std::shared_ptr<const std::string> Resources::LoadText(std::string_view resPath) {
+  return LoadFile(resPath, kTextResource, std::string(resPath));
+}
+
 std::shared_ptr<const std::string> Resources::LoadBytes(std::string_view resPath) {
-  std::string key = "bytes:" + std::string(resPath);
-  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
-  auto file = Resolve(resPath, kBytesResource);
-  if (!file) {
-    LogMissingOnce(resPath, "bytes");
-    return nullptr;
-  }
-  std::string data, err;
-  if (!ReadFileBytes(file->string(), data, err)) {
-    log_.Error("{}: {}", file->string(), err);
-    return nullptr;
-  }
-  auto p = std::make_shared<const std::string>(std::move(data));
-  texts_.emplace(key, p);
-  return p;
+  return LoadFile(resPath, kBytesResource, "bytes:" + std::string(resPath));
 }
 
 std::shared_ptr<const json> Resources::LoadJson(std::string_view resPath) {

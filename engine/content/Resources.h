@@ -51,6 +51,8 @@ class Resources : public Service {
 
  private:
   void LogMissingOnce(std::string_view resPath, std::string_view kind);
+  std::shared_ptr<const std::string> LoadFile(std::string_view resPath, const ResourceKind& kind,
+                                              const std::string& cacheKey);
 
   std::filesystem::path root_;
   Log& log_;
