@@ -112,7 +112,8 @@ int Fail(const std::string& message) {
 int RunCheckContent(App& app) {
   ContentReport report = CheckContent(app);
   for (auto& e : report.errors) fmt::print(stderr, "{}\n", e.ToString());
-  fmt::print("content check: {} files, {} errors\n", report.files, report.errors.size());
+  fmt::print("content check: {} files, {} error{}\n", report.files, report.errors.size(),
+             report.errors.size() == 1 ? "" : "s");
   return report.errors.empty() ? 0 : 1;
 }
 
