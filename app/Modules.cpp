@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
 #include "toilet/manager/Install.h"
+#include "toilet/modes/drawtopee/Install.h"
 
 namespace pt {
 
@@ -35,6 +36,7 @@ void InstallModules(App& app) {
   InstallCore(app);
   InstallPlatform(app);
   toilet::InstallToiletManager(app);
+  toilet::InstallDrawToPee(app);
 }
 
 }  // namespace pt

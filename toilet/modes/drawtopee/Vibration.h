@@ -1,0 +1,27 @@
+#pragma once
+// The toilet game's feedback vibrations. Requests closer than 0.1 s to the
+// start of the running one only replace it when they are longer. On the
+// desktop a vibration is a short shake of the view; every started vibration
+// is written to the trace ("vibrate", ms).
+namespace pt {
+class App;
+namespace toilet {
+
+class Vibration {
+ public:
+  static constexpr float kWindow = 0.1f;
+  // The vibration helper of this App.
+  static Vibration& Instance(App& app);
+  static void Vibrate(App& app, int milliseconds) { Instance(app).Request(app, milliseconds); }
+
+  void Request(App& app, int milliseconds);
+  int runningMs() const { return runningMs_; }
+
+ private:
+  void Start(App& app, int milliseconds);
+  double windowStart_ = -1e9;
+  int runningMs_ = 0;
+};
+
+}  // namespace toilet
+}  // namespace pt
