@@ -147,3 +147,22 @@ def star(cx, cy, r):
     return "M" + " L".join(pts) + " Z"
 write("Star", svg(64, 64, p(star(32, 34, 28), "#FFFFFF", 4)))
 write("Puff", svg(64, 64, p("M18 46 Q4 44 8 30 Q10 16 24 18 Q28 6 40 10 Q54 10 54 24 Q62 30 56 42 Q52 52 40 50 Q30 58 18 46 Z", "#FFFFFF", 4)))
+# goal highlights: the toilet's and the door's silhouette as a thick glow, on
+# the same canvas as the picture so both share position and pixelsPerUnit
+GLOW = 'fill="none" stroke="#FFE066" stroke-width="34" stroke-linejoin="round"'
+write("ToiletOutline", svg(360, 440,
+    f'<g {GLOW}><rect x="196" y="20" width="140" height="210" rx="26"/>'
+    '<path d="M40 214 L300 214 Q312 214 312 228 Q308 320 220 340 L236 420 L104 420 L118 340 Q36 318 28 228 Q28 214 40 214 Z"/>'
+    '<path d="M22 196 Q22 176 44 176 L300 176 Q322 176 322 196 L322 206 Q322 226 300 226 L44 226 Q22 226 22 206 Z"/></g>'
+    '<g fill="none" stroke="#FFFFFF" stroke-width="8" stroke-opacity="0.8" stroke-linejoin="round"><rect x="196" y="20" width="140" height="210" rx="26"/>'
+    '<path d="M40 214 L300 214 Q312 214 312 228 Q308 320 220 340 L236 420 L104 420 L118 340 Q36 318 28 228 Q28 214 40 214 Z"/>'
+    '<path d="M22 196 Q22 176 44 176 L300 176 Q322 176 322 196 L322 206 Q322 226 300 226 L44 226 Q22 226 22 206 Z"/></g>'))
+write("DoorOutline", svg(220, 320,
+    '<path d="M14 316 L14 30 Q14 10 34 10 L186 10 Q206 10 206 30 L206 316 Z" fill="none" stroke="#FFE066" stroke-width="24" stroke-linejoin="round"/>'
+    '<path d="M14 316 L14 30 Q14 10 34 10 L186 10 Q206 10 206 30 L206 316 Z" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-opacity="0.8" stroke-linejoin="round"/>'))
+# hint: a dot for dotted example paths and a pointing hand
+write("HintDot", svg(32, 32, f'<circle cx="16" cy="16" r="11" fill="#FFFFFF" stroke="{O}" stroke-width="4"/>'))
+write("HintHand", svg(120, 150,
+    p("M44 20 Q44 6 56 6 Q68 6 68 20 L68 70 L98 76 Q114 80 112 98 L106 128 Q102 144 86 144 L54 144 Q40 144 34 132 L12 92 Q6 80 16 74 Q26 68 34 78 L44 92 Z", "#FFD3A5", 7)
+    + p("M68 70 L68 96 M86 74 L86 98", "none", 5)
+    + '<path d="M30 18 L16 8 M26 36 L10 36 M82 18 L96 8" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round"/>'))
