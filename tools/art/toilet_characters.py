@@ -12,8 +12,8 @@ def write(rel, text):
     open(p, "w").write(text)
     return "@Sprites/Toilet/Characters/" + rel
 # head-centred pictures: head circle centre at (HX, HY), radius 88, y down
-def head_svg(inner):  # 240x240 centred
-    return svg(240, 240, f'<g transform="translate(120 120)">{inner}</g>')
+def head_svg(inner):  # 280x260 centred; wide enough for the girl's buns and bows
+    return svg(280, 260, f'<g transform="translate(140 130)">{inner}</g>')
 def hat_svg(inner):   # 280x320, head centre at (140,190)
     return svg(280, 320, f'<g transform="translate(140 190)">{inner}</g>')
 BOY_HEAD = f'''<ellipse cx="-86" cy="4" rx="18" ry="22" fill="{SKIN}" stroke="{O}" stroke-width="8"/>
@@ -24,12 +24,14 @@ BOY_HEAD = f'''<ellipse cx="-86" cy="4" rx="18" ry="22" fill="{SKIN}" stroke="{O
 <ellipse cx="54" cy="34" rx="16" ry="10" fill="#FF8FA3" opacity="0.8"/>'''
 GIRL_HEAD = f'''<circle cx="-96" cy="-22" r="30" fill="#3B2A4A" stroke="{O}" stroke-width="8"/>
 <circle cx="96" cy="-22" r="30" fill="#3B2A4A" stroke="{O}" stroke-width="8"/>
-<path d="M-116 -56 L-90 -42 L-116 -28 Z M-64 -56 L-90 -42 L-64 -28 Z" fill="#FF5C8A" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
-<path d="M64 -56 L90 -42 L64 -28 Z M116 -56 L90 -42 L116 -28 Z" fill="#FF5C8A" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
 <circle r="88" fill="{SKIN}" stroke="{O}" stroke-width="8"/>
 <path d="M-86 -4 C-92 -74 -46 -98 0 -98 C48 -98 94 -74 86 -4 C76 -26 66 -34 54 -38 C42 -26 20 -22 0 -36 C-18 -22 -44 -26 -56 -38 C-68 -32 -78 -22 -86 -4 Z" fill="#3B2A4A" stroke="{O}" stroke-width="8" stroke-linejoin="round"/>
 <ellipse cx="-54" cy="36" rx="16" ry="10" fill="#FF8FA3" opacity="0.85"/>
-<ellipse cx="54" cy="36" rx="16" ry="10" fill="#FF8FA3" opacity="0.85"/>'''
+<ellipse cx="54" cy="36" rx="16" ry="10" fill="#FF8FA3" opacity="0.85"/>
+<path d="M-50 -16 L-42 -8 M50 -16 L42 -8" stroke="{O}" stroke-width="5" stroke-linecap="round"/>
+<path d="M-126 -66 L-100 -50 L-122 -32 Z M-78 -70 L-100 -50 L-76 -36 Z" fill="#FF5C8A" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
+<path d="M126 -66 L100 -50 L122 -32 Z M78 -70 L100 -50 L76 -36 Z" fill="#FF5C8A" stroke="{O}" stroke-width="6" stroke-linejoin="round"/>
+<circle cx="-100" cy="-50" r="8" fill="#FF8FB1" stroke="{O}" stroke-width="5"/><circle cx="100" cy="-50" r="8" fill="#FF8FB1" stroke="{O}" stroke-width="5"/>'''
 # eyes/mouth pictures are 140x60 / 80x50 pictures in head-centred coords
 def eyes_svg(inner): return svg(140, 60, f'<g transform="translate(70 30)">{inner}</g>')
 def mouth_svg(inner): return svg(80, 50, f'<g transform="translate(40 25)">{inner}</g>')
