@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/Demo.h"
+#include "app/LevelValidator.h"
 #include "app/Display.h"
 #include "app/Modules.h"
 #include "app/Scenes.h"
@@ -76,6 +78,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_option("--anim", o.previewAnim, "--preview-skeleton: the animation (default: the first)");
   cli.add_option("--skin", o.previewSkin, "--preview-skeleton: the skin (default: default)");
   cli.add_option("--out", o.previewOut, "--preview-skeleton: the PNG to write (default NAME-ANIM.png here)");
+  // Level validation.
+  auto* validate = cli.add_option("--validate-levels", o.validateMode,
+                                  "play each level's solution headless, check it wins in time; optional MODE "
+                                  "(DrawToPee); exit 1 on a failure")
+                       ->expected(0, 1);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -96,6 +104,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
     }
     o.screenshots.push_back({frame, s.substr(colon + 1)});
   }
+  o.validateLevels = validate->count() > 0;
   if (o.demo) o.headless = o.keepLog = true;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.contentDir.empty()) o.contentDir = DefaultContentDir(argc > 0 ? argv[0] : nullptr);
@@ -167,6 +176,9 @@ int RunGame(const RunOptions& o) {
 
   std::error_code ec;
   if (!fs::is_directory(config.contentDir, ec)) return Fail("content folder '" + config.contentDir + "' not found");
+
+  // Level validation builds a fresh app per level of its own.
+  if (o.validateLevels) return ValidateLevels(config.contentDir, o.validateMode, std::cout);
 
   App app(config);
   InstallModules(app);

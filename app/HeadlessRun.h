@@ -33,6 +33,10 @@ struct RunOptions {
   int width = 540, height = 960;
   // --preview-skeleton NAME [--anim A] [--skin S] [--out PNG]: draw a strip of frames and exit.
   std::string previewSkeleton, previewAnim, previewSkin, previewOut;
+
+  // --validate-levels [MODE]: play every level's solution and exit (app/LevelValidator.h).
+  bool validateLevels = false;
+  std::string validateMode;  // "" = every mode with a validator
 };
 
 // The default player data folder: $XDG_DATA_HOME/puzzletrio, else ~/.local/share/puzzletrio.

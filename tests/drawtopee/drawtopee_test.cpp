@@ -56,7 +56,7 @@ struct Play : ::testing::Test {
       menus.push_back(l);
       curLevelAtMenu = UserConfig::Instance(*app).CurLevel();
     });
-    app->scenes().AddScene(2, "DrawToPee", "Scenes/DrawToPee");
+    app->scenes().AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
     UserConfig::Instance(*app).Init();
     ASSERT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
     UserConfig::Instance(*app).SetCurLevel(level);

@@ -21,13 +21,17 @@ constexpr float kMinStep = 0.1f;        // finger moves shorter than this add no
 constexpr float kGoalProbe = 0.01f;     // the goal ray's length
 constexpr float kRunScale = 0.25f;      // run seconds per unit of line "length"
 constexpr int kHitVibrationMs = 80;
+constexpr float kEffectLifetime = 3.0f;  // the effects are one-shot and never remove themselves
 
 SoundManager* Sounds(App& app) { return SoundManager::instance(app); }
 
 void SpawnEffect(App& app, const char* path, Vec3 at) {
   auto& gm = GameManager::Instance(app);
   if (!gm.LoadAsset(path)) return;
-  if (GameObject* fx = Instantiate(app, path)) fx->transform()->SetPosition({at.x, at.y, 0});
+  GameObject* fx = Instantiate(app, path);
+  if (!fx) return;
+  fx->transform()->SetPosition({at.x, at.y, 0});
+  app.Destroy(fx, kEffectLifetime);
 }
 }  // namespace
 
