@@ -96,7 +96,7 @@ TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevel) {
   std::string printed = testing::internal::GetCapturedStdout();
   std::vector<std::string> scenes;
   std::int64_t hubFrame = -1, loadLevelFrame = -1, musicFrame = -1;
-  bool emptyTemplateLine = false;
+  bool keptLogLine = false;
   for (auto& l : ReadTrace(trace)) {
     std::string kind = l["kind"];
     std::int64_t frame = l["frame"];
@@ -105,13 +105,14 @@ TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevel) {
     if (kind == "bus" && l.value("name", "") == "LoadLevel5" && loadLevelFrame < 0) loadLevelFrame = frame;
     if (kind == "sound" && l.value("event", "") == "start" && l.value("clip", "").rfind("Music", 0) == 0 && musicFrame < 0)
       musicFrame = frame;
-    if (kind == "log" && l.value("text", "").find("Levels/DrawToPee/Level1") != std::string::npos) emptyTemplateLine = true;
+    // The game manager starts in the hub, after the loading scene switched the log off.
+    if (kind == "log" && l.value("text", "").find("GameManager 物体名称") != std::string::npos) keptLogLine = true;
   }
   EXPECT_EQ(scenes, (std::vector<std::string>{"Loading", "Hub", "DrawToPee"}));
   EXPECT_GE(hubFrame, 60 * 8) << "6 s of start animation and the 2 s bar";
   EXPECT_GE(musicFrame, hubFrame);
   EXPECT_GT(loadLevelFrame, hubFrame);
-  EXPECT_TRUE(emptyTemplateLine) << "the demo keeps the log on";
+  EXPECT_TRUE(keptLogLine) << "the demo keeps the log on";
   EXPECT_NE(printed.find("scene DrawToPee loaded"), std::string::npos) << printed;
 }
 

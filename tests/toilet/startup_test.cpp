@@ -133,7 +133,7 @@ TEST(StartUp, PlayStartsTheCurrentLevelInItsModesSceneBehindTheFade) {
   s.a().RunFrames(2);
   EXPECT_EQ(bus, std::vector<std::string>{"LoadLevel5"});
   EXPECT_TRUE(DrawToPeeManager::HasInstance(s.a()));
-  EXPECT_FALSE(GameManager::Instance(s.a()).currentLevel) << "the DrawToPee templates are not in content yet";
+  EXPECT_TRUE(GameManager::Instance(s.a()).currentLevel) << "level 1's DrawToPee template is built";
   auto* hub = s.a().FindObjectOfType<HubMenu>(true);
   ASSERT_TRUE(hub && hub->mainMenu);
   EXPECT_FALSE(hub->mainMenu->activeSelf()) << "the play event hides the main menu";

@@ -1,9 +1,12 @@
 #include "toilet/modes/drawtopee/Install.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Json.h"
 #include "engine/content/Registry.h"
 #include "engine/object/App.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
+#include "toilet/modes/drawtopee/Solution.h"
 
 namespace pt::toilet {
 
@@ -16,10 +19,26 @@ void NameLayers(App& app) {
   for (auto [index, name] : kLayers)
     if (app.layers().NameToLayer(name) < 0 && app.layers().NameOf(index).empty()) app.layers().SetName(index, name);
 }
+// Solution files are stroke lists for the level validator, not templates.
+void CheckSolution(App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {
+  std::string text, err;
+  LevelSolution solution;
+  if (!ReadFileBytes(file, text, err)) {
+    errors.push_back({file, "", err});
+    return;
+  }
+  if (ParseLevelSolution(text, file, solution, err)) return;
+  // "file: field: reason" -> the field as the JSON path, the rest as the reason.
+  std::string rest = err.substr(std::min(err.size(), file.size() + 2));
+  auto colon = rest.find(": ");
+  if (colon == std::string::npos) errors.push_back({file, "", rest});
+  else errors.push_back({file, "/" + rest.substr(0, colon), rest.substr(colon + 2)});
+}
 }  // namespace
 
 void InstallDrawToPee(App& app) {
   NameLayers(app);
+  app.GetService<ContentCheckers>().Add("Solutions/DrawToPee/", ".json", CheckSolution);
   auto& reg = app.GetService<ComponentRegistry>();
   using DrawToPee::CharacterController;
   using DrawToPee::LevelController;
