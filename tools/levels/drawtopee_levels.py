@@ -227,6 +227,63 @@ def levels():
     L.wall(-1.0, 0.2, 0.4, 2.6); L.wall(1.0, 0.2, 0.4, 2.6)
     L.draw(b, (-2.0, -1.6), (-0.2, -1.6), t2); L.draw(g, (0, -2.2), (-1.8, -2.2), t1); L.draw(b2, t3)
     L.cross(b, (0.6, -1.8), t2); L.cross(g, (-1.8, -1.8), t1); L.cross(b2, t3); out.append(L)
+    # 16: doors on the wrong sides: the boy goes round below the girl.
+    L = Level(goal="Door", time=25); b = L.character("Male", -1.6, -2.6, 1); g = L.character("Female", 1.6, -2.6, 2)
+    dm = L.toilet("Male", 1.6, 2.4); df = L.toilet("Female", -1.6, 2.4)
+    L.draw(g, df); L.draw(b, (-0.8, -4.3), (2.5, -4.3), (2.5, 1.6), dm)
+    L.cross(g, df); L.cross(b, dm); out.append(L)
+
+    # 17: the paper lies beyond the end of a wall.
+    L = Level(); b = L.character("Male", 0, -3, 1); t = L.toilet("Male", 0, 2.4, paper=True)
+    L.wall(0, 0, 3.5, 0.5); L.paper(-2.3, -1.0)
+    L.draw(b, (-2.3, -1.0), (-2.3, 1.0), t); out.append(L)
+
+    # 18: both toilets want paper, spikes between the rolls.
+    L = Level(time=25); b = L.character("Male", -1.6, -3, 1); g = L.character("Female", 1.6, -3, 2)
+    tm = L.toilet("Male", -1.6, 2.4, paper=True); tf = L.toilet("Female", 1.6, 2.4, paper=True)
+    L.paper(-2.4, 0); L.paper(2.4, 0); L.trap(0, 0)
+    L.draw(b, (-2.4, 0), tm); L.draw(g, (2.4, 0), tf)
+    L.cross(b, (-2.4, 0), (1.0, 1.0), tm); L.cross(g, (2.4, 0), (-1.0, 1.0), tf); out.append(L)
+
+    # 19: two walls leave a gap in the middle; a blob patrols each side.
+    L = Level(); b = L.character("Male", 0, -3, 1); t = L.toilet("Male", 1.6, 2.4)
+    L.wall(-1.75, 0, 1.9, 0.5); L.wall(1.75, 0, 1.9, 0.5)
+    L.patrol(-2.3, -1.2, [(-1.2, -1.2), (-2.3, -1.2)], 0.1); L.patrol(2.3, 0.9, [(1.2, 0.9), (2.3, 0.9)], 0.1)
+    L.draw(b, (0, 0), (0.3, 1.0), t); out.append(L)
+
+    # 20: a spiked ball swings up and down the boy's straight way.
+    L = Level(); b = L.character("Male", -1.6, -3, 1); g = L.character("Female", 1.6, -3, 2)
+    tm = L.toilet("Male", -1.6, 2.4); tf = L.toilet("Female", 1.6, 2.4); L.yoyo(-1.8, -0.6, (-1.8, 1.0), 1.0)
+    L.draw(b, (-0.4, -1.0), (-0.4, 1.0), tm); L.draw(g, tf)
+    L.cross(b, (1.6, -0.3), tm); L.cross(g, (-1.6, -0.3), tf); out.append(L)
+
+    # 21: a bat sleeps near the straight way to the paper.
+    L = Level(); b = L.character("Male", 0, -3, 1); t = L.toilet("Male", 1.6, 2.4, paper=True)
+    L.paper(-1.8, 0); L.bat(-0.6, -1.0, 0.9)
+    L.draw(b, (1.2, -1.4), (0.4, 0.8), (-1.8, 0), t); out.append(L)
+
+    # 22: three goals, three characters: the girl on the left goes round below the boy.
+    L = Level(time=25); g1 = L.character("Female", -2.0, -2.6, 1); b = L.character("Male", 0, -2.6, 2); g2 = L.character("Female", 2.0, -2.6, 3)
+    tm = L.toilet("Male", -2.0, 2.4); tf = L.toilet("Female", 0, 2.4); tb = L.toilet("Both", 2.0, 2.4)
+    L.draw(b, tm); L.draw(g1, (-1.0, -4.3), (0.9, -4.3), (0.9, 1.3), tf); L.draw(g2, tb)
+    L.cross(b, tm); L.cross(g1, tf); L.cross(g2, tb); out.append(L)
+
+    # 23: doors; the boy's step on the switch opens the gate before the girl's door.
+    L = Level(goal="Door"); b = L.character("Male", -1.6, -3, 1); g = L.character("Female", 1.6, -3, 2)
+    dm = L.toilet("Male", -1.6, 2.4); df = L.toilet("Female", 1.6, 2.4)
+    L.switch_door(-0.3, -2.2, 1.6, 1.2); L.wall(-0.3, 1.2, 2.4, 0.5)
+    L.draw(g, df); L.draw(b, (-0.3, -2.2), (-2.1, 0.2), dm)
+    L.cross(g, (-0.4, -1.0), (2.4, 0.3), df); L.cross(b, (-0.3, -2.2), (1.2, -1.0), (-2.4, 0.3), dm); out.append(L)
+
+    # 24: paper behind two patrolling blobs.
+    L = Level(); g = L.character("Female", -1.6, -3, 1); t = L.toilet("Female", -1.6, 2.4, paper=True); L.paper(2.0, 0.2)
+    L.patrol(0, -1.0, [(0, 1.4), (0, -1.0)], 0.15); L.patrol(-1.6, 0.6, [(-0.6, 0.6), (-1.6, 0.6)], 0.1)
+    L.draw(g, (-2.4, -1.8), (1.0, -2.0), (2.0, 0.2), (2.2, 2.0), (-0.6, 2.4), t); out.append(L)
+
+    # 25: a corridor of cactuses and spikes: zigzag through.
+    L = Level(); b = L.character("Male", 0, -3, 1); t = L.toilet("Male", 0, 2.4)
+    L.trap(0, -1.2); L.trap(-1.2, -0.2, "Cactus"); L.trap(1.2, -0.2, "Cactus"); L.trap(0, 1.0)
+    L.draw(b, (-0.9, -2.1), (-0.4, -0.7), (0.7, 0.0), (0.9, 1.1), t); out.append(L)
     return out
 
 
