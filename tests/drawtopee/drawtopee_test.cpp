@@ -262,6 +262,29 @@ TEST_F(Play, AYoyoMonsterFreezesAtTheFirstArrivalAPathMonsterRunsUntilTheEnd) {
   EXPECT_EQ(LevelFails(4), 1);
 }
 
+TEST_F(Play, TheSwitchOpensTheGateAndTheBatChasesWhoComesNear) {
+  Open(5);
+  auto* sw = app->Find("Switch")->GetComponent<SwitchDoor>();
+  GameObject* gate = app->Find("Gate");
+  auto* bat = app->Find("Bat")->GetComponent<MonsterLerp>();
+  Stroke({{-2, -3}, {-2, 3}});
+  app->RunFrames(10);
+  EXPECT_FALSE(sw->activation);
+  EXPECT_FALSE(bat->activation) << "nobody near yet";
+  ASSERT_TRUE(app->RunUntil([&] { return sw->activation; }, 300)) << "the boy steps on the switch";
+  EXPECT_FALSE(gate->GetComponent<Collider2D>()->enabled());
+  RunSeconds(0.25f);
+  EXPECT_NEAR(gate->transform()->localPosition().x, 1.0f, 1e-3f) << "opened in 0.2 s";
+  EXPECT_NEAR(sw->switchTF->localPosition().y, 0.06f, 1e-4f);
+  ASSERT_TRUE(app->RunUntil([&] { return bat->activation; }, 300));
+  Transform* boy = Character("Boy")->transform();
+  EXPECT_EQ(bat->target.get(), boy);
+  float before = Vec3::Distance(bat->transform()->position(), boy->position());
+  app->RunFrames(3);
+  EXPECT_NE(bat->transform()->position(), (Vec3{-1.2f, 1, 0})) << "closing in";
+  EXPECT_LT(Vec3::Distance(bat->transform()->position(), boy->position()), before + 0.2f);
+}
+
 TEST_F(Play, ShowTimerAsksForTheLevelTimePlusThree) {
   Open(4);
   int seconds = 0;

@@ -25,13 +25,14 @@ TEST(LevelValidator, PassesSolvedLevelsAndFailsTheOneThatCannotBeWon) {
   std::ostringstream out;
   EXPECT_EQ(ValidateLevels(DTP_FIXTURES, "DrawToPee", out), 1);
   auto lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 5u) << out.str();
+  ASSERT_EQ(lines.size(), 6u) << out.str();
   EXPECT_EQ(lines[0].rfind("DrawToPee/Level1: ok", 0), 0u) << lines[0];
   EXPECT_NE(lines[0].find("crossing lost"), std::string::npos) << "two characters: the crossing is checked";
   EXPECT_EQ(lines[1].rfind("DrawToPee/Level2: ok", 0), 0u) << lines[1];
   EXPECT_EQ(lines[2].rfind("DrawToPee/Level3: ok", 0), 0u) << lines[2];
   EXPECT_EQ(lines[3].rfind("DrawToPee/Level4: FAIL the solution did not end the level", 0), 0u) << lines[3];
-  EXPECT_EQ(lines[4], "level validation: 3 passed, 1 failed");
+  EXPECT_EQ(lines[4].rfind("DrawToPee/Level5: ok", 0), 0u) << lines[4];
+  EXPECT_EQ(lines[5], "level validation: 4 passed, 1 failed");
 }
 
 TEST(LevelValidator, FailsWhenCrossingStrokesWinOrAreMissing) {
@@ -47,7 +48,7 @@ TEST(LevelValidator, FailsWhenCrossingStrokesWinOrAreMissing) {
   for (const Case& c : cases) {
     test::TempDir dir;
     fs::copy(DTP_FIXTURES, dir.path(), fs::copy_options::recursive);
-    for (int n = 2; n <= 4; ++n) fs::remove(dir.path() / "Levels/DrawToPee" / ("Level" + std::to_string(n) + ".json"));
+    for (int n = 2; n <= 5; ++n) fs::remove(dir.path() / "Levels/DrawToPee" / ("Level" + std::to_string(n) + ".json"));
     dir.Write("Solutions/DrawToPee/Level1.json", c.solution);
     std::ostringstream out;
     EXPECT_EQ(ValidateLevels(dir.str(), "", out), 1);
