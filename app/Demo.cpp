@@ -5,7 +5,12 @@
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
 #include "engine/seq/Sequence.h"
+#include "app/LevelValidator.h"
+#include "core/Core.h"
+#include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
+#include "toilet/manager/GameManager.h"
+#include "toilet/manager/UserConfig.h"
 
 namespace pt {
 
@@ -74,23 +79,44 @@ class DemoPointerLogger : public Component {
   }
 };
 
-// Plays the game's start by itself: once the hub has been on screen for a
-// moment it taps the play button where a finger would.
+// Plays the game by itself: once the hub has been on screen for a moment it
+// taps the play button where a finger would, then draws each level's shipped
+// solution through the same input path as a finger, says how the level ended
+// and goes on to the next one, for the first few levels.
 class DemoPlayer : public Service {
  public:
   static constexpr float kLookAtHubSeconds = 2;
+  static constexpr float kLookAtLevelSeconds = 2;  // the fade has to lift before a finger gets through
+  static constexpr float kAfterEndSeconds = 3;  // the end sequence clears the level after 2 s
+  static constexpr int kLevelsToPlay = 3;
+
+  int order() const override { return -102; }  // feeds Input before Input reads its events
+
+  void OnFrameBegin(App& app) override {
+    if (strokes_) strokes_->OnFrameBegin(app);
+  }
 
   void OnUpdate(App& app) override {
-    auto* input = app.TryService<Input>();
-    if (!input || done_) return;
-    if (pressing_) {
-      input->PointerUp(at_);
-      done_ = true;
-      return;
+    switch (step_) {
+      case Step::Hub: return TapPlayWhenHubShows(app);
+      case Step::Release: return Release(app);
+      case Step::WaitLevel: return DrawWhenLevelShows(app);
+      case Step::Playing: return;
+      case Step::Ended: return NextLevelOrQuit(app);
+      case Step::Done: return;
     }
-    if (app.scenes().activeScene().name != "Hub") return;
-    if (hubSince_ < 0) hubSince_ = app.time().unscaledTime();
-    if (app.time().unscaledTime() - hubSince_ < kLookAtHubSeconds) return;
+  }
+
+ private:
+  enum class Step { Hub, Release, WaitLevel, Playing, Ended, Done };
+
+  float Now(App& app) const { return app.time().unscaledTime(); }
+
+  void TapPlayWhenHubShows(App& app) {
+    auto* input = app.TryService<Input>();
+    if (!input || app.scenes().activeScene().name != "Hub") return;
+    if (since_ < 0) since_ = Now(app);
+    if (Now(app) - since_ < kLookAtHubSeconds) return;
     auto* button = app.Find("PlayButton");
     auto* rect = button ? dynamic_cast<RectTransform*>(button->transform()) : nullptr;
     if (!rect || !button->activeInHierarchy()) return;
@@ -99,13 +125,83 @@ class DemoPlayer : public Service {
     app.log().Info("demo: tapping the play button at ({:.0f}, {:.0f})", at_.x, at_.y);
     input->PointerMove(at_);
     input->PointerDown(at_);
-    pressing_ = true;
+    step_ = Step::Release;
   }
 
- private:
-  float hubSince_ = -1;
-  bool pressing_ = false, done_ = false;
+  void Release(App& app) {
+    if (auto* input = app.TryService<Input>()) input->PointerUp(at_);
+    Expect(app, Step::WaitLevel);
+  }
+
+  void Expect(App& app, Step step) {
+    step_ = step;
+    since_ = Now(app);
+  }
+
+  void DrawWhenLevelShows(App& app) {
+    if (app.scenes().activeScene().name != "DrawToPee") return;
+    auto& gm = toilet::GameManager::Instance(app);
+    if (!gm.currentLevel) return;
+    if (shownLevel_ != gm.currentLevel.get()) {
+      shownLevel_ = gm.currentLevel.get();
+      since_ = Now(app);
+    }
+    if (Now(app) - since_ < kLookAtLevelSeconds) return;
+    int level = toilet::UserConfig::Instance(app).CurLevel();
+    const toilet::LevelData* data = toilet::GameManager::Levels(app).Find(level);
+    if (!data) return Finish(app, "no level data");
+    std::string solutionPath = "Solutions/DrawToPee/Level" + std::to_string(data->template_);
+    auto text = app.GetService<Resources>().LoadText(solutionPath);
+    LevelSolution solution;
+    std::string error;
+    if (!text || !ParseLevelSolution(*text, solutionPath, solution, error))
+      return Finish(app, "level " + std::to_string(level) + " has no solution to play");
+    std::vector<ScriptEvent> events;
+    if (!ParseInputScript(StrokeScript(solution.strokes, app.time().frameCount() + 1), events, error))
+      return Finish(app, error);
+    strokes_ = std::make_unique<InputScriptPlayer>(std::move(events));
+    playing_ = level;
+    app.log().Info("demo: level {}: drawing {} stroke{}", level, solution.strokes.size(),
+                   solution.strokes.size() == 1 ? "" : "s");
+    if (!listening_) {
+      listening_ = true;
+      app.GetService<GameEventBus>().StartListening("EndGame5", nullptr, [this, &app] { OnEndGame(app); });
+    }
+    Expect(app, Step::Playing);
+  }
+
+  void OnEndGame(App& app) {
+    if (step_ != Step::Playing) return;
+    bool won = app.GetService<GameEventBus>().GetDataBool("EndGame5");
+    app.log().Info("demo: level {} {} after {:.1f} s", playing_, won ? "won" : "lost", Now(app) - since_);
+    ++played_;
+    Expect(app, Step::Ended);
+  }
+
+  void NextLevelOrQuit(App& app) {
+    if (Now(app) - since_ < kAfterEndSeconds) return;
+    strokes_.reset();
+    if (played_ >= kLevelsToPlay) return Finish(app, "");
+    // Without the end menus the demo goes on the way "next" will: build the
+    // level the profile points to now, in the same scene.
+    toilet::GameManager::Instance(app).LoadLevel();
+    Expect(app, Step::WaitLevel);
+  }
+
+  void Finish(App& app, const std::string& why) {
+    if (!why.empty()) app.log().Warn("demo: stopping: {}", why);
+    app.log().Info("demo: played {} level{}", played_, played_ == 1 ? "" : "s");
+    step_ = Step::Done;
+    app.Quit();
+  }
+
+  Step step_ = Step::Hub;
+  float since_ = -1;
   Vec2 at_;
+  std::unique_ptr<InputScriptPlayer> strokes_;
+  const GameObject* shownLevel_ = nullptr;
+  int playing_ = 0, played_ = 0;
+  bool listening_ = false;
 };
 
 }  // namespace
@@ -132,7 +228,7 @@ std::int64_t DemoFrames(const std::string& startScene) {
   // The engine demo walks its two scenes in 9 s; the game's start takes 6 s of
   // start animation, the 2 s loading bar, a look at the hub and the fade into
   // the first level.
-  return startScene.rfind("Demo", 0) == 0 ? 60 * 9 : 60 * 15;
+  return startScene.rfind("Demo", 0) == 0 ? 60 * 9 : 60 * 60;
 }
 
 }  // namespace pt

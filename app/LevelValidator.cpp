@@ -26,10 +26,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-
-constexpr int kStartFrames = 10;   // the play scene loads and the level starts
-constexpr int kStrokeGap = 5;      // frames between one stroke's release and the next press
-constexpr double kFrameTime = 1.0 / 60.0;
+constexpr int kStrokeGapFrames = 5;  // frames between one stroke's release and the next press
+}  // namespace
 
 // The input script of the strokes, one drag each, starting at `first`.
 std::string StrokeScript(const std::vector<SolutionStroke>& strokes, std::int64_t first) {
@@ -42,10 +40,17 @@ std::string StrokeScript(const std::vector<SolutionStroke>& strokes, std::int64_
                  {"from", {s.points.front().x, s.points.front().y}}, {"to", {s.points.back().x, s.points.back().y}},
                  {"via", via}};
     text += drag.dump() + "\n";
-    frame += s.frames + 1 + kStrokeGap;
+    frame += s.frames + 1 + kStrokeGapFrames;
   }
   return text;
 }
+
+
+namespace {
+
+
+constexpr int kStartFrames = 10;   // the play scene loads and the level starts
+constexpr double kFrameTime = 1.0 / 60.0;
 
 struct PlayResult {
   bool built = false;

@@ -84,7 +84,7 @@ TEST(HeadlessRun, SameSeedSameTrace) {
   EXPECT_EQ(run("a.jsonl"), run("b.jsonl"));
 }
 
-TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevel) {
+TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevels) {
   test::TempDir dir;
   std::string trace = (dir.path() / "demo.jsonl").string();
   RunOptions o;
@@ -114,6 +114,10 @@ TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevel) {
   EXPECT_GT(loadLevelFrame, hubFrame);
   EXPECT_TRUE(keptLogLine) << "the demo keeps the log on";
   EXPECT_NE(printed.find("scene DrawToPee loaded"), std::string::npos) << printed;
+  // It draws the shipped solutions of the first levels and says how they ended.
+  for (int level = 1; level <= 3; ++level)
+    EXPECT_NE(printed.find("demo: level " + std::to_string(level) + " won"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("demo: played 3 levels"), std::string::npos) << printed;
 }
 
 struct BadCase {
