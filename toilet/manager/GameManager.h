@@ -17,6 +17,8 @@ namespace pt::toilet {
 class LevelControllerBase : public Component {
  public:
   toilet::eTypeSex eTypeSex = toilet::eTypeSex::Male;
+  // Shows the level's hint drawing (bought with a rewarded video).
+  virtual void ActiveHint(bool) {}
 };
 
 class GameManager : public Singleton<GameManager> {

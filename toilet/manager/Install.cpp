@@ -15,6 +15,7 @@
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/Skins.h"
 #include "toilet/manager/SoundManager.h"
+#include "toilet/manager/UIManager.h"
 
 namespace pt::toilet {
 
@@ -106,6 +107,27 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("game", &OtherGamePlaceholder::game)
       .Field("delay", &OtherGamePlaceholder::delay)
       .Method("BackToToilet", &OtherGamePlaceholder::BackToToilet);
+  reg.Register<UIMenu>("UIMenu").Field("canCache", &UIMenu::canCache);
+  reg.Register<IngameMenu>("IngameMenu")
+      .Field("canCache", &IngameMenu::canCache)
+      .Field("countDownTxt", &IngameMenu::countDownTxt)
+      .Field("levelTxt", &IngameMenu::levelTxt)
+      .Field("hintBtn", &IngameMenu::hintBtn)
+      .Field("coinBtn", &IngameMenu::coinBtn)
+      .Field("adsObj", &IngameMenu::adsObj)
+      .Field("objSkipBtn", &IngameMenu::objSkipBtn)
+      .Field("timeCountDown", &IngameMenu::timeCountDown)
+      .Method("PressedHintBtn", &IngameMenu::PressedHintBtn)
+      .Method("PressedSkipBtn", &IngameMenu::PressedSkipBtn)
+      .Method("PressedHomeBtn", &IngameMenu::PressedHomeBtn)
+      .Method("PressedReplayBtn", &IngameMenu::PressedReplayBtn)
+      .Method("PressedCoinBonusAdsBtn", &IngameMenu::PressedCoinBonusAdsBtn);
+  reg.Register<UIManager>("UIManager")
+      .Field("canDestroyOnLoad", &UIManager::canDestroyOnLoad)
+      .Field("mainMenu", &UIManager::mainMenu)
+      .Field("ingameMenu", &UIManager::ingameMenu)
+      .Field("parentUI1", &UIManager::parentUI1)
+      .Field("parentUI2", &UIManager::parentUI2);
   reg.Register<AudioClipsHolder>("AudioClipsHolder").Field("soundList", &AudioClipsHolder::soundList);
   reg.Register<SoundManager>("SoundManager")
       .Field("bgMusic", &SoundManager::bgMusic)

@@ -107,7 +107,7 @@ class LevelController : public LevelControllerBase, public IClientEventListener 
   int countEnd = 0;
   bool endGame = false;
 
-  void ActiveHint(bool on);
+  void ActiveHint(bool on) override;
   // The in-level menu's hint button (after its rewarded video).
   void ShowHint() { ActiveHint(true); }
 

@@ -1,0 +1,289 @@
+#include "toilet/manager/UIManager.h"
+
+#include "core/events/GameEventBus.h"
+#include "core/global/GlobalObject.h"
+#include "engine/content/Content.h"
+#include "platform/SDKManager.h"
+#include "toilet/manager/DrawToPeeManager.h"
+#include "toilet/manager/FadeMenu.h"
+#include "toilet/manager/GameManager.h"
+#include "toilet/manager/SoundManager.h"
+#include "toilet/manager/UserConfig.h"
+#include "toilet/manager/VexaTool.h"
+
+namespace pt::toilet {
+
+namespace {
+GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
+EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+void SetActive(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+// The mode of `level` in the level list; DrawToPee for a level outside it.
+eMode ModeOfLevel(App& app, int level) {
+  const LevelData* d = GameManager::Levels(app).Find(level);
+  return d ? static_cast<eMode>(d->mode) : eMode::DrawToPee;
+}
+}  // namespace
+
+// --- UIMenu ---
+
+void UIMenu::Show() {
+  gameObject()->SetActive(true);
+  transform()->SetAsLastSibling();
+}
+
+void UIMenu::Hide() {
+  if (!canCache) app().Destroy(gameObject());
+}
+
+void UIMenu::Start() {
+  if (!rect) rect = Ref<RectTransform>(dynamic_cast<RectTransform*>(transform()));
+  if (!rect) return;
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+}
+
+// --- IngameMenu ---
+
+void IngameMenu::Start() {
+  UIMenu::Start();
+  Listen();
+}
+
+void IngameMenu::Listen() {
+  if (listening_) return;
+  auto& bus = Bus(app());
+  bus.StartListening("CountDown5", this, &IngameMenu::OnCountDown);
+  bus.StartListening("StopCountDown5", this, &IngameMenu::OnStopCountDown);
+  bus.StartListening("StartDraw5", this, &IngameMenu::OnStartDraw);
+  bus.StartListening("EndDraw5", this, &IngameMenu::OnEndDraw);
+  bus.StartListening("EndGame5", this, &IngameMenu::OnEndGame);
+  bus.StartListening("LoadLevel5", this, &IngameMenu::OnLoadLevel);
+  listening_ = true;
+}
+
+void IngameMenu::OnDestroy() {
+  StopCountDown();
+  if (!listening_) return;
+  auto& bus = Bus(app());
+  bus.StopListening("CountDown5", this, &IngameMenu::OnCountDown);
+  bus.StopListening("StopCountDown5", this, &IngameMenu::OnStopCountDown);
+  bus.StopListening("StartDraw5", this, &IngameMenu::OnStartDraw);
+  bus.StopListening("EndDraw5", this, &IngameMenu::OnEndDraw);
+  bus.StopListening("EndGame5", this, &IngameMenu::OnEndGame);
+  bus.StopListening("LoadLevel5", this, &IngameMenu::OnLoadLevel);
+  listening_ = false;
+}
+
+void IngameMenu::Show() {
+  App& a = app();
+  UIMenu::Show();
+  Listen();
+  SetActive(adsObj, true);
+  auto& user = UserConfig::Instance(a);
+  user.amountPlay += 1;
+  a.log().Info("删除评价面板");
+  TimedSequenceHelper::DelayInvoke(
+      a, [&a] { ClientEvents(a).DispatchClientEvent(ClientEventType::ShowTimer); }, 1.0f, false);
+  auto& sdk = SDKManager::Instance(a);
+  sdk.ShowBanner("0");
+  sdk.ShowInters();
+  VexaToolState& st = VexaTool(a).state();
+  if (st.IsTryLevelEndGame) {
+    if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(st.TryLevel));
+    SetActive(objSkipBtn, false);
+    a.log().Info("体验关卡：{}", st.TryLevel);
+  } else {
+    if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(user.CurLevel()));
+    SetActive(objSkipBtn, true);
+  }
+  if (GameObject* box = CountDownBox()) box->SetActive(false);
+  bool slice = ModeOfLevel(a, user.CurLevel()) == eMode::SliceToPee;
+  SetActive(hintBtn, !slice);
+  SetActive(coinBtn, slice);
+}
+
+void IngameMenu::Hide() {
+  UIMenu::Hide();
+  if (!destroyRequested()) gameObject()->SetActive(false);
+}
+
+GameObject* IngameMenu::CountDownBox() const {
+  if (!countDownTxt) return nullptr;
+  Transform* parent = countDownTxt->transform()->parent();
+  return parent ? parent->gameObject() : nullptr;
+}
+
+bool IngameMenu::countdownRunning() const { return countDown_ != 0 && app().sequences().IsRunning(countDown_); }
+
+void IngameMenu::StopCountDown() {
+  if (countDown_ != 0) TimedSequenceHelper::StopSequence(app(), countDown_);
+}
+
+void IngameMenu::StopTransitionSounds() {
+  if (SoundManager* s = SoundManager::instance(app())) s->StopSoundMedium();
+}
+
+Seq IngameMenu::CountDownSequence(App& app, Ref<IngameMenu> self, int seconds) {
+  auto show = [&self](int n) {
+    if (self && self->countDownTxt) self->countDownTxt->SetText(std::to_string(n));
+  };
+  if (self) {
+    if (GameObject* box = self->CountDownBox()) box->SetActive(true);
+  }
+  show(seconds);
+  for (int n = seconds - 1; n >= 0; --n) {
+    co_await Wait(1.0f);
+    show(n);
+  }
+  app.log().Info("计时结束，游戏失败！");
+  Bus(app).EmitWithData("EndGame5", false);
+  ClientEvents(app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
+}
+
+void IngameMenu::OnCountDown() {
+  app().log().Info("开始倒计时");
+  timeCountDown = Bus(app()).GetDataInt("CountDown5");
+  StopCountDown();
+  countDown_ = TimedSequenceHelper::StartSequence(app(), CountDownSequence(app(), Ref<IngameMenu>(this), timeCountDown));
+}
+
+void IngameMenu::OnStopCountDown() { StopCountDown(); }
+void IngameMenu::OnLoadLevel() { canControlUI = true; }
+void IngameMenu::OnStartDraw() { app().log().Info("开始画线"); }
+void IngameMenu::OnEndDraw() { app().log().Info("结束画线"); }
+
+void IngameMenu::OnEndGame() {
+  app().log().Info("=====EndGame======");
+  canControlUI = false;
+  SetActive(adsObj, false);
+}
+
+void IngameMenu::PressedHintBtn() {
+  App& a = app();
+  SDKManager::Instance(a).ShowReward(
+      [&a] {
+        if (GameManager::Instance(a).eMode != eMode::DrawToPee || !DrawToPeeManager::HasInstance(a)) return;
+        auto& controller = DrawToPeeManager::Instance(a).levelController;
+        if (controller) controller->ActiveHint(true);
+      },
+      {});
+}
+
+void IngameMenu::PressedCoinBonusAdsBtn() {
+  App& a = app();
+  // The coin flight belongs to the economy panel; until it exists the coins go straight to the profile.
+  SDKManager::Instance(a).ShowReward([&a] { VexaTool(a).AddCoin(50); }, {});
+}
+
+void IngameMenu::PressedSkipBtn() {
+  App& a = app();
+  Ref<IngameMenu> self(this);
+  SDKManager::Instance(a).ShowReward(
+      [&a, self] {
+        if (!self || !self->canControlUI) return;
+        auto& user = UserConfig::Instance(a);
+        VexaTool tool(a);
+        tool.SetUnlockLevel(user.CurLevel());
+        tool.SetSkipLevel(user.CurLevel());
+        user.SetCurLevel(user.CurLevel() + 1);
+        tool.SetMaxLevel(user.CurLevel());
+        if (user.CurLevel() > kLastLevel) {
+          UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+          return;
+        }
+        self->canControlUI = false;
+        Bus(a).Emit("RecycleLevel5");
+        self->StopCountDown();
+        self->StopTransitionSounds();
+        FadeMenu::Instance(a).Fade([&a, self] {
+          GameManager::Instance(a).LoadScene2(static_cast<int>(ModeOfLevel(a, UserConfig::Instance(a).CurLevel())) + 2);
+          if (self) self->Show();
+        });
+      },
+      {});
+}
+
+void IngameMenu::PressedReplayBtn() {
+  if (!canControlUI) return;
+  App& a = app();
+  a.log().Info("游戏点击重来");
+  VexaToolState& st = VexaTool(a).state();
+  if (st.IsTryLevelEndGame) {
+    a.log().Info("体验关卡重玩");
+    st.IsTryLevel = true;
+    UserConfig::Instance(a).SetCurLevel(st.TryLevel);
+  }
+  StopCountDown();
+  StopTransitionSounds();
+  canControlUI = false;
+  Bus(a).Emit("RecycleLevel5");
+  Ref<IngameMenu> self(this);
+  FadeMenu::Instance(a).Fade([&a, self] {
+    eMode mode = ModeOfLevel(a, UserConfig::Instance(a).CurLevel());
+    GameObject* level = GameManager::Instance(a).LoadLevel();
+    if (mode == eMode::DrawToPee && DrawToPeeManager::HasInstance(a))
+      DrawToPeeManager::Instance(a).levelController =
+          Ref<LevelControllerBase>(level ? level->GetComponentInChildren<LevelControllerBase>(true) : nullptr);
+    if (self) self->Show();
+  });
+}
+
+void IngameMenu::PressedHomeBtn() {
+  if (!canControlUI) return;
+  App& a = app();
+  canControlUI = false;
+  StopCountDown();
+  StopTransitionSounds();
+  Ref<IngameMenu> self(this);
+  FadeMenu::Instance(a).Fade([&a, self] {
+    if (self) self->Hide();
+    GameManager::Instance(a).RecycleLevel();
+    UIManager::Instance(a).ShowMainMenu();
+  });
+}
+
+// --- UIManager ---
+
+void UIManager::Start() {
+  app().log().Info("UIManager 控制游戏中的面板:{}", gameObject()->name());
+  if (!ingameMenu) ingameMenu = Ref<IngameMenu>(app().FindObjectOfType<IngameMenu>(true));
+}
+
+bool UIManager::CreatePanel(const char* name, Transform* parent) {
+  created_ = Instantiate(app(), std::string("UI/") + name, parent);
+  if (!created_) {
+    app().log().Error("UIManager: no panel template \"UI/{}\"", name);
+    return false;
+  }
+  created_->transform()->SetLocalPosition({0, 0, 0});
+  created_->transform()->SetLocalScale({1, 1, 1});
+  return true;
+}
+
+void UIManager::ShowMainMenu() {
+  if (mainMenu) {
+    mainMenu->SetActive(true);
+    return;
+  }
+  GameManager::Instance(app()).LoadScene2(1);
+}
+
+void UIManager::ShowIngameMenu() {
+  if (!ingameMenu) ingameMenu = Ref<IngameMenu>(app().FindObjectOfType<IngameMenu>(true));
+  if (ingameMenu) ingameMenu->Show();
+}
+
+void UIManager::ShowNoticeMenu(const std::string& text) {
+  NoticePanel* notice = Panel(noticeMenu, "NoticeMenu", parentUI2.get());
+  app().log().Info("{}", text);
+  if (!notice) return;
+  notice->content = text;
+  notice->Show();
+  notice->transform()->SetAsLastSibling();
+}
+
+}  // namespace pt::toilet
