@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "core/global/GlobalObject.h"
 #include "tests/support/TempDir.h"
+#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/UIManager.h"
@@ -44,6 +45,32 @@ const char* kNotice = R"({"name": "NoticeMenu", "components": [
   {"type": "RectTransform"}, {"type": "NoticePanel", "contentTxt": "#Text"}],
  "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]})";
 
+const char* kWin = R"({"name": "WinMenu", "components": [
+  {"type": "RectTransform"},
+  {"type": "WinMenu", "bg": "#Bg", "levelTxt": "#Caption", "coinTxt": "#Reward/Coins", "adsBtn": "#Ads",
+   "btnDog": "#Dog", "btnMan": "#Man", "nextBtn": "#Next", "retryBtn": "#Retry", "backBtn": "#Back",
+   "content": "#Content", "contentImg": "#Content/Picture", "confettiVFX": "#Confetti"}],
+ "children": [
+  {"name": "Bg", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+  {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Label"}]},
+  {"name": "Reward", "components": [{"type": "RectTransform"}], "children": [
+    {"name": "Coins", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]},
+  {"name": "Content", "components": [{"type": "RectTransform"}], "children": [
+    {"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
+  {"name": "Ads"}, {"name": "Dog"}, {"name": "Man"}, {"name": "Next"}, {"name": "Retry"}, {"name": "Back"},
+  {"name": "Confetti"}]})";
+
+const char* kLose = R"({"name": "LoseMenu", "components": [
+  {"type": "RectTransform"},
+  {"type": "LoseMenu", "bg": "#Bg", "levelTxt": "#Caption", "btnDog": "#Dog", "btnMan": "#Man",
+   "nextBtn": "#Skip", "replayBtn": "#Replay", "backBtn": "#Back", "content": "#Content", "contentImg": "#Content/Picture"}],
+ "children": [
+  {"name": "Bg", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+  {"name": "Caption", "components": [{"type": "RectTransform"}, {"type": "Label"}]},
+  {"name": "Content", "components": [{"type": "RectTransform"}], "children": [
+    {"name": "Picture", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
+  {"name": "Dog"}, {"name": "Man"}, {"name": "Skip"}, {"name": "Replay"}, {"name": "Back"}]})";
+
 struct Hud : ::testing::Test {
   test::TempDir dir;
   std::unique_ptr<App> app;
@@ -59,6 +86,8 @@ struct Hud : ::testing::Test {
       dir.Write("Levels/DrawToPee/Level" + std::to_string(n) + ".json", R"({"components": [{"type": "LevelControllerBase"}]})");
     dir.Write("UI/IngameMenu.json", kMenu);
     dir.Write("UI/NoticeMenu.json", kNotice);
+    dir.Write("UI/WinMenu.json", kWin);
+    dir.Write("UI/LoseMenu.json", kLose);
     AppConfig c;
     c.contentDir = dir.str();
     c.dataDir = (dir.path() / "data").string();
@@ -107,6 +136,24 @@ struct Hud : ::testing::Test {
     app->RunFrames(1);
   }
   Ref<IngameMenu> menu;
+
+  UIManager& ui() { return UIManager::Instance(*app); }
+  int Coins() { return VexaTool(*app).GetCoin(); }
+  // Ends the level in play the way a mode does: a win raises the level first.
+  void EndLevel(bool won) {
+    bus().Emit("StopCountDown5");
+    bus().EmitWithData("EndGame5", won);
+    GameManager::Instance(*app).RecycleLevel();
+    auto& user = UserConfig::Instance(*app);
+    if (won) user.SetCurLevel(user.CurLevel() + 1);
+    if (won) ui().ShowWinMenu();
+    else ui().ShowLoseMenu();
+    app->RunFrames(1);
+  }
+  std::string LevelBuilt() {
+    GameObject* level = GameManager::Instance(*app).currentLevel.get();
+    return level ? level->name() : "";
+  }
 };
 
 TEST_F(Hud, TwentySecondsShowTwentyThreeOneSecondAfterTheMenuAndLoseTwentyThreeSecondsLater) {
@@ -206,6 +253,133 @@ TEST_F(Hud, ASliceToPeeLevelOffersCoinsInsteadOfTheHint) {
     EXPECT_EQ(Menu().hintBtn->activeSelf(), hint) << level;
     EXPECT_EQ(Menu().coinBtn->activeSelf(), !hint) << level;
   }
+}
+
+TEST(ResultPicture, FollowsTheCharactersOfTheLevelAndTheSkinInUse) {
+  struct Case {
+    bool win;
+    eTypeSex sex;
+    int skin;
+    const char* path;
+  } cases[] = {{true, eTypeSex::Both, 0, "Icons/Win/1-1"},  {true, eTypeSex::Male, 2, "Icons/Win/boy_3"},
+               {true, eTypeSex::Female, 7, "Icons/Win/girl_8"}, {false, eTypeSex::Both, 4, "Icons/Lose/5-5"},
+               {false, eTypeSex::Male, 0, "Icons/Lose/boy_1"}};
+  for (const Case& c : cases) EXPECT_EQ(ResultPicturePath(c.win, c.sex, c.skin), c.path);
+}
+
+TEST_F(Hud, WinningLevelSevenPaysTenCoinsAfterHalfASecondAndNextBuildsLevelEight) {
+  UserConfig::Instance(*app).SetCurLevel(7);
+  StartLevel();
+  int coins = Coins();
+  EndLevel(true);
+  WinMenu& win = *ui().winMenu;
+  EXPECT_FALSE(Menu().gameObject()->activeSelf()) << "the in-level menu closes first";
+  EXPECT_EQ(win.levelTxt->GetText(), "关卡 7");
+  EXPECT_GE(VexaTool(*app).GetMaxLevel(), 8);
+  EXPECT_TRUE(VexaTool(*app).IsUnlockLevel(7));
+  EXPECT_TRUE(VexaTool(*app).IsUnlockLevel(8));
+  EXPECT_EQ(win.contentImg->sprite.path, "Icons/Win/boy_1");
+  RunSeconds(0.4f);
+  EXPECT_EQ(Coins(), coins);
+  EXPECT_FALSE(win.confettiVFX->activeSelf());
+  RunSeconds(0.2f);
+  EXPECT_EQ(Coins(), coins + 10);
+  EXPECT_EQ(win.coinTxt->GetText(), "+10");
+  EXPECT_TRUE(win.confettiVFX->activeSelf());
+  RunSeconds(4);
+  EXPECT_EQ(Coins(), coins + 10) << "paid once";
+  EXPECT_FLOAT_EQ(win.retryBtn->transform()->localScale().x, 0) << "the win menu never offers retry";
+  EXPECT_FLOAT_EQ(win.nextBtn->transform()->localScale().x, 1);
+  win.PressedNextBtn();
+  app->RunFrames(2);
+  EXPECT_EQ(LevelBuilt(), "Level8");
+  EXPECT_FALSE(win.gameObject()->activeSelf());
+  EXPECT_TRUE(Menu().gameObject()->activeSelf());
+  EXPECT_EQ(Caption(), "关卡 8");
+}
+
+TEST_F(Hud, WinningATryLevelLeavesTheProgressPointerAndNextGoesOnAfterTheTriedLevel) {
+  auto& user = UserConfig::Instance(*app);
+  user.SetCurLevel(12);
+  VexaToolState& st = VexaTool(*app).state();
+  st.IsTryLevel = st.IsTryLevelEndGame = true;
+  st.TryLevel = 3;
+  st.LastLevel = 12;
+  user.SetCurLevel(3);
+  StartLevel();
+  int maxBefore = VexaTool(*app).GetMaxLevel();
+  EndLevel(true);
+  WinMenu& win = *ui().winMenu;
+  EXPECT_EQ(win.levelTxt->GetText(), "关卡 3");
+  EXPECT_EQ(user.CurLevel(), 12);
+  EXPECT_EQ(VexaTool(*app).GetMaxLevel(), maxBefore) << "a try level records no progress";
+  RunSeconds(4);
+  win.PressedNextBtn();
+  app->RunFrames(2);
+  EXPECT_EQ(user.CurLevel(), 4);
+  EXPECT_FALSE(st.IsTryLevelEndGame);
+  EXPECT_EQ(LevelBuilt(), "Level4");
+}
+
+TEST_F(Hud, TheFiveTimesButtonPaysFiftyForEachGrantedVideo) {
+  StartLevel();
+  EndLevel(true);
+  RunSeconds(1);
+  int coins = Coins();
+  for (int video = 1; video <= 2; ++video) {
+    ui().winMenu->PressedCoinBonusAdsBtn();
+    app->RunFrames(2);
+    EXPECT_EQ(Coins(), coins + 50 * video) << "video " << video;
+  }
+}
+
+TEST_F(Hud, BeyondTheLastLevelNextAndSkipShowTheNoticeInsteadOfALevel) {
+  auto& user = UserConfig::Instance(*app);
+  user.SetCurLevel(53);
+  StartLevel();
+  EndLevel(true);
+  RunSeconds(4);
+  ui().winMenu->PressedNextBtn();
+  app->RunFrames(2);
+  ASSERT_TRUE(ui().noticeMenu);
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), WinMenu::kMoreLevelsNotice);
+  EXPECT_TRUE(ui().winMenu->gameObject()->activeSelf());
+  EXPECT_EQ(LevelBuilt(), "");
+
+  ui().noticeMenu->Hide();
+  user.SetCurLevel(53);
+  StartLevel();
+  EndLevel(false);
+  LoseMenu& lose = *ui().loseMenu;
+  EXPECT_EQ(lose.levelTxt->GetText(), "关卡 53");
+  EXPECT_EQ(lose.contentImg->sprite.path, "Icons/Lose/boy_1");
+  lose.PressedSkipBtn();
+  app->RunFrames(2);
+  EXPECT_TRUE(ui().noticeMenu->gameObject()->activeSelf());
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), LoseMenu::kMoreLevelsNotice);
+  EXPECT_EQ(user.CurLevel(), 54);
+  EXPECT_TRUE(VexaTool(*app).IsSkipLevel(53));
+  EXPECT_EQ(LevelBuilt(), "");
+}
+
+TEST_F(Hud, TheLoseMenuReplaysTheSameLevelAndSkipsToTheNext) {
+  auto& user = UserConfig::Instance(*app);
+  user.SetCurLevel(6);
+  StartLevel();
+  EndLevel(false);
+  LoseMenu& lose = *ui().loseMenu;
+  EXPECT_TRUE(lose.nextBtn->activeSelf());
+  lose.PressedReplayBtn();
+  app->RunFrames(2);
+  EXPECT_EQ(LevelBuilt(), "Level6");
+  EXPECT_FALSE(lose.gameObject()->activeSelf());
+  EndLevel(false);
+  lose.PressedSkipBtn();
+  app->RunFrames(2);
+  EXPECT_EQ(user.CurLevel(), 7);
+  EXPECT_TRUE(VexaTool(*app).IsSkipLevel(6));
+  EXPECT_EQ(LevelBuilt(), "Level7");
+  EXPECT_EQ(Caption(), "关卡 7");
 }
 
 }  // namespace

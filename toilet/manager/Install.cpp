@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "toilet/manager/DrawToPeeManager.h"
+#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
@@ -122,6 +123,41 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Method("PressedHomeBtn", &IngameMenu::PressedHomeBtn)
       .Method("PressedReplayBtn", &IngameMenu::PressedReplayBtn)
       .Method("PressedCoinBonusAdsBtn", &IngameMenu::PressedCoinBonusAdsBtn);
+  reg.Register<WinMenu>("WinMenu")
+      .Field("bg", &WinMenu::bg)
+      .Field("levelTxt", &WinMenu::levelTxt)
+      .Field("coinTxt", &WinMenu::coinTxt)
+      .Field("adsBtn", &WinMenu::adsBtn)
+      .Field("btnDog", &WinMenu::btnDog)
+      .Field("btnMan", &WinMenu::btnMan)
+      .Field("nextBtn", &WinMenu::nextBtn)
+      .Field("retryBtn", &WinMenu::retryBtn)
+      .Field("backBtn", &WinMenu::backBtn)
+      .Field("content", &WinMenu::content)
+      .Field("contentImg", &WinMenu::contentImg)
+      .Field("confettiVFX", &WinMenu::confettiVFX)
+      .Method("PressedNextBtn", &WinMenu::PressedNextBtn)
+      .Method("PressedRetryBtn", &WinMenu::PressedRetryBtn)
+      .Method("PressedBackBtn", &WinMenu::PressedBackBtn)
+      .Method("PressedSkinBtn", &WinMenu::PressedSkinBtn)
+      .Method("PressedCoinBonusAdsBtn", &WinMenu::PressedCoinBonusAdsBtn)
+      .Method("OnClickBtnDog", &WinMenu::OnClickBtnDog)
+      .Method("OnClickBtnMan", &WinMenu::OnClickBtnMan);
+  reg.Register<LoseMenu>("LoseMenu")
+      .Field("btnDog", &LoseMenu::btnDog)
+      .Field("btnMan", &LoseMenu::btnMan)
+      .Field("levelTxt", &LoseMenu::levelTxt)
+      .Field("bg", &LoseMenu::bg)
+      .Field("nextBtn", &LoseMenu::nextBtn)
+      .Field("replayBtn", &LoseMenu::replayBtn)
+      .Field("backBtn", &LoseMenu::backBtn)
+      .Field("content", &LoseMenu::content)
+      .Field("contentImg", &LoseMenu::contentImg)
+      .Method("PressedReplayBtn", &LoseMenu::PressedReplayBtn)
+      .Method("PressedSkipBtn", &LoseMenu::PressedSkipBtn)
+      .Method("PressedBackBtn", &LoseMenu::PressedBackBtn)
+      .Method("OnClickBtnDog", &LoseMenu::OnClickBtnDog)
+      .Method("OnClickBtnMan", &LoseMenu::OnClickBtnMan);
   reg.Register<UIManager>("UIManager")
       .Field("canDestroyOnLoad", &UIManager::canDestroyOnLoad)
       .Field("mainMenu", &UIManager::mainMenu)

@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "platform/SDKManager.h"
 #include "toilet/manager/DrawToPeeManager.h"
+#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/SoundManager.h"
@@ -272,9 +273,13 @@ void UIManager::ShowMainMenu() {
   GameManager::Instance(app()).LoadScene2(1);
 }
 
-void UIManager::ShowIngameMenu() {
+IngameMenu* UIManager::FindIngameMenu() {
   if (!ingameMenu) ingameMenu = Ref<IngameMenu>(app().FindObjectOfType<IngameMenu>(true));
-  if (ingameMenu) ingameMenu->Show();
+  return ingameMenu.get();
+}
+
+void UIManager::ShowIngameMenu() {
+  if (IngameMenu* hud = FindIngameMenu()) hud->Show();
 }
 
 void UIManager::ShowNoticeMenu(const std::string& text) {
@@ -284,6 +289,18 @@ void UIManager::ShowNoticeMenu(const std::string& text) {
   notice->content = text;
   notice->Show();
   notice->transform()->SetAsLastSibling();
+}
+
+void UIManager::ShowWinMenu() {
+  if (IngameMenu* hud = FindIngameMenu()) hud->Hide();
+  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Win");
+  if (WinMenu* menu = Panel(winMenu, "WinMenu", parentUI1.get())) menu->Show();
+}
+
+void UIManager::ShowLoseMenu() {
+  if (IngameMenu* hud = FindIngameMenu()) hud->Hide();
+  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Lose");
+  if (LoseMenu* menu = Panel(loseMenu, "LoseMenu", parentUI1.get())) menu->Show();
 }
 
 }  // namespace pt::toilet

@@ -13,6 +13,9 @@
 
 namespace pt::toilet {
 
+class WinMenu;
+class LoseMenu;
+
 class UIMenu : public Component {
  public:
   Ref<RectTransform> rect;
@@ -75,13 +78,20 @@ class UIManager : public Singleton<UIManager> {
   Ref<GameObject> mainMenu;  // the hub's main menu, when this scene has one
   Ref<IngameMenu> ingameMenu;
   Ref<NoticePanel> noticeMenu;
+  Ref<WinMenu> winMenu;
+  Ref<LoseMenu> loseMenu;
   Ref<Transform> parentUI1, parentUI2;  // panels under parentUI2 lie above those under parentUI1
 
   void Start() override;
   // The hub's menu in this scene, or the hub scene when this one has none.
   void ShowMainMenu();
   void ShowIngameMenu();
+  // The play scene's in-level menu (none in other scenes).
+  IngameMenu* FindIngameMenu();
   void ShowNoticeMenu(const std::string& text);
+  // Both first close the in-level menu and play their jingle.
+  void ShowWinMenu();
+  void ShowLoseMenu();
 
   // Creates "UI/" + name under `parent` once; none when the template or its
   // component is missing.

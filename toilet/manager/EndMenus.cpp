@@ -1,0 +1,270 @@
+#include "toilet/manager/EndMenus.h"
+
+#include "core/seq/TimedSequenceHelper.h"
+#include "engine/tween/Tweens.h"
+#include "platform/SDKManager.h"
+#include "toilet/manager/DrawToPeeManager.h"
+#include "toilet/manager/FadeMenu.h"
+#include "toilet/manager/GameManager.h"
+#include "toilet/manager/GameSwitch.h"
+#include "toilet/manager/UserConfig.h"
+#include "toilet/manager/VexaTool.h"
+
+namespace pt::toilet {
+
+namespace {
+constexpr int kLastLevel = 53;
+
+eMode ModeOf(App& app, int level) {
+  const LevelData* d = GameManager::Levels(app).Find(level);
+  return d ? static_cast<eMode>(d->mode) : eMode::DrawToPee;
+}
+void SetActive(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+void SetScale(const Ref<GameObject>& go, float s) {
+  if (go) go->transform()->SetLocalScale({s, s, 1});
+}
+// Grows `go` to full size with the popup ease; at once where tweens are not installed.
+void Grow(App& app, const Ref<GameObject>& go, float duration, float delay = 0) {
+  if (!go) return;
+  if (auto* tweens = app.TryService<Tweens>())
+    tweens->Scale(go->transform(), 1.0f, duration).SetEase(Ease::OutBack).SetDelay(delay);
+  else
+    SetScale(go, 1);
+}
+void FadeIn(App& app, const Ref<ui::Image>& bg, Color color) {
+  if (!bg) return;
+  color.a = 0;
+  bg->color = color;
+  if (auto* tweens = app.TryService<Tweens>()) tweens->Fade(bg.get(), 0.85f, 0.25f).SetEase(Ease::Linear);
+  else bg->SetAlpha(0.85f);
+}
+void SetPicture(App& app, const Ref<ui::Image>& img, bool win) {
+  std::string path = ResultPicturePath(win, GameManager::Instance(app).eTypeSex, UserConfig::Instance(app).SkinUsing());
+  if (img) img->SetSprite(path);
+}
+void ShowGameSwitches(App& app, const Ref<GameObject>& dog, const Ref<GameObject>& man) {
+  bool on = SDKManager::Instance(app).GetHiddenVideoFlag();
+  SetActive(dog, on);
+  SetActive(man, on);
+}
+void Leave(App& app, UIMenu* menu, OtherGame game) {
+  Ref<UIMenu> self(menu);
+  SwitchToOtherGame(app, game, true, [self] {
+    if (self) self->Hide();
+  });
+}
+}  // namespace
+
+std::string ResultPicturePath(bool win, eTypeSex sex, int skin) {
+  std::string d = win ? "Icons/Win/" : "Icons/Lose/";
+  std::string s = std::to_string(skin + 1);
+  switch (sex) {
+    case eTypeSex::Male: return d + "boy_" + s;
+    case eTypeSex::Female: return d + "girl_" + s;
+    case eTypeSex::Both: break;
+  }
+  return d + s + "-" + s;
+}
+
+void StartLevelInThisScene(App& app) {
+  GameObject* level = GameManager::Instance(app).LoadLevel();
+  if (GameManager::Instance(app).eMode == eMode::DrawToPee && DrawToPeeManager::HasInstance(app))
+    DrawToPeeManager::Instance(app).levelController =
+        Ref<LevelControllerBase>(level ? level->GetComponentInChildren<LevelControllerBase>(true) : nullptr);
+  UIManager::Instance(app).ShowIngameMenu();
+}
+
+void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu) {
+  eMode m = ModeOf(app, UserConfig::Instance(app).CurLevel());
+  auto closeMenu = [menu] {
+    if (menu) menu->SetActive(false);
+  };
+  if (m == GameManager::Instance(app).eMode) {
+    FadeMenu::Instance(app).Fade([&app, closeMenu] {
+      StartLevelInThisScene(app);
+      closeMenu();
+    });
+    return;
+  }
+  // The new scene's mode manager builds the level.
+  GameManager::Instance(app).LoadScene(PlayScene(m), [&app, closeMenu] {
+    UIManager::Instance(app).ShowIngameMenu();
+    closeMenu();
+  });
+}
+
+// --- WinMenu ---
+
+void WinMenu::Show() {
+  App& a = app();
+  UIMenu::Show();
+  FadeIn(a, bg, Color{1, 0.97f, 0.9f, 1});
+  getReward = false;
+  if (IngameMenu* hud = UIManager::Instance(a).FindIngameMenu()) hud->Hide();
+  auto& sdk = SDKManager::Instance(a);
+  sdk.ShowBigNative();
+  sdk.ShowInters();
+  SetPicture(a, contentImg, true);
+  TimedSequenceHelper::StartSequence(a, WinSequence(a, Ref<WinMenu>(this)));
+  VexaTool tool(a);
+  if (!tool.state().IsTryLevelEndGame) {
+    int cur = UserConfig::Instance(a).CurLevel();
+    a.log().Info("胜利设置最大关卡：{}", cur);
+    tool.SetMaxLevel(cur);
+    tool.SetUnlockLevel(cur - 1);
+    tool.SetUnlockLevel(cur);
+  }
+  SetActive(nextBtn, true);
+  ShowGameSwitches(a, btnDog, btnMan);
+}
+
+Seq WinMenu::WinSequence(App& app, Ref<WinMenu> self) {
+  if (!self) co_return;
+  if (self->coinTxt && self->coinTxt->transform()->parent()) self->coinTxt->transform()->parent()->gameObject()->SetActive(false);
+  for (auto* go : {&self->retryBtn, &self->content, &self->backBtn, &self->adsBtn, &self->nextBtn}) SetScale(*go, 0);
+  auto& user = UserConfig::Instance(app);
+  VexaToolState& st = VexaTool(app).state();
+  int shown = user.CurLevel() - 1;
+  if (st.IsTryLevelEndGame) {
+    // The try level leaves the player's progress pointer where it was.
+    shown = st.TryLevel;
+    user.SetCurLevel(user.CurLevel() - 1);
+  }
+  if (self->levelTxt) self->levelTxt->SetText("关卡 " + std::to_string(shown));
+  SetActive(self->confettiVFX, false);
+  co_await Wait(0.5f);
+  if (!self) co_return;
+  SetActive(self->confettiVFX, true);
+  if (self->coinTxt && self->coinTxt->transform()->parent()) self->coinTxt->transform()->parent()->gameObject()->SetActive(true);
+  self->coinBonus = 10;
+  if (self->coinTxt) self->coinTxt->SetText("+" + std::to_string(self->coinBonus));
+  // The coin flight belongs to the economy panel; the coins go to the profile directly.
+  VexaTool(app).AddCoin(self->coinBonus);
+  Grow(app, self->adsBtn, 0.5f);
+  Grow(app, self->content, 0.5f);
+  co_await Wait(3.0f);
+  if (!self) co_return;
+  Grow(app, self->nextBtn, 0.25f);
+  Grow(app, self->backBtn, 0.25f);
+}
+
+void WinMenu::PressedNextBtn() {
+  App& a = app();
+  auto& user = UserConfig::Instance(a);
+  if (user.CurLevel() > kLastLevel) {
+    UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+    return;
+  }
+  VexaTool tool(a);
+  VexaToolState& st = tool.state();
+  if (st.IsTryLevelEndGame) {
+    st.IsTryLevelEndGame = false;
+    user.SetCurLevel(st.TryLevel + 1);
+    tool.SetMaxLevel(user.CurLevel());
+  }
+  ContinueWithCurrentLevel(a, Ref<GameObject>(gameObject()));
+}
+
+void WinMenu::PressedRetryBtn() {
+  App& a = app();
+  auto& user = UserConfig::Instance(a);
+  VexaToolState& st = VexaTool(a).state();
+  if (st.IsTryLevelEndGame) {
+    a.log().Info("??????");
+    st.IsTryLevel = true;
+    user.SetCurLevel(st.TryLevel);
+  } else {
+    user.SetCurLevel(user.CurLevel() - 1);
+  }
+  StartLevelInThisScene(a);
+  gameObject()->SetActive(false);
+}
+
+void WinMenu::PressedCoinBonusAdsBtn() {
+  App& a = app();
+  Ref<WinMenu> self(this);
+  SDKManager::Instance(a).ShowReward(
+      [&a, self] {
+        if (self) VexaTool(a).AddCoin(self->coinBonus * kVideoFactor);
+      },
+      {});
+}
+
+void WinMenu::PressedBackBtn() {
+  gameObject()->SetActive(false);
+  GameManager::Instance(app()).RecycleLevel();
+  UIManager::Instance(app()).ShowMainMenu();
+}
+
+// The skin shop comes with the hub's economy panels.
+void WinMenu::PressedSkinBtn() { app().log().Info("WinMenu: no skin shop in this build"); }
+void WinMenu::OnClickBtnDog() { Leave(app(), this, OtherGame::Dog); }
+void WinMenu::OnClickBtnMan() { Leave(app(), this, OtherGame::Man); }
+
+// --- LoseMenu ---
+
+void LoseMenu::Show() {
+  App& a = app();
+  UIMenu::Show();
+  auto& sdk = SDKManager::Instance(a);
+  sdk.ShowBigNative();
+  sdk.ShowInters();
+  VexaToolState& st = VexaTool(a).state();
+  int shown = st.IsTryLevelEndGame ? st.TryLevel : UserConfig::Instance(a).CurLevel();
+  if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(shown));
+  for (auto* go : {&content, &backBtn, &nextBtn, &replayBtn}) SetScale(*go, 0);
+  Grow(a, content, 0.5f, 0.25f);
+  for (auto* go : {&nextBtn, &backBtn, &replayBtn}) Grow(a, *go, 0.25f, 0.5f);
+  SetPicture(a, contentImg, false);
+  FadeIn(a, bg, Color{0, 0, 0, 1});
+  SetActive(nextBtn, !st.IsTryLevelEndGame);
+  ShowGameSwitches(a, btnDog, btnMan);
+}
+
+void LoseMenu::PressedReplayBtn() {
+  App& a = app();
+  VexaToolState& st = VexaTool(a).state();
+  if (st.IsTryLevelEndGame) {
+    a.log().Info("体验关卡重玩");
+    st.IsTryLevel = true;
+    UserConfig::Instance(a).SetCurLevel(st.TryLevel);
+  }
+  Ref<GameObject> menu(gameObject());
+  FadeMenu::Instance(a).Fade([&a, menu] {
+    StartLevelInThisScene(a);
+    if (menu) menu->SetActive(false);
+  });
+}
+
+void LoseMenu::PressedSkipBtn() {
+  App& a = app();
+  Ref<LoseMenu> self(this);
+  SDKManager::Instance(a).ShowReward(
+      [&a, self] {
+        auto& user = UserConfig::Instance(a);
+        VexaTool tool(a);
+        tool.SetSkipLevel(user.CurLevel());
+        tool.SetUnlockLevel(user.CurLevel());
+        user.SetCurLevel(user.CurLevel() + 1);
+        tool.SetMaxLevel(user.CurLevel());
+        if (user.CurLevel() > kLastLevel) {
+          UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+          return;
+        }
+        if (self) ContinueWithCurrentLevel(a, Ref<GameObject>(self->gameObject()));
+      },
+      {});
+}
+
+void LoseMenu::PressedBackBtn() {
+  gameObject()->SetActive(false);
+  GameManager::Instance(app()).RecycleLevel();
+  UIManager::Instance(app()).ShowMainMenu();
+}
+
+void LoseMenu::OnClickBtnDog() { Leave(app(), this, OtherGame::Dog); }
+void LoseMenu::OnClickBtnMan() { Leave(app(), this, OtherGame::Man); }
+
+}  // namespace pt::toilet
