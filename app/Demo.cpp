@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
+#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/UserConfig.h"
 
@@ -103,12 +104,13 @@ class DemoPlayer : public Service {
       case Step::WaitLevel: return DrawWhenLevelShows(app);
       case Step::Playing: return;
       case Step::Ended: return NextLevelOrQuit(app);
+      case Step::ReleaseNext: return ReleaseNext(app);
       case Step::Done: return;
     }
   }
 
  private:
-  enum class Step { Hub, Release, WaitLevel, Playing, Ended, Done };
+  enum class Step { Hub, Release, WaitLevel, Playing, Ended, ReleaseNext, Done };
 
   float Now(App& app) const { return app.time().unscaledTime(); }
 
@@ -182,9 +184,28 @@ class DemoPlayer : public Service {
     if (Now(app) - since_ < kAfterEndSeconds) return;
     strokes_.reset();
     if (played_ >= kLevelsToPlay) return Finish(app, "");
-    // Without the end menus the demo goes on the way "next" will: build the
-    // level the profile points to now, in the same scene.
-    toilet::GameManager::Instance(app).LoadLevel();
+    // A win goes on through the win menu's next button once it has grown in;
+    // without the menu the demo builds the level the profile points to now.
+    auto& ui = toilet::UIManager::Instance(app);
+    toilet::WinMenu* win = ui.winMenu.get();
+    if (!win || !win->gameObject()->activeInHierarchy() || !win->nextBtn) {
+      toilet::GameManager::Instance(app).LoadLevel();
+      return Expect(app, Step::WaitLevel);
+    }
+    auto* rect = dynamic_cast<RectTransform*>(win->nextBtn->transform());
+    if (!rect || rect->localScale().x < 1) return;
+    Rect r = rect->worldRect();
+    at_ = {r.x + r.width / 2, r.y + r.height / 2};
+    app.log().Info("demo: tapping next at ({:.0f}, {:.0f})", at_.x, at_.y);
+    if (auto* input = app.TryService<Input>()) {
+      input->PointerMove(at_);
+      input->PointerDown(at_);
+    }
+    step_ = Step::ReleaseNext;
+  }
+
+  void ReleaseNext(App& app) {
+    if (auto* input = app.TryService<Input>()) input->PointerUp(at_);
     Expect(app, Step::WaitLevel);
   }
 

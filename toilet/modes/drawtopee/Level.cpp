@@ -2,6 +2,7 @@
 
 #include "engine/object/App.h"
 #include "toilet/manager/SoundManager.h"
+#include "toilet/manager/UIManager.h"
 #include "toilet/manager/UserConfig.h"
 #include "toilet/manager/VexaTool.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
@@ -39,10 +40,10 @@ Seq EndSequence(App& app, bool won, float delay) {
   GameManager::Instance(app).RecycleLevel();
   int level = UserConfig::Instance(app).CurLevel();
   if (!won) VexaTool(app).AddLevelFail(level);
-  // The end menus are their own module; until one listens, the menu request
-  // is visible in the trace and the log.
   app.trace().Write("drawtopee.menu", {{"menu", won ? "win" : "lose"}, {"level", level}});
   app.log().Info("DrawToPee: show {} menu, level {}", won ? "win" : "lose", level);
+  if (won) UIManager::Instance(app).ShowWinMenu();
+  else UIManager::Instance(app).ShowLoseMenu();
 }
 
 SoundManager* Sounds(App& app) { return SoundManager::instance(app); }
