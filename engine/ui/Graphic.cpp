@@ -5,6 +5,7 @@
 
 #include "engine/object/App.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace pt {
@@ -132,13 +133,18 @@ void Label::Draw(UIDrawContext& ctx) {
   if (!rt || text.empty()) return;
   Color c = Faded(color, ctx.alpha);
   if (c.a <= 0) return;
+  // Text grows and shrinks with its object, as pictures do (a popup that
+  // scales in from 0 shows its captions with it, not before it).
+  float scale = 1;
+  for (const Transform* t = rt; t && !t->GetComponent<Canvas>(); t = t->parent()) scale *= std::fabs(t->localScale().y);
+  if (scale < 1e-3f) return;
   TextStyle style;
-  style.size = fontSize * ctx.scaleFactor;
+  style.size = fontSize * ctx.scaleFactor * scale;
   style.color = c;
   int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
   style.align = static_cast<TextAlign>(col);
   style.vAlign = static_cast<TextVAlign>(row);
-  style.outline = outlineWidth * ctx.scaleFactor;
+  style.outline = outlineWidth * ctx.scaleFactor * scale;
   style.outlineColor = Faded(outlineColor, ctx.alpha);
   style.lineSpacing = lineSpacing;
   Rect box = rt->worldRect();
