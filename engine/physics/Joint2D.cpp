@@ -37,16 +37,25 @@ Vec2 Joint2D::reactionForce() const { return joint_ ? lastForce_ : Vec2{}; }
 
 float Joint2D::reactionTorque() const { return joint_ ? lastTorque_ : 0.0f; }
 
-// Box2D's body A is the connected body (or the ground), B the joint's own.
-
-b2Joint* HingeJoint2D::Create(const Bodies& b) {
-  b2RevoluteJointDef def;
+namespace {
+// The part every joint definition shares: which body is which, where the
+// anchors sit on each, whether the two bodies still collide.
+template <class Def> Def AnchoredDef(const Joint2D::Bodies& b, bool collide) {
+  Def def;
   def.bodyA = b.connected;
   def.bodyB = b.own;
   def.localAnchorA = b.connected->GetLocalPoint(B(b.connectedAnchor));
   def.localAnchorB = b.own->GetLocalPoint(B(b.ownAnchor));
+  def.collideConnected = collide;
+  return def;
+}
+}  // namespace
+
+// Box2D's body A is the connected body (or the ground), B the joint's own.
+
+b2Joint* HingeJoint2D::Create(const Bodies& b) {
+  auto def = AnchoredDef<b2RevoluteJointDef>(b, enableCollision);
   def.referenceAngle = b.own->GetAngle() - b.connected->GetAngle();
-  def.collideConnected = enableCollision;
   def.enableLimit = useLimits_;
   def.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;
   def.upperAngle = std::max(limits_.min, limits_.max) * kDeg2Rad;
@@ -79,13 +88,7 @@ float HingeJoint2D::jointSpeed() const {
 
 namespace {
 b2DistanceJointDef DistanceDef(const Joint2D::Bodies& b, bool collide) {
-  b2DistanceJointDef def;
-  def.bodyA = b.connected;
-  def.bodyB = b.own;
-  def.localAnchorA = b.connected->GetLocalPoint(B(b.connectedAnchor));
-  def.localAnchorB = b.own->GetLocalPoint(B(b.ownAnchor));
-  def.collideConnected = collide;
-  return def;
+  return AnchoredDef<b2DistanceJointDef>(b, collide);
 }
 }  // namespace
 
@@ -114,13 +117,8 @@ b2Joint* SpringJoint2D::Create(const Bodies& b) {
 }
 
 b2Joint* FixedJoint2D::Create(const Bodies& b) {
-  b2WeldJointDef def;
-  def.bodyA = b.connected;
-  def.bodyB = b.own;
-  def.localAnchorA = b.connected->GetLocalPoint(B(b.connectedAnchor));
-  def.localAnchorB = b.own->GetLocalPoint(B(b.ownAnchor));
+  auto def = AnchoredDef<b2WeldJointDef>(b, enableCollision);
   def.referenceAngle = b.own->GetAngle() - b.connected->GetAngle();
-  def.collideConnected = enableCollision;
   if (frequency > 0) b2AngularStiffness(def.stiffness, def.damping, frequency, dampingRatio, b.connected, b.own);
   return box2d().CreateJoint(&def);
 }

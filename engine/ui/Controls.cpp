@@ -96,15 +96,20 @@ Vec2 ScrollRect::ScreenToLocalDelta(Vec2 d) const {
   return v ? v->worldToLocalMatrix().ApplyVector(d) : d;
 }
 
+std::pair<Vec2, Vec2> ScrollRect::ContentInView(const RectTransform& c, const RectTransform& v) {
+  // The content's bottom-left and top-right corners in the viewport's space.
+  Vec2 corners[4];
+  c.GetWorldCorners(corners);
+  Affine2 toView = v.worldToLocalMatrix();
+  return {toView.Apply(corners[0]), toView.Apply(corners[2])};
+}
+
 Vec2 ScrollRect::Overshoot(Vec2 pos) const {
   RectTransform* c = content.get();
   RectTransform* v = View();
   if (!c || !v) return {};
   // The content's rectangle in the viewport's space, as if placed at `pos`.
-  Vec2 corners[4];
-  c->GetWorldCorners(corners);
-  Affine2 toView = v->worldToLocalMatrix();
-  Vec2 lo = toView.Apply(corners[0]), hi = toView.Apply(corners[2]);
+  auto [lo, hi] = ContentInView(*c, *v);
   Vec2 shift = pos - c->anchoredPosition();
   lo += shift;
   hi += shift;
@@ -142,10 +147,7 @@ Vec2 ScrollRect::normalizedPosition() const {
   RectTransform* c = content.get();
   RectTransform* v = View();
   if (!c || !v) return {};
-  Vec2 corners[4];
-  c->GetWorldCorners(corners);
-  Affine2 toView = v->worldToLocalMatrix();
-  Vec2 lo = toView.Apply(corners[0]), hi = toView.Apply(corners[2]);
+  auto [lo, hi] = ContentInView(*c, *v);
   Rect view = v->rect();
   auto axis = [](float viewMin, float viewSize, float lo, float hi) {
     float range = (hi - lo) - viewSize;
@@ -160,10 +162,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
   RectTransform* v = View();
   if (!c || !v) return;
   Vec2 now = normalizedPosition();
-  Vec2 corners[4];
-  c->GetWorldCorners(corners);
-  Affine2 toView = v->worldToLocalMatrix();
-  Vec2 lo = toView.Apply(corners[0]), hi = toView.Apply(corners[2]);
+  auto [lo, hi] = ContentInView(*c, *v);
   Rect view = v->rect();
   Vec2 range{std::max(0.0f, (hi.x - lo.x) - view.width), std::max(0.0f, (hi.y - lo.y) - view.height)};
   Vec2 p = c->anchoredPosition();

@@ -1,5 +1,6 @@
 #pragma once
 // Interface controls: buttons, toggles, scroll views and masks.
+#include <utility>
 #include <functional>
 
 #include "engine/object/Component.h"
@@ -99,6 +100,7 @@ class ScrollRect : public Component, public IInitializePotentialDragHandler, pub
   void EnsureLayout() const;
   // How far content lies outside the allowed range (canvas units).
   Vec2 Overshoot(Vec2 contentPos) const;
+  static std::pair<Vec2, Vec2> ContentInView(const RectTransform& content, const RectTransform& view);
   Vec2 ScreenToLocalDelta(Vec2 screenDelta) const;
   void SetContentPosition(Vec2 p);
   bool dragging_ = false;

@@ -7,25 +7,14 @@
 
 #include "app/HeadlessRun.h"
 #include "engine/content/Json.h"
+#include "tests/support/Run.h"
 #include "tests/support/TempDir.h"
 
 namespace pt {
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, RunOptions& o) {
-  args.insert(args.begin(), "puzzletrio");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o);
-}
-
-std::vector<json> ReadTrace(const std::string& path) {
-  std::vector<json> lines;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(json::parse(line));
-  return lines;
-}
+using test::Parse;
+using test::ReadTrace;
 
 TEST(HeadlessRun, ScriptInTraceOut) {
   test::TempDir dir;

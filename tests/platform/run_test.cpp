@@ -8,24 +8,14 @@
 #include "app/HeadlessRun.h"
 #include "engine/content/Json.h"
 #include "platform/PanelViews.h"
+#include "tests/support/Run.h"
 #include "tests/support/TempDir.h"
 
 namespace pt {
 namespace {
 
-std::optional<int> Parse(std::vector<std::string> args, RunOptions& o) {
-  args.insert(args.begin(), "puzzletrio");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), o);
-}
-
-std::vector<json> ReadTrace(const std::string& path) {
-  std::vector<json> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
-  return lines;
-}
+using test::Parse;
+using test::ReadTrace;
 
 struct HeadlessPlatformRun {
   test::TempDir dir;
