@@ -16,6 +16,10 @@
 #include "platform/Platform.h"
 #include "toilet/manager/Install.h"
 #include "toilet/modes/drawtopee/Install.h"
+#include "toilet/bonus/Install.h"
+#include "toilet/hub/Install.h"
+#include "toilet/levelselect/Install.h"
+#include "toilet/shop/Install.h"
 
 namespace pt {
 
@@ -37,6 +41,10 @@ void InstallModules(App& app) {
   InstallPlatform(app);
   toilet::InstallToiletManager(app);
   toilet::InstallDrawToPee(app);
+  toilet::InstallToiletHub(app);
+  toilet::InstallToiletLevelSelect(app);
+  toilet::InstallToiletShop(app);
+  toilet::InstallToiletBonus(app);
 }
 
 }  // namespace pt

@@ -87,11 +87,13 @@ void IngameMenu::Show() {
   auto& user = UserConfig::Instance(a);
   user.amountPlay += 1;
   a.log().Info("删除评价面板");
-  TimedSequenceHelper::DelayInvoke(
-      a, [&a] { ClientEvents(a).DispatchClientEvent(ClientEventType::ShowTimer); }, 1.0f, false);
-  auto& sdk = SDKManager::Instance(a);
-  sdk.ShowBanner("0");
-  sdk.ShowInters();
+  if (!ShowSkinOffer()) {
+    TimedSequenceHelper::DelayInvoke(
+        a, [&a] { ClientEvents(a).DispatchClientEvent(ClientEventType::ShowTimer); }, 1.0f, false);
+    auto& sdk = SDKManager::Instance(a);
+    sdk.ShowBanner("0");
+    sdk.ShowInters();
+  }
   VexaToolState& st = VexaTool(a).state();
   if (st.IsTryLevelEndGame) {
     if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(st.TryLevel));
@@ -105,6 +107,20 @@ void IngameMenu::Show() {
   bool slice = ModeOfLevel(a, user.CurLevel()) == eMode::SliceToPee;
   SetActive(hintBtn, !slice);
   SetActive(coinBtn, slice);
+}
+
+bool IngameMenu::ShowSkinOffer() {
+  App& a = app();
+  auto& user = UserConfig::Instance(a);
+  // The offer counter advances on every level start, offer or not.
+  if (!VexaTool(a).CanShowChangeSkinPanel()) return false;
+  auto& ui = UIManager::Instance(a);
+  if (user.SkinOwned().size() >= kOwnedForChangeOffer) {
+    a.log().Info("弹出切换皮肤面板");
+    return ui.ShowChangeSkinMenu();
+  }
+  // With every skin owned there is nothing to try: the level starts as without an offer.
+  return user.CanShowTrySkin() && ui.ShowTrySkinMenu();
 }
 
 void IngameMenu::Hide() {
@@ -267,7 +283,7 @@ bool UIManager::CreatePanel(const char* name, Transform* parent) {
 
 void UIManager::ShowMainMenu() {
   if (mainMenu) {
-    mainMenu->SetActive(true);
+    mainMenu->Show();
     return;
   }
   GameManager::Instance(app()).LoadScene2(1);
@@ -302,5 +318,19 @@ void UIManager::ShowLoseMenu() {
   if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Lose");
   if (LoseMenu* menu = Panel(loseMenu, "LoseMenu", parentUI1.get())) menu->Show();
 }
+
+namespace {
+bool ShowPanel(UIMenu* panel) {
+  if (panel) panel->Show();
+  return panel != nullptr;
+}
+}  // namespace
+
+bool UIManager::ShowShopSkinMenu() { return ShowPanel(Panel(shopSkinMenu, "ShopSkinMenu", parentUI1.get())); }
+bool UIManager::ShowLevelMenu() { return ShowPanel(Panel(levelMenu, "LevelMenu", parentUI1.get())); }
+bool UIManager::ShowDailyBonusMenu() { return ShowPanel(Panel(dailyBonusMenu, "DailyBonusMenu", parentUI1.get())); }
+bool UIManager::ShowRateMenu() { return ShowPanel(Panel(rateMenu, "RateMenu", parentUI2.get())); }
+bool UIManager::ShowTrySkinMenu() { return ShowPanel(Panel(trySkinMenu, "TrySkinMenu", parentUI1.get())); }
+bool UIManager::ShowChangeSkinMenu() { return ShowPanel(Panel(changeSkinMenu, "ChangeSkinMenu", parentUI1.get())); }
 
 }  // namespace pt::toilet

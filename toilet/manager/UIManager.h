@@ -54,6 +54,8 @@ class IngameMenu : public UIMenu, public IClientEventListener {
   void PressedCoinBonusAdsBtn();
 
   bool countdownRunning() const;
+  // From this many owned skins on, the level-start offer is the change-skin one.
+  static constexpr std::size_t kOwnedForChangeOffer = 7;
 
  private:
   void OnCountDown();
@@ -63,6 +65,8 @@ class IngameMenu : public UIMenu, public IClientEventListener {
   void OnStartDraw();
   void OnEndDraw();
   void Listen();
+  // Opens a skin offer on every fourth level start; true when one was opened.
+  bool ShowSkinOffer();
   void StopCountDown();
   void StopTransitionSounds();
   GameObject* CountDownBox() const;
@@ -75,11 +79,14 @@ class UIManager : public Singleton<UIManager> {
  public:
   static constexpr const char* kClassName = "UIManager";
 
-  Ref<GameObject> mainMenu;  // the hub's main menu, when this scene has one
+  Ref<UIMenu> mainMenu;  // the hub's main menu, when this scene has one
   Ref<IngameMenu> ingameMenu;
   Ref<NoticePanel> noticeMenu;
   Ref<WinMenu> winMenu;
   Ref<LoseMenu> loseMenu;
+  // Panels of the hub and the economy, created from "UI/" + their name on
+  // first use. Their classes live above this module, so they are held by base.
+  Ref<UIMenu> shopSkinMenu, dailyBonusMenu, rateMenu, trySkinMenu, levelMenu, changeSkinMenu;
   Ref<Transform> parentUI1, parentUI2;  // panels under parentUI2 lie above those under parentUI1
 
   void Start() override;
@@ -92,6 +99,14 @@ class UIManager : public Singleton<UIManager> {
   // Both first close the in-level menu and play their jingle.
   void ShowWinMenu();
   void ShowLoseMenu();
+  // Each creates its panel on first use and shows it; false when the panel's
+  // template is missing (the caller goes on as if it had been closed).
+  bool ShowShopSkinMenu();
+  bool ShowLevelMenu();
+  bool ShowDailyBonusMenu();
+  bool ShowRateMenu();
+  bool ShowTrySkinMenu();
+  bool ShowChangeSkinMenu();
 
   // Creates "UI/" + name under `parent` once; none when the template or its
   // component is missing.

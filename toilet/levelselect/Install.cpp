@@ -1,0 +1,12 @@
+#include "toilet/levelselect/Install.h"
+
+#include "engine/content/Registry.h"
+#include "engine/object/App.h"
+
+namespace pt::toilet {
+
+void InstallToiletLevelSelect(App& app) {
+  [[maybe_unused]] ComponentRegistry& reg = app.GetService<ComponentRegistry>();
+}
+
+}  // namespace pt::toilet
