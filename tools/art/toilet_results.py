@@ -141,20 +141,20 @@ def shakes(x, y, flip=1):
 def puddle(cx, y, w):
     return (p(f"M{cx - w} {y} Q{cx - w} {y - 18} {cx - w * 0.5} {y - 16} Q{cx - w * 0.2} {y - 26} {cx + w * 0.3} {y - 18} Q{cx + w} {y - 20} {cx + w} {y - 2} Q{cx + w * 0.9} {y + 18} {cx + w * 0.2} {y + 14} Q{cx - w * 0.4} {y + 22} {cx - w * 0.8} {y + 12} Q{cx - w * 1.02} {y + 8} {cx - w} {y} Z", "#FFE066", 5)
             + f'<ellipse cx="{cx - w * 0.35}" cy="{y - 6}" rx="{w * 0.22:.1f}" ry="5" fill="#FFFFFF" opacity="0.7"/>'
-            + f'<circle cx="{cx + w + 16}" cy="{y + 6}" r="7" fill="#FFE066" stroke="{O}" stroke-width="4"/>')
+            + f'<circle cx="{cx + w + 10}" cy="{y - 14}" r="7" fill="#FFE066" stroke="{O}" stroke-width="4"/>')
 
 def win_picture(key, girl, who):
     accent = ACCENT[key]
     out = win_backdrop(accent, key)
     if who == "both":
-        out += toilet("Both", 214, 496, 0.48) + shadow(150, 530, 80) + shadow(450, 530, 80)
-        out += place(150, 512, 0.56, character("boy", key, WIN_POSE, WIN_FACE))
-        out += place(450, 512, 0.56, character("girl", girl, WIN_POSE2, WIN_FACE))
+        out += toilet("Both", 230, 486, 0.4) + shadow(165, 514, 50) + shadow(435, 514, 50)
+        out += place(165, 500, 0.56, character("boy", key, WIN_POSE, WIN_FACE))
+        out += place(435, 500, 0.56, character("girl", girl, WIN_POSE2, WIN_FACE))
         out += sparkle(300, 110, 26) + sparkle(60, 330, 18) + sparkle(540, 330, 18) + sparkle(300, 210, 14, "#FFFFFF")
     else:
         kind = "Male" if who == "boy" else "Female"
-        out += toilet(kind, 56, 520, 0.6) + shadow(410, 528, 100)
-        out += place(410, 508, 0.66, character(who, key, WIN_POSE, WIN_FACE))
+        out += toilet(kind, 56, 520, 0.6) + shadow(400, 520, 70)
+        out += place(400, 504, 0.66, character(who, key, WIN_POSE, WIN_FACE))
         out += sparkle(96, 120, 30) + sparkle(540, 170, 20) + sparkle(200, 76, 16, "#FFFFFF") + sparkle(540, 420, 16)
     return svg(out)
 def lose_picture(key, girl, who):
