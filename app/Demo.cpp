@@ -100,6 +100,7 @@ class DemoPlayer : public Service {
   void OnUpdate(App& app) override {
     switch (step_) {
       case Step::Hub: return TapPlayWhenHubShows(app);
+      case Step::ReleaseBonus: return ReleaseBonus(app);
       case Step::Release: return Release(app);
       case Step::WaitLevel: return DrawWhenLevelShows(app);
       case Step::Playing: return;
@@ -110,7 +111,7 @@ class DemoPlayer : public Service {
   }
 
  private:
-  enum class Step { Hub, Release, WaitLevel, Playing, Ended, ReleaseNext, Done };
+  enum class Step { Hub, ReleaseBonus, Release, WaitLevel, Playing, Ended, ReleaseNext, Done };
 
   float Now(App& app) const { return app.time().unscaledTime(); }
 
@@ -118,6 +119,7 @@ class DemoPlayer : public Service {
     auto* input = app.TryService<Input>();
     if (!input || app.scenes().activeScene().name != "Hub") return;
     if (since_ < 0) since_ = Now(app);
+    if (ClaimDailyBonus(app)) return;
     if (Now(app) - since_ < kLookAtHubSeconds) return;
     auto* button = app.Find("PlayButton");
     auto* rect = button ? dynamic_cast<RectTransform*>(button->transform()) : nullptr;
@@ -128,6 +130,41 @@ class DemoPlayer : public Service {
     input->PointerMove(at_);
     input->PointerDown(at_);
     step_ = Step::Release;
+  }
+
+  // A fresh profile opens the day's bonus over the hub: tap its claim button
+  // as a finger would, wait until the panel has closed, then look again.
+  bool ClaimDailyBonus(App& app) {
+    if (!toilet::UIManager::HasInstance(app)) return false;
+    toilet::UIMenu* bonus = toilet::UIManager::Instance(app).dailyBonusMenu.get();
+    if (!bonus || !bonus->gameObject()->activeInHierarchy()) return false;
+    if (bonusTapped_) {
+      if (!bonusLogged_ && toilet::UserConfig::Instance(app).DailyLogin() > 0) {
+        bonusLogged_ = true;
+        app.log().Info("demo: daily bonus claimed");
+      }
+      since_ = Now(app);
+      return true;
+    }
+    if (Now(app) - since_ < kLookAtHubSeconds) return true;
+    Transform* claim = bonus->transform()->Find("Popup/Claim");
+    auto* rect = claim ? dynamic_cast<RectTransform*>(claim) : nullptr;
+    if (!rect || !claim->gameObject()->activeInHierarchy()) return true;
+    Rect r = rect->worldRect();
+    at_ = {r.x + r.width / 2, r.y + r.height / 2};
+    app.log().Info("demo: tapping the daily bonus claim button at ({:.0f}, {:.0f})", at_.x, at_.y);
+    if (auto* input = app.TryService<Input>()) {
+      input->PointerMove(at_);
+      input->PointerDown(at_);
+    }
+    bonusTapped_ = true;
+    step_ = Step::ReleaseBonus;
+    return true;
+  }
+
+  void ReleaseBonus(App& app) {
+    if (auto* input = app.TryService<Input>()) input->PointerUp(at_);
+    Expect(app, Step::Hub);
   }
 
   void Release(App& app) {
@@ -223,6 +260,7 @@ class DemoPlayer : public Service {
   const GameObject* shownLevel_ = nullptr;
   int playing_ = 0, played_ = 0;
   bool listening_ = false;
+  bool bonusTapped_ = false, bonusLogged_ = false;
 };
 
 }  // namespace

@@ -268,6 +268,9 @@ void IngameMenu::PressedHomeBtn() {
 void UIManager::Start() {
   app().log().Info("UIManager 控制游戏中的面板:{}", gameObject()->name());
   if (!ingameMenu) ingameMenu = Ref<IngameMenu>(app().FindObjectOfType<IngameMenu>(true));
+  // The day's bonus greets the player in the hub. A play scene's manager
+  // leaves it alone: its level's countdown would run behind the panel.
+  if (!ingameMenu && UserConfig::Instance(app()).CanShowDailyBonus()) ShowDailyBonusMenu();
 }
 
 bool UIManager::CreatePanel(const char* name, Transform* parent) {

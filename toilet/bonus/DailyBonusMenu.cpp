@@ -1,0 +1,194 @@
+#include "toilet/bonus/DailyBonusMenu.h"
+
+#include "core/seq/TimedSequenceHelper.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
+#include "platform/GameSetting.h"
+#include "platform/SDKManager.h"
+#include "toilet/manager/UserConfig.h"
+#include "toilet/manager/VexaTool.h"
+
+namespace pt::toilet {
+
+namespace {
+void SetActive(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+}  // namespace
+
+// --- DayUI ---
+
+void DayUI::Marks(bool checked, bool current) {
+  SetActive(checkedObj, checked);
+  SetActive(currentObj, current);
+}
+
+void DayUI::StopPulse() {
+  if (auto* tweens = app().TryService<Tweens>()) tweens->Kill(transform());
+  transform()->SetLocalScale({1, 1, 1});
+}
+
+bool DayUI::pulsing() const {
+  auto* tweens = app().TryService<Tweens>();
+  return tweens && tweens->IsTweening(transform());
+}
+
+void DayUI::OnClaimed() {
+  StopPulse();
+  Marks(true, false);
+}
+
+void DayUI::OnClaimable() {
+  StopPulse();
+  Marks(false, true);
+  if (auto* tweens = app().TryService<Tweens>())
+    tweens->Scale(transform(), Vec3{1.05f, 1.05f, 1}, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+}
+
+void DayUI::OnUnclaimable() {
+  StopPulse();
+  Marks(false, false);
+}
+
+void DayUI::Claimed() {
+  StopPulse();
+  SetActive(checkedObj, true);
+}
+
+// --- DailyToggle ---
+
+void DailyToggle::Awake() {
+  if (BtnToggle && !listening_) {
+    listening_ = true;
+    Ref<DailyToggle> self(this);
+    BtnToggle->onClick.AddListener([self] {
+      if (self) self->OnClickBtnToogle();
+    });
+  }
+}
+
+void DailyToggle::OnEnable() {
+  App& a = app();
+  IsSelect = VexaTool(a).SetSignSelected(ChannelName(GameSetting::Instance(a).appChannelType));
+  ShowToogle(IsSelect);
+}
+
+void DailyToggle::ShowToogle(bool select) {
+  SetActive(ObjSign, select);
+  SetActive(ObjBtnClain3, select);
+  SetActive(ObjBtnClain, !select);
+  VexaTool(app()).state().DailyRate = select ? DailyBonusMenu::kVideoFactor : 1;
+}
+
+void DailyToggle::OnClickBtnToogle() {
+  IsSelect = !IsSelect;
+  ShowToogle(IsSelect);
+}
+
+// --- DailyBonusMenu ---
+
+void DailyBonusMenu::Show() {
+  App& a = app();
+  UIMenu::Show();
+  auto* tweens = a.TryService<Tweens>();
+  if (bg) {
+    bg->color = Color{0, 0, 0, 0};
+    if (tweens) tweens->Fade(bg.get(), 0.85f, 0.1f).SetEase(Ease::Linear);
+    else bg->SetAlpha(0.85f);
+  }
+  auto& sdk = SDKManager::Instance(a);
+  sdk.ShowBigNative();
+  sdk.ShowInters();
+  SetActive(blockUI, false);
+  if (popup) {
+    if (tweens) tweens->Kill(popup->transform());
+    popup->transform()->SetLocalScale({0, 0, 1});
+    if (tweens) tweens->Scale(popup->transform(), 1.0f, 0.25f).SetEase(Ease::OutBack);
+    else popup->transform()->SetLocalScale({1, 1, 1});
+  }
+  int n = UserConfig::Instance(a).DailyLogin();
+  for (int i = 0; i < static_cast<int>(dayUIs.size()); ++i) {
+    DayUI* day = dayUIs[static_cast<std::size_t>(i)].get();
+    if (!day) continue;
+    if (i < n) day->OnClaimed();
+    else if (i == n) day->OnClaimable();
+    else day->OnUnclaimable();
+  }
+}
+
+void DailyBonusMenu::PressedClaimBtn() { Claim(false); }
+
+void DailyBonusMenu::PressedClaimBtn3() {
+  Ref<DailyBonusMenu> self(this);
+  SDKManager::Instance(app()).ShowReward(
+      [self] {
+        if (self) self->Claim(true);
+      },
+      {});
+}
+
+void DailyBonusMenu::Claim(bool triple) {
+  App& a = app();
+  auto& user = UserConfig::Instance(a);
+  int n = user.DailyLogin();
+  // The panel stays on screen for a second after a claim, and a video's answer
+  // may come late: only a claim that is due pays.
+  if (n < 0 || n >= kDays || !user.CanShowDailyBonus()) return;
+  Transform* at = nullptr;
+  if (n < static_cast<int>(dayUIs.size()) && dayUIs[static_cast<std::size_t>(n)]) {
+    DayUI* day = dayUIs[static_cast<std::size_t>(n)].get();
+    day->Claimed();
+    at = day->transform();
+  }
+  PlayCollect(at);
+  if (n == kDays - 1) user.UnlockSkin(kLastDaySkin);
+  // The coin flight belongs to the economy panel; until it exists the coins go straight to the profile.
+  VexaTool(a).AddCoin(Reward(n, triple));
+  user.SetCoin(VexaTool(a).GetCoin());
+  user.SetDailyLogin(n + 1);
+  a.GetService<PlayerPrefs>().SetString("lastTimeOpen2", UserConfig::FormatDateTime(UserConfig::StartOfDay(user.now())));
+  SetActive(blockUI, true);
+  Ref<DailyBonusMenu> self(this);
+  TimedSequenceHelper::DelayInvoke(
+      a,
+      [self] {
+        if (self) self->Hide();
+      },
+      kHideAfterClaimSeconds, false);
+}
+
+void DailyBonusMenu::PlayCollect(Transform* at) {
+  if (!vfx_collect) return;
+  Transform* fx = vfx_collect->transform();
+  if (at) fx->SetPosition(at->position());
+  vfx_collect->SetActive(true);
+  auto* tweens = app().TryService<Tweens>();
+  if (!tweens) return;
+  // A ring of sparkles that grows out of the card and fades away.
+  tweens->Kill(fx);
+  fx->SetLocalScale({0.3f, 0.3f, 1});
+  tweens->Scale(fx, 1.4f, 0.6f).SetEase(Ease::OutQuad);
+  for (auto* g : vfx_collect->GetComponentsInChildren<Graphic>(true)) {
+    g->SetAlpha(1);
+    tweens->Fade(g, 0.0f, 0.6f).SetEase(Ease::InQuad);
+  }
+  Ref<GameObject> go = vfx_collect;
+  tweens->DelayedCall(0.6f, [go] { SetActive(go, false); });
+}
+
+void DailyBonusMenu::Hide() {
+  UIMenu::Hide();
+  if (destroyRequested()) return;
+  App& a = app();
+  Ref<DailyBonusMenu> self(this);
+  auto done = [&a, self] {
+    SDKManager::Instance(a).ShowBanner("0");
+    if (self) self->gameObject()->SetActive(false);
+  };
+  auto* tweens = a.TryService<Tweens>();
+  if (!popup || !tweens) return done();
+  tweens->Kill(popup->transform());
+  tweens->Scale(popup->transform(), 0.0f, 0.25f).SetEase(Ease::InBack).OnComplete(done);
+}
+
+}  // namespace pt::toilet
