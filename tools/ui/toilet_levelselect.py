@@ -19,10 +19,14 @@ TITLES = ["第一章", "第二章", "第三章"]
 TIP_TEXT = "本章还没有开启\n解锁上一章足够多的关卡后\n就能看视频解锁本章关卡啦！"
 
 COLUMNS = 4
-TILE = 210
+TILE = 196
 STEP_X = 236
-STEP_Y = 236
-BOARD_Y = -85  # the board sits between the ribbon and the tabs
+STEP_Y = 222
+# The tabs stay clear of the bottom banner advert (about a tenth of the
+# screen); the board sits between the ribbon and the tabs.
+TABS_Y = 265
+BOARD_Y = -15
+BOARD_SIZE = (1020, 1200)
 GRID_TOP = BOARD_Y + 2 * STEP_Y  # centre of the first row, from the canvas centre
 
 
@@ -71,8 +75,8 @@ def level_tile(level, page):
          "spriteNorml": icon("LevelTile"), "sprietHeight": icon("LevelTileSkipped"),
          "spriteLocked": icon("LevelTileLocked")}],
         "children": [
-            label("Number", str(level), (0, 10), (TILE - 30, 120), 88),
-            image("Lock", icon("Lock"), (62, -62), (92, 92), raycast=False, preserveAspect=True)]}
+            label("Number", str(level), (0, 10), (TILE - 30, 120), 84),
+            image("Lock", icon("Lock"), (58, -58), (88, 88), raycast=False, preserveAspect=True)]}
 
 
 def page(number):
@@ -115,14 +119,14 @@ def level_menu():
         {"type": "CanvasGroup"}, menu, {"type": "tamexInputController"}],
         "children": [
             {"name": "Bg", "components": [rect(stretch=True), {"type": "Image", "color": "#8ED1F0"}]},
-            image("Board", icon("Board"), (0, BOARD_Y), (1020, 1340), imageType="Sliced", border=[64, 64, 64, 64]),
+            image("Board", icon("Board"), (0, BOARD_Y), BOARD_SIZE, imageType="Sliced", border=[64, 64, 64, 64]),
             # Below the coin bar, which stays at the top right above every panel.
             image("Ribbon", icon("Ribbon"), (0, -262), (700, 204), top, preserveAspect=True, children=[
                 label("Title", TITLES[0], (0, 18), (400, 110), 80)]),
             image("Back", icon("Back"), (100, -110), (140, 140), (0, 1), extra=[on_click("#", "Hide")],
                   preserveAspect=True),
             {"name": "Pages", "components": [rect(stretch=True)], "children": [page(n) for n in range(1, PAGES + 1)]},
-            {"name": "Tabs", "components": [rect((0, 100), (1000, 140), bottom)],
+            {"name": "Tabs", "components": [rect((0, TABS_Y), (1000, 140), bottom)],
              "children": [tab(n) for n in range(1, PAGES + 1)]},
             {"name": "TipBg", "active": False, "components": [
                 rect(stretch=True), {"type": "Image", "color": "#000000D9"}, on_click("#", "CloseTipPanel")]},
