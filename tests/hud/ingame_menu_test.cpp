@@ -8,6 +8,9 @@
 #include "app/Modules.h"
 #include "core/Core.h"
 #include "core/global/GlobalObject.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
@@ -42,8 +45,10 @@ const char* kMenu = R"({"name": "IngameMenu", "components": [
   {"name": "Hint"}, {"name": "Coin"}, {"name": "Ads"}, {"name": "Skip"}]})";
 
 const char* kNotice = R"({"name": "NoticeMenu", "components": [
-  {"type": "RectTransform"}, {"type": "NoticePanel", "contentTxt": "#Text"}],
- "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]})";
+  {"type": "RectTransform"}, {"type": "NoticePanel", "contentTxt": "#Popup/Text", "bg": "#Bg", "popup": "#Popup"}],
+ "children": [{"name": "Bg", "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+  {"name": "Popup", "components": [{"type": "RectTransform"}], "children": [
+    {"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]}]})";
 
 const char* kWin = R"({"name": "WinMenu", "components": [
   {"type": "RectTransform"},
@@ -380,6 +385,78 @@ TEST_F(Hud, TheLoseMenuReplaysTheSameLevelAndSkipsToTheNext) {
   EXPECT_TRUE(VexaTool(*app).IsSkipLevel(6));
   EXPECT_EQ(LevelBuilt(), "Level7");
   EXPECT_EQ(Caption(), "关卡 7");
+}
+
+TEST_F(Hud, TheNoticeOpensWithThePopupMotionAndClosesBeforeItDeactivates) {
+  ui().ShowNoticeMenu("你好");
+  NoticePanel& notice = *ui().noticeMenu;
+  auto alpha = [&] { return notice.bg->color.a; };
+  auto scale = [&] { return notice.popup->transform()->localScale().x; };
+  EXPECT_FLOAT_EQ(alpha(), 0);
+  EXPECT_FLOAT_EQ(scale(), 0);
+  EXPECT_FLOAT_EQ(notice.bg->color.r, 0) << "a black backdrop";
+  RunSeconds(0.15f);
+  EXPECT_GT(scale(), 0.3f);
+  RunSeconds(0.15f);
+  EXPECT_NEAR(alpha(), 0.85f, 1e-4);
+  RunSeconds(0.25f);
+  EXPECT_NEAR(scale(), 1, 1e-4);
+
+  notice.Hide();
+  RunSeconds(0.12f);
+  EXPECT_NEAR(alpha(), 0, 1e-4);
+  EXPECT_TRUE(notice.gameObject()->activeSelf()) << "still shrinking";
+  EXPECT_GT(scale(), 0);
+  RunSeconds(0.15f);
+  EXPECT_FALSE(notice.gameObject()->activeSelf());
+
+  // Opened again while it closes, it stays open.
+  ui().ShowNoticeMenu("again");
+  RunSeconds(0.6f);
+  notice.Hide();
+  RunSeconds(0.1f);
+  ui().ShowNoticeMenu("once more");
+  RunSeconds(0.6f);
+  EXPECT_TRUE(notice.gameObject()->activeSelf());
+  EXPECT_NEAR(scale(), 1, 1e-4);
+  EXPECT_EQ(notice.contentTxt->GetText(), "once more");
+}
+
+TEST_F(Hud, TheFirstTouchTellsWhetherItIsOnTheInterfaceAndWhenItBeginsAndEnds) {
+  GameObject* canvas = app->CreateGameObject("Canvas");
+  canvas->AddComponent<RectTransform>();
+  canvas->AddComponent<Canvas>();
+  GameObject* button = app->CreateGameObject("Button");
+  auto* rt = button->AddComponent<RectTransform>();
+  button->transform()->SetParent(canvas->transform(), false);
+  rt->SetSizeDelta({200, 200});
+  button->AddComponent<ui::Image>();
+  auto& input = app->GetService<Input>();
+  UIManager& m = ui();
+  app->RunFrames(1);
+  struct Step {
+    const char* what;
+    std::function<void()> feed;
+    bool over, down, up;
+    Vec3 at;
+  } steps[] = {
+      {"no touch", [] {}, false, false, false, {0, 0, 0}},
+      {"press on the button", [&] { input.PointerDown({270, 480}); }, true, true, false, {270, 480, 0}},
+      {"held", [] {}, true, false, false, {270, 480, 0}},
+      {"moved off it", [&] { input.PointerMove({20, 30}); }, false, false, false, {20, 30, 0}},
+      {"lifted", [&] { input.PointerUp({20, 30}); }, false, false, true, {20, 30, 0}},
+      {"gone", [] {}, false, false, false, {0, 0, 0}},
+      {"tap off the interface", [&] { input.PointerDown({30, 900}); }, false, true, false, {30, 900, 0}},
+  };
+  for (const Step& s : steps) {
+    s.feed();
+    app->RunFrames(1);
+    EXPECT_EQ(m.IsPoiterUI(), s.over) << s.what;
+    EXPECT_EQ(m.OnPointerDown(), s.down) << s.what;
+    EXPECT_EQ(m.OnPointerUp(), s.up) << s.what;
+    Vec3 p = m.PositionTouch();
+    EXPECT_EQ((std::vector<float>{p.x, p.y, p.z}), (std::vector<float>{s.at.x, s.at.y, s.at.z})) << s.what;
+  }
 }
 
 }  // namespace

@@ -226,6 +226,7 @@ TEST(StartUp, TheNoticeShowsItsTextAndRetryClosesIt) {
   EXPECT_NEAR(notice->bg->alpha(), 0.85f, 1e-3f);
   EXPECT_NEAR(notice->popup->transform()->localScale().x, 1.0f, 1e-3f);
   Press(s.a(), "Canvas/NoticePanel/Popup/RetryButton");
+  s.a().RunFrames(16);  // the popup shrinks away before the panel closes
   EXPECT_FALSE(notice->gameObject()->activeSelf());
   EXPECT_TRUE(lm->vfx->activeSelf());
 }

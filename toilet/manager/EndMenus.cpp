@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
 #include "toilet/manager/DrawToPeeManager.h"
+#include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
@@ -140,8 +141,7 @@ Seq WinMenu::WinSequence(App& app, Ref<WinMenu> self) {
   if (self->coinTxt && self->coinTxt->transform()->parent()) self->coinTxt->transform()->parent()->gameObject()->SetActive(true);
   self->coinBonus = 10;
   if (self->coinTxt) self->coinTxt->SetText("+" + std::to_string(self->coinBonus));
-  // The coin flight belongs to the economy panel; the coins go to the profile directly.
-  VexaTool(app).AddCoin(self->coinBonus);
+  EconomyMenu::AddGold(app, self->coinBonus, self->coinTxt ? self->coinTxt->transform() : nullptr);
   Grow(app, self->adsBtn, 0.5f);
   Grow(app, self->content, 0.5f);
   co_await Wait(3.0f);
@@ -187,7 +187,7 @@ void WinMenu::PressedCoinBonusAdsBtn() {
   Ref<WinMenu> self(this);
   SDKManager::Instance(a).ShowReward(
       [&a, self] {
-        if (self) VexaTool(a).AddCoin(self->coinBonus * kVideoFactor);
+        if (self) EconomyMenu::AddGold(a, self->coinBonus * kVideoFactor, self->adsBtn ? self->adsBtn->transform() : nullptr);
       },
       {});
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "toilet/manager/DrawToPeeManager.h"
+#include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
@@ -16,6 +17,7 @@
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/Skins.h"
 #include "toilet/manager/SoundManager.h"
+#include "toilet/manager/UIEffects.h"
 #include "toilet/manager/UIManager.h"
 
 namespace pt::toilet {
@@ -164,6 +166,24 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("ingameMenu", &UIManager::ingameMenu)
       .Field("parentUI1", &UIManager::parentUI1)
       .Field("parentUI2", &UIManager::parentUI2);
+  reg.Register<EconomyMenu>("EconomyMenu")
+      .Field("coinText", &EconomyMenu::coinText)
+      .Field("coinImg", &EconomyMenu::coinImg)
+      .Field("coinTemplate", &EconomyMenu::coinTemplate)
+      .Field("coin_vfx", &EconomyMenu::coin_vfx);
+  reg.Register<ConfettiRain>("ConfettiRain")
+      .Field("playOnEnable", &ConfettiRain::playOnEnable)
+      .Field("seconds", &ConfettiRain::seconds)
+      .Field("minSpeed", &ConfettiRain::minSpeed)
+      .Field("maxSpeed", &ConfettiRain::maxSpeed)
+      .Field("sway", &ConfettiRain::sway)
+      .Field("spin", &ConfettiRain::spin)
+      .Method("Play", &ConfettiRain::Play);
+  reg.Register<SparkleBurst>("SparkleBurst")
+      .Field("playOnEnable", &SparkleBurst::playOnEnable)
+      .Field("seconds", &SparkleBurst::seconds)
+      .Field("distance", &SparkleBurst::distance)
+      .Method("Play", &SparkleBurst::Play);
   reg.Register<AudioClipsHolder>("AudioClipsHolder").Field("soundList", &AudioClipsHolder::soundList);
   reg.Register<SoundManager>("SoundManager")
       .Field("bgMusic", &SoundManager::bgMusic)

@@ -3,8 +3,11 @@
 #include "core/events/GameEventBus.h"
 #include "core/global/GlobalObject.h"
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "platform/SDKManager.h"
 #include "toilet/manager/DrawToPeeManager.h"
+#include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
@@ -192,8 +195,10 @@ void IngameMenu::PressedHintBtn() {
 
 void IngameMenu::PressedCoinBonusAdsBtn() {
   App& a = app();
-  // The coin flight belongs to the economy panel; until it exists the coins go straight to the profile.
-  SDKManager::Instance(a).ShowReward([&a] { VexaTool(a).AddCoin(50); }, {});
+  Ref<IngameMenu> self(this);
+  SDKManager::Instance(a).ShowReward(
+      [&a, self] { EconomyMenu::AddGold(a, kVideoCoins, self && self->coinBtn ? self->coinBtn->transform() : nullptr); },
+      {});
 }
 
 void IngameMenu::PressedSkipBtn() {
@@ -320,6 +325,39 @@ void UIManager::ShowLoseMenu() {
   if (IngameMenu* hud = FindIngameMenu()) hud->Hide();
   if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Lose");
   if (LoseMenu* menu = Panel(loseMenu, "LoseMenu", parentUI1.get())) menu->Show();
+}
+
+namespace {
+// The first touch, when a finger is on the screen.
+bool FirstTouch(App& app, Touch& out) {
+  auto* in = app.TryService<Input>();
+  if (!in || in->touchCount() == 0) return false;
+  out = in->GetTouch(0);
+  return true;
+}
+}  // namespace
+
+bool UIManager::IsPoiterUI() {
+  Touch t;
+  if (!FirstTouch(app(), t)) return false;
+  auto* ui = app().TryService<UISystem>();
+  return ui && ui->Raycast(t.position) != nullptr;
+}
+
+bool UIManager::OnPointerDown() {
+  Touch t;
+  return FirstTouch(app(), t) && t.phase == TouchPhase::Began;
+}
+
+bool UIManager::OnPointerUp() {
+  Touch t;
+  return FirstTouch(app(), t) && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
+}
+
+Vec3 UIManager::PositionTouch() {
+  Touch t;
+  if (!FirstTouch(app(), t)) return {0, 0, 0};
+  return {t.position.x, t.position.y, 0};
 }
 
 namespace {

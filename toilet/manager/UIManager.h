@@ -33,6 +33,7 @@ class IngameMenu : public UIMenu, public IClientEventListener {
  public:
   static constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！";
   static constexpr int kLastLevel = 53;
+  static constexpr int kVideoCoins = 50;  // the bonus-coin button's reward
 
   Ref<ui::Label> countDownTxt;  // its parent is the countdown box
   Ref<ui::Label> levelTxt;
@@ -107,6 +108,15 @@ class UIManager : public Singleton<UIManager> {
   bool ShowRateMenu();
   bool ShowTrySkinMenu();
   bool ShowChangeSkinMenu();
+
+  // The first touch on the screen: whether it lies over the interface, has
+  // just begun or just ended, and where it is (z 0). False, or the origin,
+  // while no finger touches the screen. The play modes ignore presses on the
+  // interface.
+  bool IsPoiterUI();
+  bool OnPointerDown();
+  bool OnPointerUp();
+  Vec3 PositionTouch();
 
   // Creates "UI/" + name under `parent` once; none when the template or its
   // component is missing.

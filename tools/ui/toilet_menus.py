@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
 """Writes the toilet game's panel templates (content/UI/{IngameMenu,WinMenu,
-LoseMenu,NoticeMenu}.json) from one layout description, so the buttons and
-captions of all panels share sizes, colours and the outline of the art."""
+LoseMenu,NoticeMenu,EconomyMenu}.json and the flying coin
+content/UI/Toilet/FlyingCoin.json) from one layout description, so the
+buttons and captions of all panels share sizes, colours and the outline of
+the art."""
 import json
 import pathlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUTLINE = "#2B2B3A"
+ICONS = "@Sprites/Toilet/UI/Icons/"
+COIN_COUNTER = ((1, 1), (-150, -90), (260, 96))  # anchor, position and size of the coin pill
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), stretch=False):
@@ -52,11 +56,11 @@ def ingame():
     return canvas_root("IngameMenu", {
         "type": "IngameMenu", "countDownTxt": "#CountDownBox/Count", "levelTxt": "#Caption", "hintBtn": "#Hint",
         "coinBtn": "#Coin", "adsObj": "#Ads", "objSkipBtn": "#Skip"}, [
-        panel("CaptionBox", (0, -110), (420, 130), "#FFD166", top),
-        label("Caption", "关卡 1", (0, -106), (400, 120), 76, "#FFFFFF", top),
+        panel("CaptionBox", (0, -110), (360, 130), "#FFD166", top),
+        label("Caption", "关卡 1", (0, -106), (340, 120), 76, "#FFFFFF", top),
         panel("CountDownBox", (0, -250), (220, 120), "#FF6B6B", top, [label("Count", "0", (0, 4), (200, 110), 84)]),
         button("Home", "主页", (-420, -110), (190, 150), "#4D96FF", me, "PressedHomeBtn", top, 56),
-        button("Replay", "重来", (420, -110), (190, 150), "#7BD389", me, "PressedReplayBtn", top, 56),
+        button("Replay", "重来", (420, -270), (190, 150), "#7BD389", me, "PressedReplayBtn", top, 56),
         button("Hint", "提示", (-400, 150), (230, 150), "#FFD166", me, "PressedHintBtn", (0.5, 0), 64),
         button("Coin", "+50", (-400, 150), (230, 150), "#FFD166", me, "PressedCoinBonusAdsBtn", (0.5, 0), 64),
         button("Skip", "跳过", (400, 150), (230, 150), "#C77DFF", me, "PressedSkipBtn", (0.5, 0), 64),
@@ -67,13 +71,14 @@ def ingame():
 def confetti():
     colors = ["#FF6B6B", "#FFD166", "#7BD389", "#4D96FF", "#C77DFF"]
     bits = []
-    for i in range(18):
+    for i in range(36):
         x = -460 + (i * 173) % 920
         y = 620 + (i * 97) % 260
-        bits.append({"name": f"Bit{i}", "components": [rect((x, y), (34, 18 + (i % 3) * 8)),
-                     {"type": "Image", "sprite": "@Sprites/Toilet/UI/Panel", "color": colors[i % len(colors)]}],
+        bits.append({"name": f"Bit{i}", "components": [rect((x, y), (44, 24 + (i % 3) * 10)),
+                     {"type": "Image", "sprite": "@Sprites/Toilet/UI/Panel", "color": colors[i % len(colors)],
+                      "raycastTarget": False}],
                      "transform": {"rotation": (i * 37) % 180}})
-    return {"name": "Confetti", "components": [rect(stretch=True)], "children": bits}
+    return {"name": "Confetti", "components": [rect(stretch=True), {"type": "ConfettiRain"}], "children": bits}
 
 
 def win():
@@ -126,9 +131,43 @@ def notice():
     ], 40)
 
 
+def picture(name, sprite, pos, size, anchor=(0.5, 0.5), color="#FFFFFF", active=True):
+    node = {"name": name, "components": [rect(pos, size, anchor),
+            {"type": "Image", "sprite": sprite, "color": color, "preserveAspect": True, "raycastTarget": False}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def sparkles(count=6):
+    return {"name": "Sparkles", "components": [rect((0, 0), (10, 10)), {"type": "SparkleBurst"}],
+            "children": [picture(f"Sparkle{i}", ICONS + "Sparkle", (0, 0), (46, 46), active=False)
+                         for i in range(count)]}
+
+
+def economy():
+    anchor, pos, size = COIN_COUNTER
+    icon = size[1] + 10
+    pill = {"name": "Pill", "components": [rect(pos, size, anchor),
+            {"type": "Image", "sprite": ICONS + "CoinBar", "imageType": "Sliced", "border": [40, 40, 40, 40]}],
+            "children": [
+                label("Count", "0", (30, 2), (size[0] - icon - 10, size[1] - 16), 64, "#FFFFFF"),
+                {**picture("Icon", ICONS + "Coin", (-size[0] / 2 + 12, 0), (icon, icon)), "children": [sparkles()]}]}
+    return canvas_root("EconomyMenu", {"type": "EconomyMenu", "coinText": "#Pill/Count", "coinImg": "#Pill/Icon",
+                                       "coinTemplate": "@UI/Toilet/FlyingCoin", "coin_vfx": "#Pill/Icon/Sparkles"},
+                       [pill], 35)
+
+
+def flying_coin():
+    return {"name": "FlyingCoin", "components": [rect((0, 0), (88, 88)),
+            {"type": "Image", "sprite": ICONS + "Coin", "preserveAspect": True, "raycastTarget": False}]}
+
+
 def main():
     out = ROOT / "content" / "UI"
-    for name, doc in {"IngameMenu": ingame(), "WinMenu": win(), "LoseMenu": lose(), "NoticeMenu": notice()}.items():
+    docs = {"IngameMenu": ingame(), "WinMenu": win(), "LoseMenu": lose(), "NoticeMenu": notice(),
+            "EconomyMenu": economy(), "Toilet/FlyingCoin": flying_coin()}
+    for name, doc in docs.items():
         (out / f"{name}.json").write_text(json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "toilet/manager/Skins.h"
+#include "toilet/manager/UIManager.h"
 #include "toilet/manager/SoundManager.h"
 #include "toilet/manager/UserConfig.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
@@ -24,6 +25,9 @@ constexpr int kHitVibrationMs = 80;
 constexpr float kEffectLifetime = 3.0f;  // the effects are one-shot and never remove themselves
 
 SoundManager* Sounds(App& app) { return SoundManager::instance(app); }
+
+// Presses on the interface draw nothing; the scene's panel registry decides where there is one.
+bool PressOnUI(App& app) { return UIManager::HasInstance(app) ? UIManager::Instance(app).IsPoiterUI() : IsPointerOverUI(app); }
 
 void SpawnEffect(App& app, const char* path, Vec3 at) {
   auto& gm = GameManager::Instance(app);
@@ -66,9 +70,9 @@ void CharacterController::Update() {
   Vec3 p = cam->ScreenToWorldPoint(Vec3{in.mousePosition(), 0});
   p.z = 0;
   if (in.GetMouseButtonDown(0)) {
-    if (!IsPointerOverUI(app())) Press(p);
+    if (!PressOnUI(app())) Press(p);
   } else if (in.GetMouseButton(0)) {
-    if (!IsPointerOverUI(app())) Hold(p);
+    if (!PressOnUI(app())) Hold(p);
   }
   if (in.GetMouseButtonUp(0)) Release();
 }
