@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "app/Modules.h"
 #include "core/Core.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Render.h"
+#include "engine/content/Json.h"
+#include "engine/ui/Controls.h"
 #include "platform/Platform.h"
 #include "tests/support/TempDir.h"
 #include "toilet/bonus/DailyBonusMenu.h"
@@ -330,6 +334,64 @@ TEST_F(Bonus, RateStarsLightUpToTheChosenOneAndTheRatingIsStored) {
   EXPECT_EQ(prefs().GetInt("rate2", 0), 1);
   RunSeconds(0.5f);
   EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+// The shipped panels: every reference resolved, each card showing its day's
+// coins, the buttons calling the panel. PT_BONUS_SHOT=dir keeps pictures of
+// the bonus (fresh and after a claim) and of the rating panel.
+TEST(ShippedPanels, TheBonusAndRatePanelsAreWiredAndDrawn) {
+  test::TempDir dir;
+  AppConfig c;
+  c.contentDir = PT_CONTENT_DIR;
+  c.dataDir = dir.str();
+  c.logToStderr = false;
+  App app(c);
+  InstallModules(app);
+  UserConfig::Instance(app).Init();
+  const char* keep = std::getenv("PT_BONUS_SHOT");
+  auto shot = [&](const char* name) {
+    app.RunFrames(40);
+    if (!keep) return;
+    auto picture = app.GetService<Renderer>().ReadScreen();
+    ASSERT_TRUE(picture);
+    std::string err;
+    EXPECT_TRUE(WriteFileAtomic(std::string(keep) + "/" + name, picture->EncodeToPNG(), err)) << err;
+  };
+  auto& ui = UIManager::Instance(app);
+  app.RunFrames(1);  // it opens the bonus when it starts
+  auto* bonus = dynamic_cast<DailyBonusMenu*>(ui.dailyBonusMenu.get());
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_TRUE(bonus->bg && bonus->popup && bonus->blockUI && bonus->vfx_collect);
+  ASSERT_EQ(bonus->dayUIs.size(), 7u);
+  for (int i = 0; i < 7; ++i) {
+    DayUI* day = bonus->dayUIs[static_cast<std::size_t>(i)].get();
+    ASSERT_TRUE(day && day->checkedObj && day->currentObj) << "day " << i + 1;
+    auto* amount = day->transform()->Find("Amount");
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->gameObject()->GetComponent<ui::Label>()->GetText(), std::to_string(DailyBonusMenu::Reward(i, false)));
+  }
+  DailyToggle* toggle = bonus->GetComponentInChildren<DailyToggle>(true);
+  ASSERT_TRUE(toggle && toggle->BtnToggle && toggle->ObjSign && toggle->ObjBtnClain && toggle->ObjBtnClain3);
+  shot("daily_fresh.png");
+  toggle->BtnToggle->Press();
+  shot("daily_video.png");
+  toggle->ObjBtnClain3->GetComponent<ui::Button>()->Press();  // the desktop grants the video at once
+  EXPECT_EQ(VexaTool(app).GetCoin(), 150);
+  toggle->BtnToggle->Press();
+  app.RunFrames(6);
+  shot("daily_claimed.png");
+  app.RunFrames(60);
+  EXPECT_FALSE(bonus->gameObject()->activeSelf());
+
+  ASSERT_TRUE(ui.ShowRateMenu());
+  auto* rate = dynamic_cast<RatePanel*>(ui.rateMenu.get());
+  ASSERT_NE(rate, nullptr);
+  ASSERT_EQ(rate->stars.size(), 5u);
+  rate->stars[3]->transform()->parent()->gameObject()->GetComponent<ui::Button>()->Press();
+  EXPECT_EQ(rate->scoreRate, 4);
+  shot("rate.png");
+  rate->transform()->Find("Popup/Rate")->gameObject()->GetComponent<ui::Button>()->Press();
+  EXPECT_TRUE(UserConfig::Instance(app).Rate());
 }
 
 }  // namespace
