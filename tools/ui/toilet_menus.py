@@ -20,10 +20,10 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), stretch=False):
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
-def label(name, text, pos, size, font=80, color="#FFFFFF", anchor=(0.5, 0.5)):
+def label(name, text, pos, size, font=80, color="#FFFFFF", anchor=(0.5, 0.5), outline=True):
     return {"name": name, "components": [rect(pos, size, anchor),
             {"type": "Label", "text": text, "fontSize": font, "color": color, "alignment": "MiddleCenter",
-             "outlineWidth": font / 12, "outlineColor": OUTLINE, "wrap": True}]}
+             "outlineWidth": font / 12 if outline else 0, "outlineColor": OUTLINE, "wrap": True}]}
 
 
 def panel(name, pos, size, color="#FFF8EC", anchor=(0.5, 0.5), children=None):
@@ -126,7 +126,7 @@ def notice():
                                       "contentTxt": "#Popup/Text"}, [
         backdrop(),
         panel("Popup", (0, 0), (860, 560), "#FFF8EC", children=[
-            label("Text", "", (0, 70), (760, 300), 64, "#FFFFFF"),
+            label("Text", "", (0, 70), (760, 300), 64, OUTLINE, outline=False),
             button("Ok", "好的", (0, -170), (340, 150), "#7BD389", "#", "Hide")]),
     ], 40)
 
