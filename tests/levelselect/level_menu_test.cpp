@@ -84,12 +84,13 @@ struct MenuRun {
   std::vector<nlohmann::json> trace;
   Ref<LevelMenu> menu;
 
-  MenuRun() {
+  // `shipped`: the game's own content (the panel as players get it) instead of the small fixture.
+  explicit MenuRun(bool shipped = false) {
     dir.Write("UI/LevelMenu.json", MenuTemplate());
     const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
     for (const char* s : {"S/Normal.svg", "S/Skip.svg", "S/Locked.svg"}) dir.Write(s, svg);
     AppConfig c;
-    c.contentDir = dir.str();
+    c.contentDir = shipped ? PT_CONTENT_DIR : dir.str();
     c.dataDir = (dir.path() / "data").string();
     c.logToStderr = false;
     app = std::make_unique<App>(c);
@@ -154,9 +155,8 @@ struct MenuRun {
   }
   bool TipShown() { return menu->ObjTipPanel->activeSelf(); }
   // A drag of the primary pointer across the middle of the screen.
-  void Drag(Vec2 by) {
+  void Drag(Vec2 by, Vec2 from = {270, 480}) {
     auto& in = app->GetService<Input>();
-    Vec2 from{270, 480};
     in.PointerDown(from);
     app->RunFrames(1);
     in.PointerMove({from.x + by.x / 2, from.y + by.y / 2});
@@ -166,6 +166,8 @@ struct MenuRun {
     in.PointerUp({from.x + by.x, from.y + by.y});
     app->RunFrames(1);
   }
+  // The middle of a level's tile on the screen.
+  Vec2 TileOnScreen(int level) { return dynamic_cast<RectTransform*>(Item(level).transform())->worldRect().center(); }
   std::size_t VideoRequests() {
     std::size_t n = 0;
     for (auto& l : trace)
@@ -394,6 +396,38 @@ TEST(LevelSelect, UnlockCountIsLoggedEachTimeTheMenuOpens) {
   UIManager::Instance(*f.app).ShowLevelMenu();
   f.RunSeconds(0.6f);
   EXPECT_TRUE(f.Logged("解锁的关卡的数量：9"));
+}
+
+TEST(LevelSelect, ShippedPanelStartsATappedTileButNotOneASwipeStartedOn) {
+  MenuRun f(true);
+  // Nothing over the panel: no daily bonus, no interstitial.
+  f.app->GetService<PlayerPrefs>().SetInt("dailyLogin2", 7);
+  f.app->GetService<PlatformServices>().settings.channel = ChannelType::NoAd;
+  f.AtLevel(12);
+  f.Unlock({{2, 11}});
+  f.Open();
+  ASSERT_EQ(f.ShownPage(), 1);
+  auto& in = f.app->GetService<Input>();
+
+  // Short swipes across level 7's tile (on page 1, which cannot turn right) are no clicks on it.
+  Vec2 seven = f.TileOnScreen(7);
+  f.Drag({40, 0}, {seven.x - 20, seven.y});
+  f.Drag({0, 40}, {seven.x, seven.y - 20});
+  EXPECT_EQ(f.ShownPage(), 1);
+  f.Drag({-200, 0}, f.TileOnScreen(7));
+  EXPECT_EQ(f.ShownPage(), 2);
+  EXPECT_TRUE(f.recorder.entered.empty());
+  f.RunSeconds(0.3f);  // past the right swipes' debounce
+  f.Drag({200, 0}, f.TileOnScreen(27));
+  EXPECT_EQ(f.ShownPage(), 1);
+  EXPECT_FALSE(f.TipShown());
+
+  Vec2 tile = f.TileOnScreen(7);
+  in.PointerDown(tile);
+  f.app->RunFrames(1);
+  in.PointerUp(tile);
+  f.app->RunFrames(1);
+  EXPECT_EQ(f.recorder.entered, std::vector<int>{7});
 }
 
 }  // namespace
