@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "platform/GameSetting.h"
 #include "platform/SDKManager.h"
+#include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/UserConfig.h"
 #include "toilet/manager/VexaTool.h"
 
@@ -142,9 +143,7 @@ void DailyBonusMenu::Claim(bool triple) {
   }
   PlayCollect(at);
   if (n == kDays - 1) user.UnlockSkin(kLastDaySkin);
-  // The coin flight belongs to the economy panel; until it exists the coins go straight to the profile.
-  VexaTool(a).AddCoin(Reward(n, triple));
-  user.SetCoin(VexaTool(a).GetCoin());
+  EconomyMenu::AddGold(a, Reward(n, triple), at);
   user.SetDailyLogin(n + 1);
   a.GetService<PlayerPrefs>().SetString("lastTimeOpen2", UserConfig::FormatDateTime(UserConfig::StartOfDay(user.now())));
   SetActive(blockUI, true);
