@@ -15,7 +15,8 @@
 #include "toilet/manager/DrawToPeeManager.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameSwitch.h"
-#include "toilet/manager/HubMenu.h"
+#include "toilet/hub/Buttons.h"
+#include "toilet/hub/MainMenu.h"
 #include "toilet/manager/LoadingManager.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/SoundManager.h"
@@ -107,10 +108,11 @@ TEST(StartUp, AFreshInstallPreparesTheFolderOnce) {
   EXPECT_FALSE(fs::exists(folder)) << "a later start leaves the folder to the dog game";
 }
 
-// Every button below is pressed as a finger would, through its Button.
+// Every button below is pressed as a finger would, through its button.
 void Press(App& app, const char* path) {
   GameObject* go = app.Find(path);
   ASSERT_NE(go, nullptr) << path;
+  if (auto* animated = go->GetComponent<AnimatedButton>()) return animated->Press();
   auto* b = go->GetComponent<ui::Button>();
   ASSERT_NE(b, nullptr) << path;
   b->Press();
@@ -124,19 +126,21 @@ TEST(StartUp, PlayStartsTheCurrentLevelInItsModesSceneBehindTheFade) {
   std::vector<std::string> bus;
   s.a().GetService<GameEventBus>().StartListening("LoadLevel5", nullptr, [&] { bus.push_back("LoadLevel5"); });
   float coverAtLoad = -1;
+  Ref<MainMenu> menu(s.a().FindObjectOfType<MainMenu>(true));
+  ASSERT_TRUE(menu);
   s.a().scenes().AddSceneLoadedListener([&](const SceneInfo&) {
     coverAtLoad = FadeMenu::Instance(s.a()).transitionUI->GetComponent<CanvasGroup>()->alpha();
   });
   Press(s.a(), "parentUI1/MainMenu/PlayButton");
+  ASSERT_TRUE(s.a().RunUntil([&] { return !menu || !menu->gameObject()->activeSelf(); }, 120));
+  EXPECT_TRUE(menu) << "the play event hides the main menu while its scene is still there";
   ASSERT_TRUE(s.RunUntilScene("DrawToPee", 120));
+  EXPECT_FALSE(menu) << "the hub's menu goes with its scene";
   EXPECT_FLOAT_EQ(coverAtLoad, 1.0f) << "the scene changes while the fade covers the screen";
   s.a().RunFrames(2);
   EXPECT_EQ(bus, std::vector<std::string>{"LoadLevel5"});
   EXPECT_TRUE(DrawToPeeManager::HasInstance(s.a()));
   EXPECT_TRUE(GameManager::Instance(s.a()).currentLevel) << "level 1's DrawToPee template is built";
-  auto* hub = s.a().FindObjectOfType<HubMenu>(true);
-  ASSERT_TRUE(hub && hub->mainMenu);
-  EXPECT_FALSE(hub->mainMenu->activeSelf()) << "the play event hides the main menu";
   ASSERT_NE(SoundManager::instance(s.a()), nullptr);
   EXPECT_EQ(SoundManager::instance(s.a())->bgMusicName.rfind("Music", 0), 0u) << "the hub's music keeps playing";
 }
@@ -188,7 +192,7 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   s.a().RunFrames(2);
   EXPECT_EQ(s.a().FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(s.a().FindObjectsOfType<FadeMenu>().size(), 1u);
-  EXPECT_EQ(s.a().FindObjectsOfType<HubMenu>().size(), 1u);
+  EXPECT_EQ(s.a().FindObjectsOfType<MainMenu>(true).size(), 1u);
   EXPECT_EQ(s.scenes, (std::vector<std::string>{"Loading", "Hub", "Loading2", "Loading", "Hub"}));
   for (auto t : {ClientEventType::DestroyItem1, ClientEventType::DestroyItem3}) bus.UnRegisterClientEventListener(t, &rec);
 }

@@ -41,6 +41,9 @@ void MainMenu::Awake() {
   // this menu is hidden behind it.
   ClientEvents(app()).RegisterClientEventListener(ClientEventType::EnterLevel, this);
   listening_ = true;
+  // Bound as the menu is made, so the two buttons work from its first frame on.
+  BindGameSwitch(btnDog, &MainMenu::OnClickBtnDog);
+  BindGameSwitch(btnMan, &MainMenu::OnClickBtnMan);
 }
 
 void MainMenu::OnDestroy() {
@@ -77,8 +80,6 @@ void MainMenu::Start() {
   ApplySkins();
   auto& sdk = SDKManager::Instance(a);
   sdk.ShowBanner("0");
-  BindGameSwitch(btnDog, &MainMenu::OnClickBtnDog);
-  BindGameSwitch(btnMan, &MainMenu::OnClickBtnMan);
   bool switches = sdk.GetHiddenVideoFlag();
   SetActive(btnDog, switches);
   SetActive(btnMan, switches);

@@ -11,7 +11,6 @@
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
-#include "toilet/manager/HubMenu.h"
 #include "toilet/manager/LevelConfig.h"
 #include "toilet/manager/LoadingManager.h"
 #include "toilet/manager/RemoteConfig.h"
@@ -99,13 +98,6 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("noticePanel", &LoadingManager::noticePanel)
       .Method("PressedRetryBtn", &LoadingManager::PressedRetryBtn);
   reg.Register<Splash>("Splash");
-  reg.Register<HubMenu>("HubMenu")
-      .Field("mainMenu", &HubMenu::mainMenu)
-      .Field("levelText", &HubMenu::levelText)
-      .Field("noticeText", &HubMenu::noticeText)
-      .Method("PressedPlay", &HubMenu::PressedPlay)
-      .Method("PressedDogGame", &HubMenu::PressedDogGame)
-      .Method("PressedManGame", &HubMenu::PressedManGame);
   reg.Register<OtherGamePlaceholder>("OtherGamePlaceholder")
       .Field("game", &OtherGamePlaceholder::game)
       .Field("delay", &OtherGamePlaceholder::delay)
