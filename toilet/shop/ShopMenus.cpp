@@ -5,6 +5,7 @@
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
+#include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/Skins.h"
 #include "toilet/manager/SoundManager.h"
@@ -137,7 +138,7 @@ void ItemUI::PressedBuyBtn() {
       UIManager::Instance(a).ShowNoticeMenu(kNotEnoughCoins);
       return;
     }
-    PayCoins(a, -price);
+    EconomyMenu::AddGold(a, -price);
     Bus(a).Emit("SpendCoin5");
     Buy();
     return;
@@ -248,7 +249,7 @@ void ShopSkinMenu::PressedAdsBtn() {
   Ref<ShopSkinMenu> self(this);
   SDKManager::Instance(a).ShowReward(
       [&a, self] {
-        if (self) PayCoins(a, kVideoCoins);
+        if (self) EconomyMenu::AddGold(a, kVideoCoins, self->adsBtn ? self->adsBtn->transform() : nullptr);
       },
       {});
 }
