@@ -148,7 +148,8 @@ struct MenuRun {
       if (item->Id == level) return *item;
     throw std::runtime_error("no tile for level " + std::to_string(level));
   }
-  void Click(int level) { Item(level).btn->Press(); }
+  // Through the tile's button, as the fixture's plain Button.
+  void Click(int level) { dynamic_cast<ui::Button&>(*Item(level).btn).Press(); }
   void ClickTab(int page) {
     for (auto* tab : app->FindObjectsOfType<ToggleItem>(true))
       if (tab->Id == page) tab->OnClickToggle();

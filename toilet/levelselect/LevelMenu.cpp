@@ -9,7 +9,6 @@
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
-#include "toilet/manager/SoundManager.h"
 #include "toilet/manager/UserConfig.h"
 #include "toilet/manager/VexaTool.h"
 
@@ -21,10 +20,6 @@ EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instan
 
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
-}
-
-void PlayButtonSound(App& app) {
-  if (SoundManager* s = SoundManager::instance(app)) s->PlaySound("Button");
 }
 
 constexpr ClientEventType kMenuEvents[] = {ClientEventType::CloseLevelMenu, ClientEventType::ShowTipPanel,
@@ -169,7 +164,6 @@ void LevelMenu::ShowTipPanel() {
 
 void LevelMenu::CloseTipPanel() {
   if (!ObjTipPanel || !ObjTipPanel->activeSelf()) return;
-  PlayButtonSound(app());
   auto* tweens = app().TryService<Tweens>();
   Ref<GameObject> popup = ObjTipPanel;
   Ref<ui::Image> bg = tipBg;
@@ -216,7 +210,6 @@ bool LevelItem::CanUnLockLevel() const {
 void LevelItem::OnClickBtn() {
   App& a = app();
   a.log().Info("{}", Id);
-  PlayButtonSound(a);
   if (IsUnLock) {
     EnterTryLevel();
     return;
@@ -276,7 +269,6 @@ void ToggleItem::Select(bool on) {
 }
 
 void ToggleItem::OnClickToggle() {
-  PlayButtonSound(app());
   ClientEvents(app()).DispatchClientEvent(ClientEventType::Changepage, {ClientEventParam(std::int32_t{Id})});
 }
 

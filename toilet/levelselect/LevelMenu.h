@@ -53,7 +53,7 @@ class LevelMenu : public UIMenu, public IClientEventListener {
 class LevelItem : public Component {
  public:
   int Id = 1;
-  Ref<ui::Button> btn;
+  Ref<ui::Selectable> btn;  // the game's AnimatedButton, or a plain Button
   Ref<ui::Image> Img;
   Ref<GameObject> ObjLock;
   SpriteRef spriteNorml;   // an unlocked level
@@ -77,7 +77,7 @@ class ToggleItem : public Component, public IClientEventListener {
  public:
   static constexpr float kSwipeDebounceSeconds = 0.2f;
 
-  Ref<ui::Button> BtnToggle;
+  Ref<ui::Selectable> BtnToggle;
   Ref<GameObject> Objsign;
   int Id = 1;
 

@@ -56,8 +56,9 @@ def image(name, sprite, pos, size, anchor=(0.5, 0.5), children=None, extra=None,
     return {"name": name, "components": comps, "children": children or []}
 
 
-def on_click(target, method):
-    return {"type": "Button", "onClick": [{"target": target, "method": method}]}
+def on_click(target, method, kind="AnimatedButton"):
+    """The game's pressable button (shrinks while held, plays the button sound)."""
+    return {"type": kind, "onClick": [{"target": target, "method": method}]}
 
 
 def tile_position(index):
@@ -70,7 +71,7 @@ def level_tile(level, page):
     return {"name": f"Level{level}", "components": [
         rect(tile_position((level - 1) % PER_PAGE), (TILE, TILE)),
         {"type": "Image", "sprite": icon("LevelTile"), "preserveAspect": True},
-        {"type": "Button", "onClick": [{"target": me, "method": "OnClickBtn"}]},
+        on_click(me, "OnClickBtn"),
         {"type": "LevelItem", "Id": level, "btn": me, "Img": me, "ObjLock": me + "/Lock",
          "spriteNorml": icon("LevelTile"), "sprietHeight": icon("LevelTileSkipped"),
          "spriteLocked": icon("LevelTileLocked")}],
@@ -129,7 +130,7 @@ def level_menu():
             {"name": "Tabs", "components": [rect((0, TABS_Y), (1000, 140), bottom)],
              "children": [tab(n) for n in range(1, PAGES + 1)]},
             {"name": "TipBg", "active": False, "components": [
-                rect(stretch=True), {"type": "Image", "color": "#000000D9"}, on_click("#", "CloseTipPanel")]},
+                rect(stretch=True), {"type": "Image", "color": "#000000D9"}, on_click("#", "CloseTipPanel", "Button")]},
             dict(tip(), active=False),
         ]}
 
