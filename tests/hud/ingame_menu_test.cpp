@@ -326,6 +326,16 @@ TEST_F(Hud, WinningATryLevelLeavesTheProgressPointerAndNextGoesOnAfterTheTriedLe
   EXPECT_EQ(LevelBuilt(), "Level4");
 }
 
+TEST_F(Hud, TheWinMenusSkinButtonOpensTheShopOverIt) {
+  dir.Write("UI/ShopSkinMenu.json", R"({"name": "ShopSkinMenu", "components": [{"type": "RectTransform"}, {"type": "UIMenu"}]})");
+  StartLevel();
+  EndLevel(true);
+  ui().winMenu->PressedSkinBtn();
+  ASSERT_TRUE(ui().shopSkinMenu);
+  EXPECT_TRUE(ui().shopSkinMenu->gameObject()->activeSelf());
+  EXPECT_TRUE(ui().winMenu->gameObject()->activeSelf()) << "the shop opens over the win menu";
+}
+
 TEST_F(Hud, TheFiveTimesButtonPaysFiftyForEachGrantedVideo) {
   StartLevel();
   EndLevel(true);

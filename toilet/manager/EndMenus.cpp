@@ -198,8 +198,7 @@ void WinMenu::PressedBackBtn() {
   UIManager::Instance(app()).ShowMainMenu();
 }
 
-// The skin shop comes with the hub's economy panels.
-void WinMenu::PressedSkinBtn() { app().log().Info("WinMenu: no skin shop in this build"); }
+void WinMenu::PressedSkinBtn() { UIManager::Instance(app()).ShowShopSkinMenu(); }
 void WinMenu::OnClickBtnDog() { Leave(app(), this, OtherGame::Dog); }
 void WinMenu::OnClickBtnMan() { Leave(app(), this, OtherGame::Man); }
 

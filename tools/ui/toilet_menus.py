@@ -97,6 +97,7 @@ def win():
         button("Next", "下一关", (210, -640), (400, 170), "#7BD389", me, "PressedNextBtn"),
         button("Back", "主页", (-230, -640), (340, 170), "#4D96FF", me, "PressedBackBtn"),
         button("Retry", "重来", (0, -820), (340, 150), "#FFD166", me, "PressedRetryBtn"),
+        button("Skin", "皮肤", (0, -840), (260, 140), "#FFD166", me, "PressedSkinBtn", font=60),
         button("Dog", "小狗", (-300, -840), (300, 140), "#FF9F1C", me, "OnClickBtnDog", font=60),
         button("Man", "小人", (300, -840), (300, 140), "#FF6B6B", me, "OnClickBtnMan", font=60),
     ], 30)
