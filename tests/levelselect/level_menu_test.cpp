@@ -344,6 +344,18 @@ TEST(LevelSelect, LockedLevelOfAClosedChapterShowsTheTipAndOfAnOpenOneAsksForAVi
   }
 }
 
+TEST(LevelSelect, ATapRightAfterOpeningAlreadyFindsAnOpenChapterOpen) {
+  MenuRun f;
+  f.AtLevel(5);
+  f.Unlock({{2, 18}});
+  ASSERT_TRUE(UIManager::Instance(*f.app).ShowLevelMenu());
+  f.menu = Ref<LevelMenu>(dynamic_cast<LevelMenu*>(UIManager::Instance(*f.app).levelMenu.get()));
+  f.ClickTab(2);
+  f.Click(25);
+  EXPECT_FALSE(f.TipShown());
+  EXPECT_EQ(f.VideoRequests(), 1u);
+}
+
 TEST(LevelSelect, TipPanelPopsUpAndItsCloseButtonHidesIt) {
   MenuRun f;
   f.AtLevel(5);

@@ -62,7 +62,18 @@ void LevelMenu::OnEnable() {
       0.5f, false);
 }
 
+int CountUnlockedLevels(App& app) {
+  VexaTool tool(app);
+  int count = 0;
+  for (int n = 1; n <= GameManager::MAX_LEVEL; ++n)
+    if (tool.IsUnlockLevel(n)) ++count;
+  return count;
+}
+
 void LevelMenu::Init() {
+  // Known at once, so a tile tapped before the delayed count below already
+  // finds its chapter open.
+  VexaTool(app()).state().unlockLevelCount = CountUnlockedLevels(app());
   ShowPage(PageOfLevel(UserConfig::Instance(app()).CurLevel()));
   SetActive(ObjTipPanel, false);
   if (tipBg) tipBg->gameObject()->SetActive(false);
@@ -73,11 +84,8 @@ void LevelMenu::GetUnLockLevel() {
   // their state only once their page has been shown: a chapter must open on
   // the levels the player has unlocked, whichever pages were looked at.
   App& a = app();
-  VexaTool tool(a);
-  int count = 0;
-  for (int n = 1; n <= GameManager::MAX_LEVEL; ++n)
-    if (tool.IsUnlockLevel(n)) ++count;
-  tool.state().unlockLevelCount = count;
+  int count = CountUnlockedLevels(a);
+  VexaTool(a).state().unlockLevelCount = count;
   a.log().Info("解锁的关卡的数量：{}", count);
 }
 

@@ -18,6 +18,8 @@ inline constexpr int kPageCount = 3;
 int PageOfLevel(int n);
 // "第一章", "第二章", "第三章"; empty for a page outside 1..3.
 const char* PageTitle(int page);
+// The levels 1..53 with a stored unlock mark (level 1 always).
+int CountUnlockedLevels(App& app);
 
 class LevelMenu : public UIMenu, public IClientEventListener {
  public:
