@@ -375,12 +375,21 @@ TEST(ShippedPanels, TheBonusAndRatePanelsAreWiredAndDrawn) {
   shot("daily_fresh.png");
   toggle->BtnToggle->Press();
   shot("daily_video.png");
+  GameObject* counter = Instantiate(app, "UI/EconomyMenu");
+  ASSERT_NE(counter, nullptr);
+  app.RunFrames(1);
   toggle->ObjBtnClain3->GetComponent<ui::Button>()->Press();  // the desktop grants the video at once
-  EXPECT_EQ(VexaTool(app).GetCoin(), 150);
+  // The coins fly from the first day's card to the counter and are stored when the first one lands.
+  Transform* coin = counter->transform()->Find("1");
+  ASSERT_NE(coin, nullptr);
+  Vec3 from = bonus->dayUIs[0]->transform()->position(), at = coin->position();
+  float reach = 160 * counter->transform()->lossyScale().x;
+  EXPECT_LT(std::hypot(at.x - from.x, at.y - from.y), reach);
   toggle->BtnToggle->Press();
   app.RunFrames(6);
   shot("daily_claimed.png");
   app.RunFrames(60);
+  EXPECT_EQ(VexaTool(app).GetCoin(), 150);
   EXPECT_FALSE(bonus->gameObject()->activeSelf());
 
   ASSERT_TRUE(ui.ShowRateMenu());
