@@ -41,6 +41,7 @@ void InstallToiletShop(App& app) {
       .Method("PressedUseBtn", &ItemUI::PressedUseBtn);
   reg.Register<ShopSkinMenu>("ShopSkinMenu")
       .Field("canCache", &ShopSkinMenu::canCache)
+      .Field("eTabSkin", &ShopSkinMenu::eTabSkin)
       .Field("parentItemUI", &ShopSkinMenu::parentItemUI)
       .Field("adsBtn", &ShopSkinMenu::adsBtn)
       .Field("itemUI", &ShopSkinMenu::itemUI)

@@ -41,6 +41,8 @@ def icon_button(name, text, sprite, pos, size, color, target, method, font=60, a
 # --- the shop ---
 
 CARD = (450, 580)
+# Above the win menu (30), which can open the shop, and below the coin counter (35).
+SHOP_ORDER = 32
 
 
 def shop_item():
@@ -107,7 +109,7 @@ def shop():
         image("Back", "Back", (-440, -100), (140, 140), top),
         icon_button("Ads", "免费 +50", "Video", (0, 150), (560, 170), "#C77DFF", me, "PressedAdsBtn",
                     anchor=(0.5, 0)),
-    ], 30)
+    ], SHOP_ORDER)
 
 
 def with_back_button(doc):
