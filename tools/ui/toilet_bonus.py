@@ -74,14 +74,15 @@ def toggle():
     t = "#Popup/Toggle"
     return {"name": "Toggle", "components": [
         rect((0, -250), (520, 120)),
-        {"type": "DailyToggle", "BtnToggle": f"{t}/Box", "ObjSign": f"{t}/Box/Sign", "ObjBtnClain": "#Popup/Claim",
+        {"type": "DailyToggle", "BtnToggle": f"{t}/Bar", "ObjSign": f"{t}/Box/Sign", "ObjBtnClain": "#Popup/Claim",
          "ObjBtnClain3": "#Popup/Claim3"}], "children": [
-        {"name": "Box", "components": [rect((-150, 0), (100, 100)),
-         {"type": "Image", "sprite": "@Sprites/Toilet/UI/Panel", "color": "#FFFFFF", "imageType": "Sliced",
-          "border": [48, 48, 48, 48]}, {"type": "Button"}],
-         "children": [image("Sign", "Check", (0, 0), (84, 84))]},
-        image("Video", "Video", (-30, 0), (96, 96)),
-        label("Text", "×3 奖励", (120, 0), (260, 90), 58, "#FFD166")]}
+        # The whole bar takes the tap.
+        {"name": "Bar", "components": [rect((0, 0), (540, 130)), {"type": "Image", "sprite": ICONS + "CoinBar"},
+                                       {"type": "Button"}]},
+        image("Box", "LevelTile", (-190, 0), (104, 104), children=[image("Sign", "Check", (0, 4), (80, 80))],
+              preserveAspect=True),
+        image("Video", "Video", (-60, 0), (96, 96)),
+        label("Text", "×3 奖励", (100, 0), (260, 90), 58, "#FFD166")]}
 
 
 def claim_buttons():
