@@ -29,7 +29,7 @@ constexpr int kCutLevel = 30;  // the one CutToPee level of the fixture's list
 
 const char* kMenu = R"({"name": "MainMenu", "components": [{"type": "RectTransform"},
   {"type": "MainMenu", "btnDog": "#Dog", "btnMan": "#Man", "noticeSkin": "#Skin/Notice", "noAdsBtn": "#NoAds",
-   "levelTxt": "#Play/Level", "characterRect": "#Boy", "femaleRect": "#Girl",
+   "levelTxt": "#Play/Level", "hintPlay": "#Play/Face", "characterRect": "#Boy", "femaleRect": "#Girl",
    "bubbles": ["#Boy/Bubble"], "bubbleFemales": ["#Girl/Bubble"],
    "playBtn": "#Play", "skinBtn": "#Skin", "levelBtn": "#Levels", "settingBtn": "#Setting",
    "title": "#Title", "titleLogo": "#Logo",
@@ -44,7 +44,8 @@ const char* kMenu = R"({"name": "MainMenu", "components": [{"type": "RectTransfo
   {"name": "Girl", "components": [{"type": "RectTransform"}], "children": [{"name": "Bubble"}]},
   {"name": "Play", "components": [{"type": "RectTransform"}, {"type": "Image"},
     {"type": "AnimatedButton", "onClick": [{"target": "#", "method": "PressedPlayBtn"}]}],
-   "children": [{"name": "Level", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]},
+   "children": [{"name": "Level", "components": [{"type": "RectTransform"}, {"type": "Label"}]},
+     {"name": "Face", "components": [{"type": "Animator", "controller": "@Animators/Hint"}]}]},
   {"name": "Skin", "components": [{"type": "RectTransform"}], "children": [{"name": "Notice"}]},
   {"name": "Levels", "components": [{"type": "RectTransform"}]},
   {"name": "Setting", "components": [{"type": "RectTransform"}]},
@@ -83,6 +84,9 @@ struct HubApp {
       {"idSkinMale": "boy_sporty", "idSkinFemale": "girl_sporty", "name": "Sporty", "price": 200}]}]})");
     dir.Write("UI/MainMenu.json", kMenu);
     dir.Write("UI/NoticeMenu.json", kNotice);
+    dir.Write("Animators/Hint.json", R"({"defaultState": "Still", "states": [{"name": "Still"},
+      {"name": "Hint", "clip": {"length": 0.5, "curves": [{"path": "", "property": "scale",
+        "keys": [{"time": 0, "value": 1}, {"time": 0.5, "value": 1.1}]}]}, "transitions": [{"atEnd": true, "to": "Still"}]}]})");
     dir.Write("Scenes/Hub.json", kHub);
     dir.Write("Scenes/Play.json", R"({"name": "Play"})");
     fs::path shipped(PT_CONTENT_DIR);
@@ -221,6 +225,33 @@ TEST_F(Hub, TheEntranceBringsEveryPieceInAndShowRunsItAgain) {
   EXPECT_FALSE(VexaTool(*app).state().IsTryLevelEndGame);
   EXPECT_EQ(Caption(), "关卡 4");
   check("shown again");
+}
+
+// The play button's hint: 1 s after the menu is made, 2 s after it is shown
+// again, then every 5 s while the menu is on screen.
+TEST_F(Hub, TheHintPlaysEveryFiveSecondsWhileTheMenuIsShown) {
+  Open();
+  const Animator* hint = menu()->hintPlay.get();
+  ASSERT_NE(hint, nullptr);
+  std::string seen;
+  auto watch = [&](float seconds) {
+    seen.clear();
+    for (int f = 0; f < static_cast<int>(seconds * 10); ++f) {
+      Seconds(0.1f);
+      seen += hint->currentStateName() == "Hint" ? 'H' : '.';
+    }
+  };
+  watch(11.9f);  // from 0.05 s after the start
+  EXPECT_EQ(seen.find('H'), 9u) << seen;
+  EXPECT_EQ(seen.find('H', 15), 59u) << seen;
+  EXPECT_EQ(seen.find('H', 65), 109u) << seen;
+  menu()->Hide();
+  menu()->Show();
+  watch(3);
+  EXPECT_EQ(seen.find('H'), 19u) << seen;
+  menu()->Hide();
+  watch(6);
+  EXPECT_EQ(seen.find('H'), std::string::npos) << "no hint behind other panels: " << seen;
 }
 
 TEST_F(Hub, TheSettingsTrayOpensAndClosesItsThreeSwitches) {

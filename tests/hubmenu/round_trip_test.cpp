@@ -1,5 +1,6 @@
 // The shipped hub: from the main menu into a level and home again, where a
-// fresh main menu runs its entrance and is the only one answering level choices.
+// fresh main menu runs its entrance, dresses the characters in the skin in
+// use and is the only one answering level choices.
 #include <gtest/gtest.h>
 
 #include "app/Modules.h"
@@ -12,6 +13,7 @@
 #include "toilet/hub/MainMenu.h"
 #include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/UIManager.h"
+#include "toilet/manager/UserConfig.h"
 
 namespace pt::toilet {
 namespace {
@@ -60,6 +62,15 @@ TEST(HubRoundTrip, PlayThenHomeBringsTheMainMenuBackWithItsEntrance) {
   app.RunFrames(150);
   EXPECT_FLOAT_EQ(menu->characterRect->anchoredPosition().x, 150);
   EXPECT_FLOAT_EQ(menu->playBtn->localScale().x, 1);
+
+  // The characters wear the skin in use, changed from the shop while the menu waits.
+  auto skinOf = [](const Ref<SkeletonGraphic>& g) { return g->skeleton()->skin()->name; };
+  EXPECT_EQ(skinOf(menu->characterAnim), "boy_classic");
+  EXPECT_EQ(skinOf(menu->femaleAnim), "girl_classic");
+  UserConfig::Instance(app).SetSkinUsing(2);
+  app.GetService<GameEventBus>().Emit("ChangeSkin5");
+  EXPECT_EQ(skinOf(menu->characterAnim), "boy_pirate");
+  EXPECT_EQ(skinOf(menu->femaleAnim), "girl_pirate");
 
   // A level chosen now starts once: no menu of the first visit answers too.
   int loads = 0;
