@@ -204,10 +204,9 @@ def hub():
         node("UIManager", [{"type": "UIManager", "canDestroyOnLoad": True, "mainMenu": "#parentUI1/MainMenu",
                             "parentUI1": "#parentUI1", "parentUI2": "#parentUI2"}]),
         parent1,
+        {"name": "EconomyMenu", "template": "@UI/EconomyMenu"},
         ui_root("parentUI2", 20),
     ]
-    if (ROOT / "content" / "UI" / "EconomyMenu.json").exists():
-        children.insert(-1, {"name": "EconomyMenu", "template": "@UI/EconomyMenu"})
     return {"name": "Hub", "children": children}
 
 
