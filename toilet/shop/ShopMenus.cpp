@@ -172,9 +172,15 @@ void ItemUI::PlayVfx() {
   tweens->Kill(t);
   t->SetLocalScale({0.3f, 0.3f, 1});
   Ref<GameObject> burst = vfx;
-  tweens->Scale(t, Vec3{1.3f, 1.3f, 1}, 0.45f).SetEase(Ease::OutBack).OnComplete([burst] {
+  tweens->Scale(t, Vec3{1.3f, 1.3f, 1}, 0.5f).SetEase(Ease::OutBack).OnComplete([burst] {
     if (burst) burst->SetActive(false);
   });
+  // The burst grows and fades out at once, so it never hides the figures for long.
+  if (auto* img = vfx->GetComponent<ui::Image>()) {
+    tweens->Kill(img);
+    img->SetAlpha(1);
+    tweens->Fade(img, 0, 0.4f).SetEase(Ease::Linear).SetDelay(0.1f);
+  }
 }
 
 void ItemUI::PressedUseBtn() {
