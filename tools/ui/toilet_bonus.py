@@ -73,7 +73,7 @@ def days():
 def toggle():
     t = "#Popup/Toggle"
     return {"name": "Toggle", "components": [
-        rect((0, -250), (520, 120)),
+        rect((0, -290), (540, 130)),
         {"type": "DailyToggle", "BtnToggle": f"{t}/Bar", "ObjSign": f"{t}/Box/Sign", "ObjBtnClain": "#Popup/Claim",
          "ObjBtnClain3": "#Popup/Claim3"}], "children": [
         # The whole bar takes the tap.
@@ -86,8 +86,8 @@ def toggle():
 
 
 def claim_buttons():
-    normal = button("Claim", "领取", (0, -420), (480, 170), "#7BD389", "#", "PressedClaimBtn")
-    triple = button("Claim3", "×3 领取", (0, -420), (480, 170), "#C77DFF", "#", "PressedClaimBtn3")
+    normal = button("Claim", "领取", (0, -470), (480, 170), "#7BD389", "#", "PressedClaimBtn")
+    triple = button("Claim3", "×3 领取", (0, -470), (480, 170), "#C77DFF", "#", "PressedClaimBtn3")
     triple["children"][0]["components"][0] = rect((40, 6), (360, 130))
     triple["children"].insert(0, image("Video", "Video", (-170, 6), (96, 96)))
     triple["active"] = False
