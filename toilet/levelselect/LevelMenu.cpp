@@ -52,8 +52,7 @@ void LevelMenu::Show() {
 }
 
 void LevelMenu::OnEnable() {
-  // The level buttons refresh their unlock state as they become active; the
-  // count waits for them and for a video that may have unlocked one.
+  // Half a second after the menu appears the count is taken again and logged.
   Ref<LevelMenu> self(this);
   TimedSequenceHelper::DelayInvoke(
       app(), [self] {
