@@ -80,13 +80,16 @@ TEST_F(Economy, ThirtySevenCoinsFlyInTenAndCountInTenthsWithTheRemainderLast) {
   EconomyMenu::AddGold(*app, 37, origin, Callback());
   auto coins = FlyingCoins(*counter);
   ASSERT_EQ(coins.size(), 10u);
-  Vec3 at = counter->transform()->InverseTransformPoint(origin->position());
   for (int k = 0; k < 10; ++k) {
     EXPECT_EQ(coins[static_cast<std::size_t>(k)]->name(), std::to_string(k + 1));
+    EXPECT_FLOAT_EQ(coins[static_cast<std::size_t>(k)]->transform()->localScale().x, 0) << k;
+  }
+  app->RunFrames(1);  // a layout pass keeps them where they appeared
+  Vec3 at = counter->transform()->InverseTransformPoint(origin->position());
+  for (int k = 0; k < 10; ++k) {
     Vec3 p = coins[static_cast<std::size_t>(k)]->transform()->localPosition();
     EXPECT_LE(std::fabs(p.x - at.x), EconomyMenu::kSpreadX) << k;
     EXPECT_LE(std::fabs(p.y - at.y), EconomyMenu::kSpreadY) << k;
-    EXPECT_FLOAT_EQ(coins[static_cast<std::size_t>(k)]->transform()->localScale().x, 0) << k;
   }
   EXPECT_EQ(Stored(), 0) << "nothing is paid before the first coin arrives";
 

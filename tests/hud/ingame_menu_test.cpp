@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/TempDir.h"
+#include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
@@ -324,6 +325,46 @@ TEST_F(Hud, WinningATryLevelLeavesTheProgressPointerAndNextGoesOnAfterTheTriedLe
   EXPECT_EQ(user.CurLevel(), 4);
   EXPECT_FALSE(st.IsTryLevelEndGame);
   EXPECT_EQ(LevelBuilt(), "Level4");
+}
+
+TEST_F(Hud, WithACoinCounterTheRewardsFlyFromTheLabelAndTheVideoButton) {
+  dir.Write("UI/Coin.json", R"({"name": "Coin", "components": [{"type": "RectTransform"}, {"type": "Image"}]})");
+  dir.Write("UI/EconomyMenu.json", R"({"name": "EconomyMenu", "components": [{"type": "RectTransform"},
+    {"type": "Canvas"}, {"type": "EconomyMenu", "coinText": "#Count", "coinImg": "#Count", "coinTemplate": "@UI/Coin"}],
+    "children": [{"name": "Count", "components": [{"type": "RectTransform"}, {"type": "Label"}]}]})");
+  EconomyMenu* counter = Instantiate(*app, "UI/EconomyMenu")->GetComponent<EconomyMenu>();
+  StartLevel();
+  EndLevel(true);
+  WinMenu& win = *ui().winMenu;
+  // Where the coins appear, in the counter's space, and how many are in the air.
+  auto flying = [&](Transform* origin, float& farthest) {
+    Vec3 at = counter->transform()->InverseTransformPoint(origin->position());
+    int n = 0;
+    farthest = 0;
+    for (Transform* t : counter->transform()->children()) {
+      if (t->gameObject()->name() == "Count") continue;
+      ++n;
+      farthest = std::max({farthest, std::fabs(t->localPosition().x - at.x) / EconomyMenu::kSpreadX,
+                           std::fabs(t->localPosition().y - at.y) / EconomyMenu::kSpreadY});
+    }
+    return n;
+  };
+  float farthest = 0;
+  RunSeconds(0.52f);
+  EXPECT_EQ(flying(win.coinTxt->transform(), farthest), 10);
+  EXPECT_LE(farthest, 1.0f) << "around the reward label";
+  EXPECT_EQ(Coins(), 0) << "paid when the first coin arrives";
+  RunSeconds(1.2f);
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_EQ(counter->shownCoins(), 10);
+
+  win.PressedCoinBonusAdsBtn();
+  app->RunFrames(1);
+  EXPECT_EQ(flying(win.adsBtn->transform(), farthest), 10);
+  EXPECT_LE(farthest, 1.0f) << "around the video button";
+  RunSeconds(1.5f);
+  EXPECT_EQ(Coins(), 60);
+  EXPECT_EQ(counter->shownCoins(), 60);
 }
 
 TEST_F(Hud, TheWinMenusSkinButtonOpensTheShopOverIt) {

@@ -5,6 +5,7 @@
 #include "core/global/GlobalObject.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "toilet/manager/CoinEvents.h"
 #include "toilet/manager/SoundManager.h"
 #include "toilet/manager/UIEffects.h"
@@ -123,6 +124,12 @@ void EconomyMenu::Fly(int coinAdd, Transform* origin, std::function<void()> call
     coin->SetName(std::to_string(k + 1));
     coin->transform()->SetAsLastSibling();
     Transform* t = coin->transform();
+    // A copy that was never laid out would be put back on its anchors by the
+    // next layout pass: placing it once first makes the move below stick.
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) {
+      rt->RefreshLayout();
+      t->SetLocalPosition(local);
+    }
     t->SetLocalScale({0, 0, 1});
     Ref<EconomyMenu> self(this);
     Ref<GameObject> ref(coin);
