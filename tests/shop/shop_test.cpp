@@ -217,6 +217,11 @@ TEST_F(Shop, UsingAnOwnedSkinMovesTheInUseMark) {
   EXPECT_EQ(State(Entry(shop, 0)), "use ");
   EXPECT_EQ(User().SkinUsing(), b);
   EXPECT_EQ(changeSkin.back(), (std::vector<int>{0, b}));
+
+  // The change offer may put on the skin already in use.
+  Bus().SetDataGroup("ChangeSkin5", {0, b});
+  Bus().Emit("ChangeSkin5");
+  EXPECT_EQ(State(Entry(shop, b)), "in use ");
 }
 
 TEST_F(Shop, ClosingTheShopGoesBackToTheMainMenuUnlessTheWinMenuIsOpen) {
