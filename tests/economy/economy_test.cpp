@@ -165,6 +165,17 @@ TEST_F(Economy, WithoutACounterOrOnAnInactiveOneTheCoinsAreStoredAtOnce) {
   EXPECT_EQ(Stored(), 40);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(counter->shownCoins(), 40) << "the coin event refreshes the hidden counter";
+
+  // A counter without its coin picture pays without the flight.
+  counter->gameObject()->SetActive(true);
+  counter->coinTemplate.path = "UI/NoSuchCoin";
+  EconomyMenu::AddGold(*app, 5, Origin({1, 2, 0}), Callback());
+  EXPECT_EQ(Stored(), 45);
+  EXPECT_EQ(calls, 3);
+  app->RunFrames(90);
+  EXPECT_EQ(Stored(), 45);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(counter->shownCoins(), 45);
 }
 
 TEST_F(Economy, CoinsInTheAirWhenTheCounterGoesAreStillPaidAndCalledBackOnce) {

@@ -116,8 +116,9 @@ void EconomyMenu::Fly(int coinAdd, Transform* origin, std::function<void()> call
     Vec3 local{at.x + a.random().Range(-kSpreadX, kSpreadX), at.y + a.random().Range(-kSpreadY, kSpreadY), 0};
     GameObject* coin = ObjectPool::Spawn(a, coinTemplate, home, local);
     if (!coin) {
-      // No coin picture: the flight is over before it began.
-      if (k == 0) Arrive(nullptr, id, 0);
+      // No coin picture: the coins are counted and called back at once
+      // (counting happens once, however many coins are already in the air).
+      Arrive(nullptr, id, 0);
       Arrive(nullptr, id, kFlyingCoins - 1);
       return;
     }
