@@ -44,8 +44,12 @@ def backdrop(name="Bg"):
     return {"name": name, "components": [rect(stretch=True), {"type": "Image", "color": "#000000D9"}]}
 
 
-def canvas_root(name, component, children, order):
-    return {"name": name, "components": [rect(stretch=True), {"type": "Canvas", "sortingOrder": order},
+def canvas_root(name, component, children, order, own_order=False):
+    # own_order: keeps its sorting order when a scene puts it under another canvas.
+    canvas = {"type": "Canvas", "sortingOrder": order}
+    if own_order:
+        canvas["overrideSorting"] = True
+    return {"name": name, "components": [rect(stretch=True), canvas,
             {"type": "CanvasScaler", "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0},
             {"type": "CanvasGroup"}, component], "children": children}
 
@@ -129,7 +133,7 @@ def notice():
         panel("Popup", (0, 0), (860, 560), "#FFF8EC", children=[
             label("Text", "", (0, 70), (760, 300), 64, OUTLINE, outline=False),
             button("Ok", "好的", (0, -170), (340, 150), "#7BD389", "#", "Hide")]),
-    ], 40)
+    ], 40, own_order=True)
 
 
 def picture(name, sprite, pos, size, anchor=(0.5, 0.5), color="#FFFFFF", active=True):
