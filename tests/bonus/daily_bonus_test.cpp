@@ -14,6 +14,7 @@
 #include "engine/content/Json.h"
 #include "engine/ui/Controls.h"
 #include "platform/Platform.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/bonus/DailyBonusMenu.h"
 #include "toilet/bonus/RatePanel.h"
@@ -110,12 +111,7 @@ struct Bonus : ::testing::Test {
   void Start(Video video = {}, bool freshProfile = true) {
     if (freshProfile) ++profiles;
     app.reset();
-    AppConfig c;
-    c.contentDir = dir.str();
-    c.dataDir = (dir.path() / ("data" + std::to_string(profiles))).string();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(dir.str(), (dir.path() / ("data" + std::to_string(profiles))).string());
     auto& s = app->GetService<PlatformServices>().settings;
     s.channel = video.channel;
     s.channelChosen = true;

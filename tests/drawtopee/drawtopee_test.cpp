@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
@@ -45,12 +46,7 @@ struct Play : ::testing::Test {
     arrivals.clear();
     menus.clear();
     runStart = -1;
-    AppConfig c;
-    c.contentDir = DTP_FIXTURES;
-    c.dataDir = (data.path() / ("data" + std::to_string(++opened))).string();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(DTP_FIXTURES, (data.path() / ("data" + std::to_string(++opened))).string());
     app->trace().SetSink([this](const nlohmann::json& l) {
       if (l["kind"] != "drawtopee.menu") return;
       menus.push_back(l);

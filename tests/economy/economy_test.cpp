@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "core/global/GlobalObject.h"
 #include "core/pool/ObjectPool.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/UserConfig.h"
@@ -34,12 +35,7 @@ struct Economy : ::testing::Test {
   Economy() {
     dir.Write("UI/EconomyMenu.json", kCounter);
     dir.Write("UI/Coin.json", R"({"name": "Coin", "components": [{"type": "RectTransform"}, {"type": "Image"}]})");
-    AppConfig c;
-    c.contentDir = dir.str();
-    c.dataDir = (dir.path() / "data").string();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
     UserConfig::Instance(*app).Init();
   }
   EconomyMenu* MakeCounter() {

@@ -10,6 +10,7 @@
 #include "core/global/GlobalObject.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/hub/Buttons.h"
 #include "toilet/hub/MainMenu.h"
@@ -95,12 +96,7 @@ struct HubApp {
       fs::copy_file(shipped / f, dir.path() / f);
     }
     dir.Write("MainSound.json", R"({"components": [{"type": "AudioClipsHolder", "soundList": ["@Audio/Toilet/Button"]}]})");
-    AppConfig c;
-    c.contentDir = dir.str();
-    c.dataDir = (dir.path() / "data").string();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
     app->scenes().AddScene(1, "Hub", "Scenes/Hub");
     app->scenes().AddScene(2, "DrawToPee", "Scenes/Play");
     app->scenes().AddScene(3, "CutToPee", "Scenes/Play");

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/EndMenus.h"
@@ -94,12 +95,7 @@ struct Hud : ::testing::Test {
     dir.Write("UI/NoticeMenu.json", kNotice);
     dir.Write("UI/WinMenu.json", kWin);
     dir.Write("UI/LoseMenu.json", kLose);
-    AppConfig c;
-    c.contentDir = dir.str();
-    c.dataDir = (dir.path() / "data").string();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
     UserConfig::Instance(*app).Init();
     EXPECT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
     answer.app = app.get();

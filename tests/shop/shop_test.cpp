@@ -14,6 +14,7 @@
 #include "platform/AndroidBridge.h"
 #include "platform/Platform.h"
 #include "platform/SDKManager.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
@@ -39,12 +40,7 @@ struct Shop : ::testing::Test {
   int spendCoin = 0;
 
   Shop() {
-    AppConfig c;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = dir.str();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(PT_CONTENT_DIR, dir.str());
     // A channel with videos whose answers the test gives.
     auto& s = app->GetService<PlatformServices>().settings;
     s.channel = ChannelType::XiaoMi;

@@ -5,6 +5,7 @@
 #include "app/Modules.h"
 #include "core/Core.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
@@ -34,12 +35,7 @@ struct Levels : ::testing::Test {
     dir.Write("Levels/CutToPee/Level4.json", R"({"components": [{"type": "LevelControllerBase", "eTypeSex": "Female"}]})");
     dir.Write("Scenes/Hub.json", R"({"children": [{"name": "HubThing"}]})");
     dir.Write("Scenes/Play.json", R"({"children": [{"name": "PlayThing"}]})");
-    AppConfig c;
-    c.contentDir = dir.str();
-    c.dataDir = (dir.path() / "data").string();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
     app->scenes().AddScene(1, "Hub", "Scenes/Hub");
     app->scenes().AddScene(2, "Play", "Scenes/Play");
     UserConfig::Instance(*app).Init();

@@ -7,6 +7,7 @@
 #include "app/Modules.h"
 #include "core/Core.h"
 #include "engine/audio/Audio.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/SoundManager.h"
@@ -37,12 +38,7 @@ struct Sounds : ::testing::Test {
       ]})");
     dir.Write("MainSound.json", R"({"components": [{"type": "AudioClipsHolder",
       "soundList": ["@Audio/Sfx/Coin", "@Audio/Sfx/Pop", "@Audio/Sfx/Click"]}]})");
-    AppConfig c;
-    c.contentDir = dir.str();
-    c.dataDir = (dir.path() / "data").string();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
     app->trace().SetSink([this](const json& l) {
       if (l["kind"] == "sound" && l.value("event", "") == "start") played.push_back(l);
     });

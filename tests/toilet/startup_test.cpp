@@ -11,6 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/DrawToPeeManager.h"
 #include "toilet/manager/FadeMenu.h"
@@ -32,12 +33,7 @@ struct Started {
   std::vector<std::string> scenes;  // "Name@seconds" as they became active
 
   explicit Started(const std::string& dataDir) {
-    AppConfig c;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = dataDir;
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
+    app = test::MakeGameApp(PT_CONTENT_DIR, dataDir);
     InstallScenes(*app);
     app->scenes().AddSceneLoadedListener([this](const SceneInfo& s) { scenes.push_back(s.name); });
     app->scenes().LoadScene(kLoadingScene);
