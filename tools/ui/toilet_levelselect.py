@@ -6,10 +6,9 @@ chapter that is not open yet. Positions are in the 1080 x 1920 reference
 canvas; the tiles are placed here rather than by a layout group so each
 level's button sits at a fixed, reviewable spot."""
 import json
-import pathlib
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUTLINE = "#2B2B3A"
+from toilet_menus import OUTLINE, ROOT, label, rect
+
 ICONS = "Sprites/Toilet/UI/Icons/"
 
 LAST_LEVEL = 53
@@ -33,19 +32,6 @@ GRID_TOP = BOARD_Y + 2 * STEP_Y  # centre of the first row, from the canvas cent
 def icon(name):
     assert (ROOT / "content" / (ICONS + name + ".svg")).exists(), f"missing icon {name}"
     return "@" + ICONS + name
-
-
-def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), stretch=False):
-    if stretch:
-        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [0, 0], "offsetMax": [0, 0]}
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": [0.5, 0.5],
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def label(name, text, pos, size, font=80, color="#FFFFFF", anchor=(0.5, 0.5), outline=True):
-    return {"name": name, "components": [rect(pos, size, anchor),
-            {"type": "Label", "text": text, "fontSize": font, "color": color, "alignment": "MiddleCenter",
-             "outlineWidth": font / 12 if outline else 0, "outlineColor": OUTLINE, "wrap": True}]}
 
 
 def image(name, sprite, pos, size, anchor=(0.5, 0.5), children=None, extra=None, raycast=True, **fields):
