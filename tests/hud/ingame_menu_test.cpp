@@ -244,6 +244,33 @@ TEST_F(Hud, SkippingTheLastLevelShowsTheNoticeAndTheLevelGoesOn) {
   EXPECT_EQ(app->FindObjectsOfType<NoticePanel>(true).size(), 1u);
 }
 
+TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
+  dir.Write("Scenes/Toilet/DrawToPee.json", R"({"name": "DrawToPee", "children": [
+    {"name": "UIManager", "components": [{"type": "UIManager", "canDestroyOnLoad": true, "ingameMenu": "#IngameMenu"}]},
+    {"name": "IngameMenu", "template": "@UI/IngameMenu"},
+    {"name": "DrawToPeeManager", "components": [{"type": "DrawToPeeManager", "canDestroyOnLoad": true}]}]})");
+  app->scenes().AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
+  int countdowns = 0;
+  bus().StartListening("CountDown5", nullptr, [&countdowns] { ++countdowns; });
+  auto& user = UserConfig::Instance(*app);
+  user.SetCurLevel(5);
+  app->scenes().LoadScene(2);
+  RunSeconds(1.5f);
+  ASSERT_EQ(countdowns, 1);
+  ASSERT_EQ(user.amountPlay, 1);
+  ui().FindIngameMenu()->PressedSkipBtn();  // the desktop facade grants every video
+  RunSeconds(3);
+  EXPECT_EQ(user.CurLevel(), 6);
+  EXPECT_EQ(LevelBuilt(), "Level6");
+  IngameMenu* next = ui().FindIngameMenu();
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->levelTxt->GetText(), "关卡 6");
+  EXPECT_TRUE(next->countdownRunning());
+  // One level start: the menu of the scene being left is not opened again on its way out.
+  EXPECT_EQ(user.amountPlay, 2);
+  EXPECT_EQ(countdowns, 2);
+}
+
 TEST_F(Hud, ASliceToPeeLevelOffersCoinsInsteadOfTheHint) {
   struct Case {
     int level;

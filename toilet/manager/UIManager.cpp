@@ -221,9 +221,11 @@ void IngameMenu::PressedSkipBtn() {
         Bus(a).Emit("RecycleLevel5");
         self->StopCountDown();
         self->StopTransitionSounds();
-        FadeMenu::Instance(a).Fade([&a, self] {
+        // The play scene's mode manager builds the level and opens that
+        // scene's menu; showing this one too, on its way out, would count a
+        // second level start and start a second countdown.
+        FadeMenu::Instance(a).Fade([&a] {
           GameManager::Instance(a).LoadScene2(static_cast<int>(ModeOfLevel(a, UserConfig::Instance(a).CurLevel())) + 2);
-          if (self) self->Show();
         });
       },
       {});
