@@ -233,7 +233,7 @@ TEST_F(Hud, SkippingTheLastLevelShowsTheNoticeAndTheLevelGoesOn) {
   ASSERT_TRUE(ui.noticeMenu);
   EXPECT_TRUE(ui.noticeMenu->gameObject()->activeSelf());
   EXPECT_EQ(ui.noticeMenu->contentTxt->GetText(), IngameMenu::kMoreLevelsNotice);
-  EXPECT_EQ(user.CurLevel(), 54);
+  EXPECT_EQ(user.CurLevel(), 53) << "there is no level 54 to move on to";
   EXPECT_TRUE(VexaTool(*app).IsSkipLevel(53));
   EXPECT_TRUE(Menu().canControlUI) << "the level in play goes on";
   EXPECT_TRUE(Menu().countdownRunning());
@@ -242,6 +242,10 @@ TEST_F(Hud, SkippingTheLastLevelShowsTheNoticeAndTheLevelGoesOn) {
   ui.ShowNoticeMenu("again");
   EXPECT_EQ(ui.noticeMenu.get(), first);
   EXPECT_EQ(app->FindObjectsOfType<NoticePanel>(true).size(), 1u);
+  // Winning the level in play then records it as the last one.
+  EndLevel(true);
+  EXPECT_EQ(ui.winMenu->levelTxt->GetText(), "关卡 53");
+  EXPECT_EQ(VexaTool(*app).GetMaxLevel(), 54);
 }
 
 TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
@@ -436,9 +440,12 @@ TEST_F(Hud, BeyondTheLastLevelNextAndSkipShowTheNoticeInsteadOfALevel) {
   app->RunFrames(2);
   EXPECT_TRUE(ui().noticeMenu->gameObject()->activeSelf());
   EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), LoseMenu::kMoreLevelsNotice);
-  EXPECT_EQ(user.CurLevel(), 54);
+  EXPECT_EQ(user.CurLevel(), 53);
   EXPECT_TRUE(VexaTool(*app).IsSkipLevel(53));
   EXPECT_EQ(LevelBuilt(), "");
+  lose.PressedReplayBtn();
+  app->RunFrames(2);
+  EXPECT_EQ(LevelBuilt(), "Level53") << "the lost level can still be played again";
 }
 
 TEST_F(Hud, TheLoseMenuReplaysTheSameLevelAndSkipsToTheNext) {

@@ -249,6 +249,9 @@ void LoseMenu::PressedSkipBtn() {
         user.SetCurLevel(user.CurLevel() + 1);
         tool.SetMaxLevel(user.CurLevel());
         if (user.CurLevel() > kLastLevel) {
+          // There is no next level: the player stays on the one in play, so a win
+          // or a replay of it still goes by its own number.
+          user.SetCurLevel(user.CurLevel() - 1);
           UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
           return;
         }
