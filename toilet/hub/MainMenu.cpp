@@ -63,6 +63,10 @@ void MainMenu::OnClientEventHandler(ClientEventType type, const ClientEventParam
 void MainMenu::Start() {
   UIMenu::Start();
   App& a = app();
+  // Home from a level loads a fresh hub, so this start, not Show, is the
+  // return to the main menu that ends a try level: left set, the next level
+  // played from here would be captioned and scored as the old try level.
+  VexaTool(a).state().IsTryLevelEndGame = false;
   CharacterEntrance();
   SetNotice();
   ShowLevel();
