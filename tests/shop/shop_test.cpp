@@ -196,6 +196,7 @@ TEST_F(Shop, AVideoSkinOpensOnlyForAWatchedVideo) {
   EXPECT_TRUE(User().HasSkin(id));
   EXPECT_EQ(User().SkinUsing(), id);
   EXPECT_EQ(State(Entry(shop, id)), "in use ");
+  EXPECT_FALSE(Entry(shop, id).noticeObj->activeSelf()) << "no can-buy mark on the skin just unlocked";
   EXPECT_EQ(Coins(), 0);
 }
 

@@ -157,6 +157,9 @@ void ItemUI::Buy() {
   SetActive(usedObj, false);
   PlayVfx();
   PressedUseBtn();
+  // Every entry re-checked its can-buy mark on "SpendCoin5", before this skin
+  // was the player's; a video skin's mark is on until it is owned.
+  SetNotice();
 }
 
 void ItemUI::PlayVfx() {
