@@ -5,6 +5,7 @@
 #include "engine/audio/InstallAudio.h"
 #include <filesystem>
 
+#include "toilet/manager/ButtonFeedback.h"
 #include "toilet/manager/DrawToPeeManager.h"
 #include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/EndMenus.h"
@@ -103,6 +104,7 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("delay", &OtherGamePlaceholder::delay)
       .Method("BackToToilet", &OtherGamePlaceholder::BackToToilet);
   reg.Register<UIMenu>("UIMenu").Field("canCache", &UIMenu::canCache);
+  reg.Register<ButtonFeedback>("ButtonFeedback");
   reg.Register<IngameMenu>("IngameMenu")
       .Field("canCache", &IngameMenu::canCache)
       .Field("countDownTxt", &IngameMenu::countDownTxt)
