@@ -16,8 +16,8 @@ namespace pt::toilet {
 
 class MainMenu : public UIMenu, public IClientEventListener {
  public:
-  static constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！";
-  static constexpr int kLastLevel = 53;
+  static constexpr const char* kMoreLevelsNotice = toilet::kMoreLevelsNotice;
+  static constexpr int kLastLevel = GameManager::MAX_LEVEL;
   // The level the M key asks for: past the last one, so it shows the notice.
   static constexpr int kKeyLevel = 61;
   static constexpr float kHintEvery = 5.0f;

@@ -14,12 +14,8 @@
 namespace pt::toilet {
 
 namespace {
-constexpr int kLastLevel = 53;
+constexpr int kLastLevel = GameManager::MAX_LEVEL;
 
-eMode ModeOf(App& app, int level) {
-  const LevelData* d = GameManager::Levels(app).Find(level);
-  return d ? static_cast<eMode>(d->mode) : eMode::DrawToPee;
-}
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -77,8 +73,23 @@ void StartLevelInThisScene(App& app) {
   UIManager::Instance(app).ShowIngameMenu();
 }
 
+bool SkipLevelInPlay(App& app) {
+  auto& user = UserConfig::Instance(app);
+  VexaTool tool(app);
+  tool.SetSkipLevel(user.CurLevel());
+  tool.SetUnlockLevel(user.CurLevel());
+  user.SetCurLevel(user.CurLevel() + 1);
+  tool.SetMaxLevel(user.CurLevel());
+  if (user.CurLevel() <= kLastLevel) return true;
+  // There is no next level: the player stays on the one in play, so a win or
+  // a replay of it still goes by its own number.
+  user.SetCurLevel(user.CurLevel() - 1);
+  UIManager::Instance(app).ShowNoticeMenu(kMoreLevelsNotice);
+  return false;
+}
+
 void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu) {
-  eMode m = ModeOf(app, UserConfig::Instance(app).CurLevel());
+  eMode m = GameManager::ModeOfLevel(app, UserConfig::Instance(app).CurLevel());
   auto closeMenu = [menu] {
     if (menu) menu->SetActive(false);
   };
@@ -242,20 +253,7 @@ void LoseMenu::PressedSkipBtn() {
   Ref<LoseMenu> self(this);
   SDKManager::Instance(a).ShowReward(
       [&a, self] {
-        auto& user = UserConfig::Instance(a);
-        VexaTool tool(a);
-        tool.SetSkipLevel(user.CurLevel());
-        tool.SetUnlockLevel(user.CurLevel());
-        user.SetCurLevel(user.CurLevel() + 1);
-        tool.SetMaxLevel(user.CurLevel());
-        if (user.CurLevel() > kLastLevel) {
-          // There is no next level: the player stays on the one in play, so a win
-          // or a replay of it still goes by its own number.
-          user.SetCurLevel(user.CurLevel() - 1);
-          UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
-          return;
-        }
-        if (self) ContinueWithCurrentLevel(a, Ref<GameObject>(self->gameObject()));
+        if (SkipLevelInPlay(a) && self) ContinueWithCurrentLevel(a, Ref<GameObject>(self->gameObject()));
       },
       {});
 }

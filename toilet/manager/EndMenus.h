@@ -16,6 +16,10 @@ std::string ResultPicturePath(bool win, eTypeSex sex, int skin);
 // Builds the current level in the scene that is already running and opens
 // the in-level menu on it (next, skip and replay when the mode stays).
 void StartLevelInThisScene(App& app);
+// The skip bought with a rewarded video: marks the level in play skipped and
+// unlocked and moves the progress pointer to the next one. Past the last level
+// it shows the notice, keeps the player on the level in play and returns false.
+bool SkipLevelInPlay(App& app);
 // Goes on with level CurLevel: in this scene behind the fade when its mode is
 // the one playing, otherwise in its mode's play scene. `menu` is closed.
 void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu);
@@ -49,7 +53,7 @@ class WinMenu : public UIMenu {
 
 class LoseMenu : public UIMenu {
  public:
-  static constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！";
+  static constexpr const char* kMoreLevelsNotice = toilet::kMoreLevelsNotice;
 
   Ref<GameObject> btnDog, btnMan;
   Ref<ui::Label> levelTxt;

@@ -12,6 +12,11 @@ namespace pt::toilet {
 
 LevelConfig& GameManager::Levels(App& app) { return RemoteConfig::Instance(app).levelConfig; }
 
+eMode GameManager::ModeOfLevel(App& app, int level) {
+  const LevelData* d = Levels(app).Find(level);
+  return d ? static_cast<toilet::eMode>(d->mode) : toilet::eMode::DrawToPee;
+}
+
 void GameManager::Start() {
   app().log().Info("GameManager 物体名称：{}", gameObject()->name());
   SoundManager::InitInstance(app(), transform());

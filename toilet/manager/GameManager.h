@@ -49,6 +49,8 @@ class GameManager : public Singleton<GameManager> {
 
   // The level list (RemoteConfig's, filled by its LoadLevelData).
   static LevelConfig& Levels(App& app);
+  // The mode of `level` in the level list; DrawToPee for a level outside it.
+  static toilet::eMode ModeOfLevel(App& app, int level);
 
   void Start() override;
 

@@ -11,6 +11,7 @@
 #include "toilet/manager/EndMenus.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
+#include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/SoundManager.h"
 #include "toilet/manager/UserConfig.h"
 #include "toilet/manager/VexaTool.h"
@@ -22,11 +23,6 @@ GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
 EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
-}
-// The mode of `level` in the level list; DrawToPee for a level outside it.
-eMode ModeOfLevel(App& app, int level) {
-  const LevelData* d = GameManager::Levels(app).Find(level);
-  return d ? static_cast<eMode>(d->mode) : eMode::DrawToPee;
 }
 }  // namespace
 
@@ -107,7 +103,7 @@ void IngameMenu::Show() {
     SetActive(objSkipBtn, true);
   }
   if (GameObject* box = CountDownBox()) box->SetActive(false);
-  bool slice = ModeOfLevel(a, user.CurLevel()) == eMode::SliceToPee;
+  bool slice = GameManager::ModeOfLevel(a, user.CurLevel()) == eMode::SliceToPee;
   SetActive(hintBtn, !slice);
   SetActive(coinBtn, slice);
 }
@@ -207,19 +203,7 @@ void IngameMenu::PressedSkipBtn() {
   SDKManager::Instance(a).ShowReward(
       [&a, self] {
         if (!self || !self->canControlUI) return;
-        auto& user = UserConfig::Instance(a);
-        VexaTool tool(a);
-        tool.SetUnlockLevel(user.CurLevel());
-        tool.SetSkipLevel(user.CurLevel());
-        user.SetCurLevel(user.CurLevel() + 1);
-        tool.SetMaxLevel(user.CurLevel());
-        if (user.CurLevel() > kLastLevel) {
-          // There is no next level: the player stays on the one in play, so a win
-          // or a replay of it still goes by its own number.
-          user.SetCurLevel(user.CurLevel() - 1);
-          UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
-          return;
-        }
+        if (!SkipLevelInPlay(a)) return;
         self->canControlUI = false;
         Bus(a).Emit("RecycleLevel5");
         self->StopCountDown();
@@ -228,7 +212,7 @@ void IngameMenu::PressedSkipBtn() {
         // scene's menu; showing this one too, on its way out, would count a
         // second level start and start a second countdown.
         FadeMenu::Instance(a).Fade([&a] {
-          GameManager::Instance(a).LoadScene2(static_cast<int>(ModeOfLevel(a, UserConfig::Instance(a).CurLevel())) + 2);
+          GameManager::Instance(a).LoadScene2(PlayScene(GameManager::ModeOfLevel(a, UserConfig::Instance(a).CurLevel())));
         });
       },
       {});
@@ -250,7 +234,7 @@ void IngameMenu::PressedReplayBtn() {
   Bus(a).Emit("RecycleLevel5");
   Ref<IngameMenu> self(this);
   FadeMenu::Instance(a).Fade([&a, self] {
-    eMode mode = ModeOfLevel(a, UserConfig::Instance(a).CurLevel());
+    eMode mode = GameManager::ModeOfLevel(a, UserConfig::Instance(a).CurLevel());
     GameObject* level = GameManager::Instance(a).LoadLevel();
     if (mode == eMode::DrawToPee && DrawToPeeManager::HasInstance(a))
       DrawToPeeManager::Instance(a).levelController =

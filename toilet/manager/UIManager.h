@@ -8,10 +8,14 @@
 #include "core/seq/TimedSequenceHelper.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "toilet/manager/GameManager.h"
 #include "toilet/manager/LoadingManager.h"
 #include "toilet/manager/Singleton.h"
 
 namespace pt::toilet {
+
+// What the menus say instead of starting a level past the last one.
+inline constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！";
 
 class WinMenu;
 class LoseMenu;
@@ -31,8 +35,8 @@ class UIMenu : public Component {
 
 class IngameMenu : public UIMenu, public IClientEventListener {
  public:
-  static constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！";
-  static constexpr int kLastLevel = 53;
+  static constexpr const char* kMoreLevelsNotice = toilet::kMoreLevelsNotice;
+  static constexpr int kLastLevel = GameManager::MAX_LEVEL;
   static constexpr int kVideoCoins = 50;  // the bonus-coin button's reward
 
   Ref<ui::Label> countDownTxt;  // its parent is the countdown box
