@@ -115,6 +115,17 @@ class DemoPlayer : public Service {
 
   float Now(App& app) const { return app.time().unscaledTime(); }
 
+  // Puts a finger down on the middle of `rect`, as a player would; it is
+  // lifted by the step that follows.
+  void PressMiddleOf(App& app, const RectTransform& rect, const char* what) {
+    at_ = rect.worldRect().center();
+    app.log().Info("demo: tapping {} at ({:.0f}, {:.0f})", what, at_.x, at_.y);
+    if (auto* input = app.TryService<Input>()) {
+      input->PointerMove(at_);
+      input->PointerDown(at_);
+    }
+  }
+
   void TapPlayWhenHubShows(App& app) {
     auto* input = app.TryService<Input>();
     if (!input || app.scenes().activeScene().name != "Hub") return;
@@ -124,11 +135,7 @@ class DemoPlayer : public Service {
     auto* button = app.Find("PlayButton");
     auto* rect = button ? dynamic_cast<RectTransform*>(button->transform()) : nullptr;
     if (!rect || !button->activeInHierarchy()) return;
-    Rect r = rect->worldRect();
-    at_ = {r.x + r.width / 2, r.y + r.height / 2};
-    app.log().Info("demo: tapping the play button at ({:.0f}, {:.0f})", at_.x, at_.y);
-    input->PointerMove(at_);
-    input->PointerDown(at_);
+    PressMiddleOf(app, *rect, "the play button");
     step_ = Step::Release;
   }
 
@@ -150,13 +157,7 @@ class DemoPlayer : public Service {
     Transform* claim = bonus->transform()->Find("Popup/Claim");
     auto* rect = claim ? dynamic_cast<RectTransform*>(claim) : nullptr;
     if (!rect || !claim->gameObject()->activeInHierarchy()) return true;
-    Rect r = rect->worldRect();
-    at_ = {r.x + r.width / 2, r.y + r.height / 2};
-    app.log().Info("demo: tapping the daily bonus claim button at ({:.0f}, {:.0f})", at_.x, at_.y);
-    if (auto* input = app.TryService<Input>()) {
-      input->PointerMove(at_);
-      input->PointerDown(at_);
-    }
+    PressMiddleOf(app, *rect, "the daily bonus claim button");
     bonusTapped_ = true;
     step_ = Step::ReleaseBonus;
     return true;
@@ -231,13 +232,7 @@ class DemoPlayer : public Service {
     }
     auto* rect = dynamic_cast<RectTransform*>(win->nextBtn->transform());
     if (!rect || rect->localScale().x < 1) return;
-    Rect r = rect->worldRect();
-    at_ = {r.x + r.width / 2, r.y + r.height / 2};
-    app.log().Info("demo: tapping next at ({:.0f}, {:.0f})", at_.x, at_.y);
-    if (auto* input = app.TryService<Input>()) {
-      input->PointerMove(at_);
-      input->PointerDown(at_);
-    }
+    PressMiddleOf(app, *rect, "next");
     step_ = Step::ReleaseNext;
   }
 

@@ -120,15 +120,22 @@ void CharacterController::Hold(Vec3 p) {
     sm->PauseSoundMedium();  // the finger rests: so does the drawing sound
   }
   if (Toilet* goal = GoalAtLineEnd()) {
-    toilet = Ref<Toilet>(goal);
-    findedToilet = true;
-    Vec3 end = goal->transform()->position() + goal->diffGoal;
-    fingerPositions.push_back(end);
-    if (lineRenderer) lineRenderer->positions.push_back(end);
     if (sm) sm->StopSoundMedium();
     isValid = false;
-    app().GetService<GameEventBus>().Emit("EndDraw5");
+    FinishAt(goal);
   }
+}
+
+void CharacterController::FinishAt(Toilet* goal) {
+  toilet = Ref<Toilet>(goal);
+  findedToilet = true;
+  // The run follows fingerPositions, so the goal point goes there as well as
+  // on the line: otherwise a line finished by lifting the finger would stop
+  // the character short of its goal.
+  Vec3 end = goal->transform()->position() + goal->diffGoal;
+  fingerPositions.push_back(end);
+  if (lineRenderer) lineRenderer->positions.push_back(end);
+  app().GetService<GameEventBus>().Emit("EndDraw5");
 }
 
 void CharacterController::Release() {
@@ -136,15 +143,7 @@ void CharacterController::Release() {
   isValid = false;
   if (auto* sm = Sounds(app())) sm->StopSoundMedium();
   if (Toilet* goal = GoalAtLineEnd()) {
-    toilet = Ref<Toilet>(goal);
-    findedToilet = true;
-    // The run follows fingerPositions, so the goal point goes there as well
-    // as on the line: otherwise a line finished by lifting the finger would
-    // stop the character short of its goal.
-    Vec3 end = goal->transform()->position() + goal->diffGoal;
-    fingerPositions.push_back(end);
-    if (lineRenderer) lineRenderer->positions.push_back(end);
-    app().GetService<GameEventBus>().Emit("EndDraw5");
+    FinishAt(goal);
     return;
   }
   if (lineRenderer) {

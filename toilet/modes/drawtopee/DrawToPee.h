@@ -91,6 +91,8 @@ class CharacterController : public Component {
  private:
   // The goal under the line's end that takes this character, if any.
   Toilet* GoalAtLineEnd();
+  // The line has reached `goal`: it becomes the character's destination.
+  void FinishAt(Toilet* goal);
   void Arrive();
   void ApplySkin();
   void OnGetToilet();
