@@ -1,8 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Content.h"
+#include "engine/content/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
 #include "engine/render/Codecs.h"
@@ -32,7 +34,10 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Field("flipX", &SpriteRenderer::flipX)
       .Field("flipY", &SpriteRenderer::flipY)
       .Field("pivot", &SpriteRenderer::pivot)
-      .Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit);
+      .Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit)
+      .Field("drawMode", &SpriteRenderer::drawMode)
+      .Field("size", &SpriteRenderer::drawSize)
+      .Field("border", &SpriteRenderer::border);
 
   auto line = reg.Register<LineRenderer>("LineRenderer");
   Sorting(line)
@@ -112,6 +117,35 @@ std::string CheckPictureFile(const std::string& file) {
   return {};
 }
 
+void CheckSliceFile(App& app, const std::string& file, const std::string& resPath, std::vector<ContentError>& errors) {
+  json doc;
+  std::string err;
+  if (!ReadJsonFile(file, doc, err)) {
+    errors.push_back({file, "", err});
+    return;
+  }
+  FieldContext ctx;
+  ctx.file = file;
+  ctx.errors = &errors;
+  SpriteBorder b;
+  if (!ReadSliceFile(doc, b, ctx)) return;
+  auto* res = app.TryService<Resources>();
+  auto sprite = res ? res->Resolve(resPath, kSpriteResource) : std::nullopt;
+  if (!sprite) {
+    errors.push_back({file, "", "no sprite \"" + resPath + "\" (.svg or .png) beside this border file"});
+    return;
+  }
+  // Pixel borders must leave the sprite a centre (SVG sizes are known without drawing).
+  std::string svg;
+  Vec2 size;
+  if (b.fraction || sprite->extension() != ".svg" || !ReadFileBytes(sprite->string(), svg, err, 32u << 20) ||
+      !ParseSvgSize(svg, size))
+    return;
+  if (b.values.left + b.values.right > size.x || b.values.bottom + b.values.top > size.y)
+    errors.push_back({file, "/border",
+                      fmt::format("the borders are wider than the sprite ({} x {} pixels)", size.x, size.y)});
+}
+
 void InstallRender(App& app) {
   const AppConfig& cfg = app.config();
   Renderer* renderer = nullptr;
@@ -136,6 +170,8 @@ void InstallRender(App& app) {
     };
     checkers->Add("", ".svg", check);
     checkers->Add("", ".png", check);
+    checkers->Add("", ".slice", [](App& app, const std::string& file, const std::string& resPath,
+                                   std::vector<ContentError>& errors) { CheckSliceFile(app, file, resPath, errors); });
   }
 }
 

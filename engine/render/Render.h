@@ -23,5 +23,8 @@ void InstallRender(App& app);
 
 // Checks one picture file (SVG or PNG); returns "" when it is readable.
 std::string CheckPictureFile(const std::string& file);
+// Checks a sprite's nine-slice border file ("<sprite>.slice").
+void CheckSliceFile(App& app, const std::string& file, const std::string& resourcePath,
+                    std::vector<ContentError>& errors);
 
 }  // namespace pt

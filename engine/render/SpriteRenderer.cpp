@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/object/App.h"
 #include "engine/render/Renderer.h"
@@ -18,11 +20,36 @@ SpriteAsset* SpriteRenderer::Asset() const {
   return asset_;
 }
 
-Vec2 SpriteRenderer::size() const {
-  float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
-  if (texture) return Vec2{static_cast<float>(texture->width()), static_cast<float>(texture->height())} / ppu;
+Vec2 SpriteRenderer::naturalPixels() const {
+  if (texture) return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
   SpriteAsset* a = Asset();
-  return a && a->valid ? a->size / ppu : Vec2{};
+  return a && a->valid ? a->size : Vec2{};
+}
+
+Vec2 SpriteRenderer::size() const {
+  if (drawMode != SpriteDrawMode::Simple) return {std::max(0.0f, drawSize.x), std::max(0.0f, drawSize.y)};
+  float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+  return naturalPixels() / ppu;
+}
+
+NineSlice SpriteRenderer::BorderPixels() const {
+  Vec2 natural = naturalPixels();
+  if (border.set) return border.InPixels(natural);
+  // A run-time texture has no file beside it.
+  if (!texture && !sprite.empty())
+    if (auto b = SidecarBorder(app(), sprite.path)) return b->InPixels(natural);
+  return {};
+}
+
+std::vector<SliceQuad> SpriteRenderer::Slices() const {
+  Vec2 s = size();
+  SliceInput in;
+  in.rect = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  in.pixels = naturalPixels();
+  in.border = BorderPixels();
+  in.unitsPerPixel = 1 / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
+  in.mode = drawMode;
+  return SliceLayout(in);
 }
 
 Rect SpriteRenderer::WorldBounds() const {
@@ -41,6 +68,10 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
   Vec2 s = size();
   if (s.x <= 0 || s.y <= 0) return;
   Affine2 m = view.worldToTarget * transform()->localToWorldMatrix();
+  if (drawMode != SpriteDrawMode::Simple) {
+    DrawSlices(r, view, m);
+    return;
+  }
   if (!texture && r.softwareRenderer() && DrawUpright(r, view, m, s)) return;
   Image img;
   if (texture) {
@@ -59,6 +90,47 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
                      SdlVertex(m.Apply({x0 + s.x, y0 + s.y}), col, u1, vTop), SdlVertex(m.Apply({x0, y0 + s.y}), col, u0, vTop)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   r.Geometry(img.texture, v, 4, kQuad, 6);
+}
+
+void SpriteRenderer::DrawSlices(Renderer& r, const WorldView& view, const Affine2& m) {
+  std::vector<SliceQuad> quads = Slices();
+  if (quads.empty()) return;
+  Image img;
+  if (texture) {
+    img = r.TextureImage(*texture);
+  } else {
+    SpriteAsset* a = Asset();
+    if (!a || !a->valid) return;
+    // Rasterized at the size the whole sprite has at this scale, so the
+    // corners, which keep that size, are drawn pixel for pixel.
+    Vec2 natural = a->size / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
+    float pw = m.ApplyVector({natural.x, 0}).Length() * view.rasterScale;
+    float ph = m.ApplyVector({0, natural.y}).Length() * view.rasterScale;
+    img = r.sprites().Picture(*a, pw, ph, view.frame);
+  }
+  if (!img) return;
+  SDL_Color col = ToSdlColor(color);
+  // Flipping mirrors the layout about the drawn rectangle's centre.
+  Vec2 s = size();
+  float cx = (0.5f - pivot.x) * s.x, cy = (0.5f - pivot.y) * s.y;
+  std::vector<SDL_Vertex> v;
+  std::vector<int> idx;
+  v.reserve(quads.size() * 4);
+  idx.reserve(quads.size() * 6);
+  for (const SliceQuad& q : quads) {
+    float x0 = q.rect.x, x1 = q.rect.x + q.rect.width, y0 = q.rect.y, y1 = q.rect.y + q.rect.height;
+    float u0 = q.uv.x, u1 = q.uv.x + q.uv.width;
+    float vBottom = 1 - q.uv.y, vTop = 1 - (q.uv.y + q.uv.height);
+    if (flipX) x0 = 2 * cx - x0, x1 = 2 * cx - x1;
+    if (flipY) y0 = 2 * cy - y0, y1 = 2 * cy - y1;
+    int base = static_cast<int>(v.size());
+    v.push_back(SdlVertex(m.Apply({x0, y0}), col, u0, vBottom));
+    v.push_back(SdlVertex(m.Apply({x1, y0}), col, u1, vBottom));
+    v.push_back(SdlVertex(m.Apply({x1, y1}), col, u1, vTop));
+    v.push_back(SdlVertex(m.Apply({x0, y1}), col, u0, vTop));
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  r.Geometry(img.texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
 }
 
 bool SpriteRenderer::DrawUpright(Renderer& r, const WorldView& view, const Affine2& m, Vec2 s) {

@@ -8,6 +8,8 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/SpriteBorder.h"
+#include "engine/render/SpriteSlicing.h"
 #include "engine/render/Texture2D.h"
 
 namespace pt {
@@ -22,11 +24,26 @@ class SpriteRenderer : public Drawable {
   Vec2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100;
   // A picture made at run time (thumbnails); drawn instead of `sprite`.
+  // Shared: it lives while any component or caller still holds it.
   std::shared_ptr<Texture2D> texture;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  // World units before the Transform's scale, in Sliced and Tiled modes.
+  Vec2 drawSize{1, 1};
+  // Unset: the border in the sprite's .slice file, if any.
+  SpriteBorder border;
 
   void SetSprite(std::string path) { sprite.path = std::move(path); }
-  // Size in world units before the Transform's scale (0 x 0 without a picture).
+  void SetTexture(std::shared_ptr<Texture2D> t) { texture = std::move(t); }
+  // Size in world units before the Transform's scale: the picture's natural
+  // size in Simple mode (0 x 0 without a picture), else drawSize.
   Vec2 size() const;
+  // The picture's natural size in pixels (0 x 0 without one).
+  Vec2 naturalPixels() const;
+  // The border in use, in the picture's pixels.
+  NineSlice BorderPixels() const;
+  // The pieces drawn in Sliced and Tiled modes, in local units with the
+  // pivot at the origin (before flipping).
+  std::vector<SliceQuad> Slices() const;
   Rect WorldBounds() const override;
   void Draw(Renderer& r, const WorldView& view) override;
 
@@ -34,9 +51,14 @@ class SpriteRenderer : public Drawable {
   SpriteAsset* Asset() const;
   // Software rendering: draws an upright copy of the sprite rasterized turned.
   bool DrawUpright(Renderer& r, const WorldView& view, const Affine2& m, Vec2 size);
+  void DrawSlices(Renderer& r, const WorldView& view, const Affine2& m);
   mutable SpriteAsset* asset_ = nullptr;
   mutable std::string assetPath_;
   int drawnW_ = -1, drawnH_ = -1, drawnDegrees_ = 0;  // the last upright draw, in device pixels
+};
+
+template <> struct EnumNames<SpriteDrawMode> {
+  static constexpr std::pair<const char*, int> values[] = {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}};
 };
 
 }  // namespace pt

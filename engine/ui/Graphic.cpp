@@ -5,6 +5,8 @@
 
 #include "engine/object/App.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteBorder.h"
+#include "engine/render/SpriteSlicing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -74,13 +76,24 @@ Rect Image::DrawRect(Vec2 spriteSize) const {
   return {r.x, r.y + (r.height - h) * pv.y, r.width, h};
 }
 
-void Image::SetNativeSize() {
-  // Natural sizes need the renderer's sprite cache; without one nothing changes.
-  auto* rt = rectTransform();
+Vec2 Image::NaturalSize() const {
+  if (texture) return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  // Natural sizes of sprites need the renderer's sprite cache.
   auto* r = app().TryService<Renderer>();
-  if (!rt || !r || sprite.empty()) return;
-  Vec2 s = r->SpriteSize(sprite.path);
-  if (s.x > 0 && s.y > 0) rt->SetSizeDelta(s);
+  return r && !sprite.empty() ? r->SpriteSize(sprite.path) : Vec2{};
+}
+
+NineSlice Image::BorderPixels() const {
+  if (border.left != 0 || border.bottom != 0 || border.right != 0 || border.top != 0 || texture || sprite.empty())
+    return border;
+  auto b = SidecarBorder(app(), sprite.path);
+  return b ? b->InPixels(NaturalSize()) : border;
+}
+
+void Image::SetNativeSize() {
+  auto* rt = rectTransform();
+  Vec2 s = NaturalSize();
+  if (rt && s.x > 0 && s.y > 0) rt->SetSizeDelta(s);
 }
 
 void Image::Draw(UIDrawContext& ctx) {
@@ -91,18 +104,36 @@ void Image::Draw(UIDrawContext& ctx) {
   if (c.a <= 0) return;
   Affine2 m = rt->localToWorldMatrix();
   Rect local = rt->rect();
-  Vec2 natural = sprite.empty() ? Vec2{} : r.SpriteSize(sprite.path);
+  Vec2 natural = NaturalSize();
   Rect world = rt->worldRect();
+  float borderScale = ctx.scaleFactor / std::max(pixelsPerUnitMultiplier, 1e-3f);
   pt::Image pic;
-  if (!sprite.empty()) {
-    pic = r.SpriteImage(sprite.path, {world.width, world.height});
+  if (texture) {
+    pic = r.TextureImage(*texture);
+    if (!pic) return;
+  } else if (!sprite.empty()) {
+    // A tiled picture is drawn at its natural scale, tile by tile.
+    Vec2 want = type == ImageType::Tiled ? natural * borderScale : Vec2{world.width, world.height};
+    pic = r.SpriteImage(sprite.path, want);
     if (!pic) return;  // a missing sprite draws nothing (logged by the cache)
   }
   const pt::Image* img = pic ? &pic : nullptr;
   switch (type) {
     case ImageType::Sliced:
       if (img && natural.x > 0) {
-        r.DrawNineSlice(world, *img, natural, border, c, ctx.scaleFactor / std::max(pixelsPerUnitMultiplier, 1e-3f));
+        r.DrawNineSlice(world, *img, natural, BorderPixels(), c, borderScale);
+        return;
+      }
+      [[fallthrough]];
+    case ImageType::Tiled:
+      if (img && natural.x > 0) {
+        SliceInput in;
+        in.rect = world;
+        in.pixels = natural;
+        in.border = BorderPixels();
+        in.unitsPerPixel = borderScale;
+        in.mode = SpriteDrawMode::Tiled;
+        for (const SliceQuad& q : SliceLayout(in)) r.DrawQuad(q.rect, c, img, q.uv);
         return;
       }
       [[fallthrough]];

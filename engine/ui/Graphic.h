@@ -2,11 +2,13 @@
 // Graphics: the visible parts of an interface (images, labels, skeleton
 // graphics). Each has a colour (with alpha) and can take the pointer
 // (raycastTarget). The interface system draws them in hierarchy order.
+#include <memory>
 #include <string>
 
 #include "engine/content/Fields.h"
 #include "engine/object/Component.h"
 #include "engine/render/DrawTypes.h"
+#include "engine/render/Texture2D.h"
 #include "engine/tween/Tweens.h"
 
 namespace pt {
@@ -38,7 +40,9 @@ namespace ui {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-enum class ImageType { Simple, Sliced, Filled };
+// Tiled repeats the centre at its own size (corners and edges as in Sliced);
+// Filled shows a part of the picture (fillAmount).
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Where filling starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom,
 // 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
@@ -47,18 +51,27 @@ enum class FillOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 class Image : public Graphic {
  public:
   SpriteRef sprite;
+  // A picture made at run time (thumbnails, captures), drawn instead of
+  // `sprite`; shared, so it lives while the image or anyone else holds it.
+  std::shared_ptr<Texture2D> texture;
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   int fillOrigin = 0;
   bool fillClockwise = true;
   bool preserveAspect = false;
   // Nine-slice borders in the sprite's natural pixels: [left, bottom, right, top].
+  // All zero: the border in the sprite's .slice file, if any.
   NineSlice border;
   float pixelsPerUnitMultiplier = 1;
 
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : f > 1 ? 1 : f; }
   void SetSprite(std::string path) { sprite.path = std::move(path); }
+  void SetTexture(std::shared_ptr<Texture2D> t) { texture = std::move(t); }
+  // The picture's natural size in pixels (0 x 0 without one).
+  Vec2 NaturalSize() const;
+  // The border drawn in Sliced and Tiled modes.
+  NineSlice BorderPixels() const;
   // Sizes the rectangle to the sprite's natural size.
   void SetNativeSize();
 
@@ -99,7 +112,7 @@ template <> struct EnumNames<ui::TextAnchor> {
       {"MiddleRight", 5}, {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}};
 };
 template <> struct EnumNames<ui::ImageType> {
-  static constexpr std::pair<const char*, int> values[] = {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}};
+  static constexpr std::pair<const char*, int> values[] = {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}, {"Tiled", 3}};
 };
 template <> struct EnumNames<ui::FillMethod> {
   static constexpr std::pair<const char*, int> values[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}};

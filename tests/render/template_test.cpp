@@ -97,6 +97,12 @@ TEST(RenderTemplateTest, BadFieldsAreReportedWithFileAndPath) {
        "unknown burst field"},
       {R"({"type": "ParticleSystem", "shape": "Sphere"})", "/components/0/shape", "Point, Circle, Box, Cone"},
       {R"({"type": "LineRenderer", "positions": [[0]]})", "/components/0/positions/0", ""},
+      {R"({"type": "SpriteRenderer", "drawMode": "Stretched"})", "/components/0/drawMode", "Simple, Sliced, Tiled"},
+      {R"({"type": "SpriteRenderer", "size": 3})", "/components/0/size", "[x, y]"},
+      {R"({"type": "SpriteRenderer", "border": [1, 1]})", "/components/0/border", "[left, bottom, right, top]"},
+      {R"({"type": "SpriteRenderer", "border": {"fraction": [0.5, 0, 0.7, 0]}})", "/components/0/border/fraction",
+       "whole sprite"},
+      {R"({"type": "SpriteRenderer", "border": {"pixels": [1, 1, 1, 1]}})", "/components/0/border", "fraction"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.component);
