@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 
 namespace pt {
 
@@ -433,6 +434,7 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Field("preserveAspect", &ui::Image::preserveAspect)
       .Field("border", &ui::Image::border)
       .Field("pixelsPerUnitMultiplier", &ui::Image::pixelsPerUnitMultiplier);
+  // The texture of an Image is made at run time; templates name sprites.
   reg.Register<ui::Label>("Label")
       .Field("color", &Graphic::color)
       .Field("raycastTarget", &Graphic::raycastTarget)
@@ -452,6 +454,16 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Property("isOn", &ui::Toggle::isOn, &ui::Toggle::SetIsOnWithoutNotify)
       .Field("graphic", &ui::Toggle::graphic)
       .Field("onValueChanged", &ui::Toggle::onValueChanged);
+  reg.Register<ui::Slider>("Slider")
+      .Field("interactable", &ui::Selectable::interactable)
+      .Field("fillRect", &ui::Slider::fillRect)
+      .Field("handleRect", &ui::Slider::handleRect)
+      .Field("direction", &ui::Slider::direction)
+      .Field("minValue", &ui::Slider::minValue)
+      .Field("maxValue", &ui::Slider::maxValue)
+      .Field("wholeNumbers", &ui::Slider::wholeNumbers)
+      .Property("value", &ui::Slider::value, &ui::Slider::SetValueRaw)
+      .Field("onValueChanged", &ui::Slider::onValueChanged);
   reg.Register<ui::ScrollRect>("ScrollRect")
       .Field("content", &ui::ScrollRect::content)
       .Field("viewport", &ui::ScrollRect::viewport)
