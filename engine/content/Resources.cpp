@@ -1,5 +1,7 @@
 #include "engine/content/Resources.h"
 
+#include <algorithm>
+
 #include "engine/content/Template.h"
 #include "engine/object/Log.h"
 
@@ -9,11 +11,54 @@ namespace fs = std::filesystem;
 
 Resources::Resources(std::string contentRoot, Log& log) : root_(std::move(contentRoot)), log_(log) {}
 
-std::optional<fs::path> Resources::Resolve(std::string_view resPath, const ResourceKind& kind) const {
-  if (resPath.empty() || resPath.front() == '/' || resPath.find('\\') != std::string_view::npos) return std::nullopt;
+bool Resources::IsSafePath(std::string_view resPath) {
+  if (resPath.empty() || resPath.front() == '/' || resPath.find('\\') != std::string_view::npos) return false;
   fs::path rel(resPath);
+  if (rel.has_root_name()) return false;
   for (auto& part : rel)
-    if (part == ".." || part == ".") return std::nullopt;
+    if (part == ".." || part == ".") return false;
+  return true;
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, const ResourceKind& kind, bool recursive) const {
+  std::vector<std::string> out;
+  if (!folder.empty()) {
+    while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+    if (!IsSafePath(folder)) return out;  // "/" too: absolute
+  }
+  fs::path dir = folder.empty() ? root_ : root_ / std::string(folder);
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return out;
+  auto take = [&](const fs::directory_entry& e) {
+    std::error_code fec;
+    if (!e.is_regular_file(fec)) return;
+    std::string name = e.path().filename().string();
+    for (auto ext : kind.extensions) {
+      if (ext.empty() || name.size() <= ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0)
+        continue;
+      fs::path rel = fs::relative(e.path(), root_, fec);
+      if (fec) return;
+      std::string p = rel.generic_string();
+      out.push_back(p.substr(0, p.size() - ext.size()));
+      return;
+    }
+  };
+  if (recursive) {
+    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      take(*it);
+  } else {
+    for (auto it = fs::directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::directory_iterator(); it.increment(ec))
+      take(*it);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+std::optional<fs::path> Resources::Resolve(std::string_view resPath, const ResourceKind& kind) const {
+  if (!IsSafePath(resPath)) return std::nullopt;
   for (auto ext : kind.extensions) {
     if (ext.empty()) continue;
     fs::path p = root_ / (std::string(resPath) + std::string(ext));

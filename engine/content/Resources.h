@@ -27,6 +27,14 @@ class Resources : public Service {
   // path that is unsafe (absolute, "..") or names no file.
   std::optional<std::filesystem::path> Resolve(std::string_view resPath, const ResourceKind& kind) const;
   bool Exists(std::string_view resPath, const ResourceKind& kind) const { return Resolve(resPath, kind).has_value(); }
+  // Whether a resource path stays inside the content folder (relative, no
+  // "." or ".." parts, forward slashes only).
+  static bool IsSafePath(std::string_view resPath);
+  // The resources of one kind in a folder ("Prefabs/Editor"; "" is the
+  // content folder itself), as resource paths sorted by name: a file with two
+  // of the kind's endings is listed once. With `recursive`, subfolders too.
+  // Empty for an unsafe or missing folder.
+  std::vector<std::string> List(std::string_view folder, const ResourceKind& kind, bool recursive = false) const;
 
   std::shared_ptr<const std::string> LoadText(std::string_view resPath);
   std::shared_ptr<const std::string> LoadBytes(std::string_view resPath);
