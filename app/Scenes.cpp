@@ -15,6 +15,8 @@ void InstallScenes(App& app) {
   // so and lead back to the toilet game as those games will.
   scenes.AddScene(5, "Home", "Scenes/ManComing");
   scenes.AddScene(197, "Loading2", "Scenes/DogComing");
+  // Engine examples, reached by name only (--scene SliceDemo).
+  scenes.AddScene(-1, "SliceDemo", "Scenes/SliceDemo");
 }
 
 }  // namespace pt

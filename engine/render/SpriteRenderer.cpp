@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/object/App.h"
@@ -119,10 +120,13 @@ void SpriteRenderer::DrawSlices(Renderer& r, const WorldView& view, const Affine
   idx.reserve(quads.size() * 6);
   for (const SliceQuad& q : quads) {
     float x0 = q.rect.x, x1 = q.rect.x + q.rect.width, y0 = q.rect.y, y1 = q.rect.y + q.rect.height;
-    float u0 = q.uv.x, u1 = q.uv.x + q.uv.width;
-    float vBottom = 1 - q.uv.y, vTop = 1 - (q.uv.y + q.uv.height);
-    if (flipX) x0 = 2 * cx - x0, x1 = 2 * cx - x1;
-    if (flipY) y0 = 2 * cy - y0, y1 = 2 * cy - y1;
+    Rect uv = SampledUV(q, img.width, img.height);
+    float u0 = uv.x, u1 = uv.x + uv.width;
+    float vBottom = 1 - uv.y, vTop = 1 - (uv.y + uv.height);
+    // Mirrored pieces keep their corners in order (the picture's coordinates
+    // swap instead), so neighbours share edges the same way and leave no seams.
+    if (flipX) x0 = 2 * cx - x0, x1 = 2 * cx - x1, std::swap(x0, x1), std::swap(u0, u1);
+    if (flipY) y0 = 2 * cy - y0, y1 = 2 * cy - y1, std::swap(y0, y1), std::swap(vBottom, vTop);
     int base = static_cast<int>(v.size());
     v.push_back(SdlVertex(m.Apply({x0, y0}), col, u0, vBottom));
     v.push_back(SdlVertex(m.Apply({x1, y0}), col, u1, vBottom));

@@ -19,6 +19,13 @@ void Tiles(float length, float tile, std::vector<float>& starts, std::vector<flo
 
 }  // namespace
 
+Rect SampledUV(const SliceQuad& q, int w, int h) {
+  if (!q.tile || w <= 0 || h <= 0) return q.uv;
+  Rect uv = q.uv;
+  float hx = std::min(0.5f / static_cast<float>(w), uv.width / 4), hy = std::min(0.5f / static_cast<float>(h), uv.height / 4);
+  return {uv.x + hx, uv.y + hy, uv.width - 2 * hx, uv.height - 2 * hy};
+}
+
 std::vector<SliceQuad> SliceLayout(const SliceInput& in) {
   std::vector<SliceQuad> out;
   const Rect& r = in.rect;
@@ -77,7 +84,8 @@ std::vector<SliceQuad> SliceLayout(const SliceInput& in) {
         for (std::size_t col = 0; col < colStart.size(); ++col) {
           float fw = colSize[col] / tileW, fh = rowSize[row] / tileH;
           out.push_back({{xs[1] + colStart[col], ys[1] + rowStart[row], colSize[col], rowSize[row]},
-                         {uv.x, uv.y, uv.width * fw, uv.height * fh}});
+                         {uv.x, uv.y, uv.width * fw, uv.height * fh},
+                         true});
         }
     }
   return out;

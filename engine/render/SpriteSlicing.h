@@ -22,7 +22,15 @@ enum class SpriteDrawMode { Simple, Sliced, Tiled };
 struct SliceQuad {
   Rect rect;
   Rect uv;
+  // A repeated tile of the centre: drawn with its picture coordinates
+  // pulled in by half a texel, so filtering does not smear the border into
+  // the seams between tiles.
+  bool tile = false;
 };
+
+// The picture coordinates to draw a piece with from a picture of
+// `w` x `h` texels (tiles pulled in by half a texel on each side).
+Rect SampledUV(const SliceQuad& q, int w, int h);
 
 struct SliceInput {
   Rect rect;              // where the picture goes

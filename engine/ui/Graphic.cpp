@@ -133,7 +133,7 @@ void Image::Draw(UIDrawContext& ctx) {
         in.border = BorderPixels();
         in.unitsPerPixel = borderScale;
         in.mode = SpriteDrawMode::Tiled;
-        for (const SliceQuad& q : SliceLayout(in)) r.DrawQuad(q.rect, c, img, q.uv);
+        for (const SliceQuad& q : SliceLayout(in)) r.DrawQuad(q.rect, c, img, SampledUV(q, img->width, img->height));
         return;
       }
       [[fallthrough]];

@@ -198,7 +198,10 @@ TEST(SlicedSpriteTest, TiledRepeatsThePictureAtItsSizeAndCutsTheLastOne) {
   EXPECT_NEAR(quads[0].x1, TX(-1.5f), 0.01f);
   EXPECT_NEAR(quads[3].x0, TX(2.5f), 0.01f);
   EXPECT_NEAR(quads[3].x1, TX(3.5f), 0.01f);
-  EXPECT_NEAR(quads[3].u1, 0.5f, 1e-4f) << "the last tile shows the first half of the picture";
+  // The last tile shows the first half of the picture; tiles are sampled
+  // half a texel inside their part of it.
+  EXPECT_NEAR(quads[3].u0, 0.5f / 16, 1e-4f);
+  EXPECT_NEAR(quads[3].u1, 0.5f - 0.5f / 16, 1e-4f);
   // Red then green in every whole tile; the cut one is red only.
   const float reds[] = {-3, -1, 1, 3}, greens[] = {-2, 0, 2};
   for (float x : reds)
@@ -215,6 +218,10 @@ TEST(SlicedSpriteTest, TiledRepeatsThePictureAtItsSizeAndCutsTheLastOne) {
   EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(3)), 240), kRed, 0.05f));
   EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(2)), 240), kGreen, 0.05f));
   EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(1)), 240), kRed, 0.05f));
+  // Mirrored tiles still meet: no background shows between them.
+  auto shot = app->GetService<Renderer>().ReadScreen();
+  for (int x = static_cast<int>(TX(-3.5f)) + 1; x < static_cast<int>(TX(3.5f)) - 1; ++x)
+    EXPECT_FALSE(test::Near(shot->GetPixel(x, 240), kBlue, 0.3f)) << "a seam at x " << x;
 }
 
 // 40 x 20 px: a 10 px dark frame around a light centre.
