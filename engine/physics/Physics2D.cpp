@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/object/App.h"
+#include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Internal.h"
 #include "engine/physics/Joint2D.h"
@@ -136,6 +137,10 @@ void Physics2D::OnFixedStep(App& app) { Simulate(app.time().fixedDeltaTime()); }
 void Physics2D::Simulate(float dt) {
   if (!(dt > 0)) return;
   SyncBeforeStep(dt);
+  ApplyEffectors(dt);
+  // Interpolated bodies are drawn from here to where the step takes them.
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->interpolation_ != RigidbodyInterpolation2D::None) rb->KeepPreviousPose();
   ++stepCount_;  // the step's contacts are stamped with its number
   stepping_ = true;
   world_->Step(dt, velocityIterations, positionIterations);
@@ -195,6 +200,7 @@ void Physics2D::TeleportBody(Rigidbody2D* rb) {
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
   }
   rb->syncedVersion_ = ChainVersion(t, nullptr);
+  rb->KeepPreviousPose();  // a teleport is drawn where it lands, not on the way
   // The object's scale may have changed the shapes.
   for (Collider2D* c : colliders_)
     if (c->host_ == rb && !SameAffine(ObjectToBody(c), c->builtWith_)) RebuildCollider(c);
@@ -225,16 +231,7 @@ void Physics2D::SyncAfterStep() {
 }
 
 void Physics2D::WritePose(Rigidbody2D& rb) {
-  Transform* t = rb.transform();
-  Vec2 p = V(rb.body_->GetPosition());
-  float degrees = rb.body_->GetAngle() * kRad2Deg;
-  if (!t->parent()) {
-    t->SetLocalPosition({p, t->localPosition().z});
-    t->SetLocalRotationZ(degrees);
-  } else {
-    t->SetPosition({p, t->position().z});
-    t->SetRotationZ(degrees);
-  }
+  SetWorldPose(*rb.transform(), V(rb.body_->GetPosition()), rb.body_->GetAngle() * kRad2Deg);
 }
 
 // The freezing joints are soft like every Box2D joint; the frozen coordinates
@@ -295,10 +292,9 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
   rb->body_ = world_->CreateBody(&def);
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
-  rb->depth_ = 0;
-  for (Transform* p = t->parent(); p; p = p->parent())
-    if (auto* above = p->gameObject()->GetComponent<Rigidbody2D>(); above && above->isActiveAndEnabled()) ++rb->depth_;
+  rb->depth_ = BodyDepth(rb);
   rb->ApplySettings();
+  rb->KeepPreviousPose();
   rb->syncedVersion_ = ChainVersion(t, nullptr);
   RehostCollidersUnder(rb);
   rb->ApplyMass();
@@ -330,14 +326,33 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
 }
 
 void Physics2D::BodyParentChanged(Rigidbody2D* rb) {
-  // Simplest correct answer: take the body out and put it back, which
-  // re-homes every collider around it.
-  Vec2 v = V(rb->body_->GetLinearVelocity());
-  float w = rb->body_->GetAngularVelocity();
-  RemoveBody(rb);
-  AddBody(rb);
-  rb->body_->SetLinearVelocity(B(v));
-  rb->body_->SetAngularVelocity(w);
+  // The body stays, with its velocities, contacts and joints (a ragdoll limb
+  // or an editor item moved between parents): only what depends on the
+  // hierarchy is brought up to date, and a pose the move changed is taken.
+  for (Rigidbody2D* inner : rb->GetComponentsInChildren<Rigidbody2D>())
+    if (inner->body_) inner->depth_ = BodyDepth(inner);
+  RehostCollidersUnder(rb);
+  TeleportBody(rb);
+}
+
+int Physics2D::BodyDepth(const Rigidbody2D* rb) {
+  int depth = 0;
+  for (Transform* p = rb->transform()->parent(); p; p = p->parent())
+    if (auto* above = p->gameObject()->GetComponent<Rigidbody2D>(); above && above->isActiveAndEnabled()) ++depth;
+  return depth;
+}
+
+void Physics2D::ColliderParentChanged(Collider2D* c) {
+  if (c->slot_ < 0) return;
+  // Rebuilt only when its body or its shape in that body changed, so that a
+  // body moved between parents keeps its contacts.
+  if (FindHost(c) != c->host_ || !SameAffine(ObjectToBody(c), c->builtWith_)) {
+    RebuildCollider(c);
+  } else if (c->ownBody_) {
+    Transform* t = c->transform();
+    c->ownBody_->SetTransform(B(t->position().xy()), t->rotationZ() * kDeg2Rad);
+  }
+  c->syncedVersion_ = ChainVersion(c->transform(), c->host_ ? c->host_->transform() : nullptr);
 }
 
 void Physics2D::RehostCollidersUnder(Rigidbody2D* rb) {
@@ -476,6 +491,20 @@ void Physics2D::ApplyMaterial(Collider2D* c) {
   }
 }
 
+// ---------------------------------------------------------------- effectors
+
+void Physics2D::AddEffector(AreaEffector2D* e) {
+  if (std::find(effectors_.begin(), effectors_.end(), e) == effectors_.end()) effectors_.push_back(e);
+}
+
+void Physics2D::RemoveEffector(AreaEffector2D* e) { std::erase(effectors_, e); }
+
+void Physics2D::ApplyEffectors(float dt) {
+  if (effectors_.empty()) return;
+  auto effectors = effectors_;  // plain forces: nothing runs game code here
+  for (AreaEffector2D* e : effectors) e->Apply(dt);
+}
+
 // ---------------------------------------------------------------- joints
 
 b2Body* Physics2D::groundBody() {
@@ -526,7 +555,14 @@ void Physics2D::CreatePendingJoints() {
     b.own = own->body_;
     b.connected = other ? other->body_ : groundBody();
     b.ownAnchor = j->transform()->TransformPoint(Vec3(j->anchor)).xy();
-    if (j->autoConfigureConnectedAnchor) {
+    // A joint made again for the same bodies (one was switched off and on,
+    // a shape changed) keeps what it took the first time: the connected
+    // anchor, the reference angle, an auto-configured distance.
+    b.configure = !(j->configured_ && (other ? j->configuredWith_.get() == other : j->configuredToWorld_));
+    j->configured_ = true;
+    j->configuredWith_ = other;
+    j->configuredToWorld_ = other == nullptr;
+    if (j->autoConfigureConnectedAnchor && b.configure) {
       b.connectedAnchor = b.ownAnchor;
       j->connectedAnchor = other ? other->transform()->InverseTransformPoint(Vec3(b.ownAnchor)).xy() : b.ownAnchor;
     } else {
@@ -736,7 +772,9 @@ void Physics2D::DeliverTo(GameObject* target, GameObject* alsoTarget, const Even
   for (auto& ref : targets) {
     if (!e.a || !e.b) return;
     Component* c = ref.get();
-    if (!c) continue;
+    // What is being destroyed (asked for this frame, or by an earlier
+    // message) hears nothing more, not even its exits.
+    if (!c || c->destroyRequested() || c->gameObject()->destroyRequested()) continue;
     if (e.trigger) {
       if (e.kind == kEnter) c->OnTriggerEnter2D(other);
       else if (e.kind == kStay) c->OnTriggerStay2D(other);

@@ -30,6 +30,7 @@ class Component;
 class Collider2D;
 class Rigidbody2D;
 class Joint2D;
+class AreaEffector2D;
 
 class Physics2D : public Service {
  public:
@@ -94,12 +95,16 @@ class Physics2D : public Service {
   friend class Rigidbody2D;
   friend class Collider2D;
   friend class Joint2D;
+  friend class AreaEffector2D;
+  friend class PhysicsInterpolation;
   class Listener;
 
   // Bodies.
   void AddBody(Rigidbody2D* rb);
   void RemoveBody(Rigidbody2D* rb);
   void BodyParentChanged(Rigidbody2D* rb);
+  void ColliderParentChanged(Collider2D* c);
+  static int BodyDepth(const Rigidbody2D* rb);
   void RehostCollidersUnder(Rigidbody2D* rb);
   void RefreshMass(Rigidbody2D* rb);
   void TeleportBody(Rigidbody2D* rb);
@@ -121,6 +126,11 @@ class Physics2D : public Service {
   void CreatePendingJoints();
   void JointLost(b2Joint* j);
   b2Body* groundBody();
+
+  // Effectors.
+  void AddEffector(AreaEffector2D* e);
+  void RemoveEffector(AreaEffector2D* e);
+  void ApplyEffectors(float dt);
 
   // Steps.
   void SyncBeforeStep(float dt);
@@ -157,6 +167,7 @@ class Physics2D : public Service {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
+  std::vector<AreaEffector2D*> effectors_;
   std::uint32_t nextColliderId_ = 1;
   std::uint64_t stepCount_ = 0;
   bool stepping_ = false;
