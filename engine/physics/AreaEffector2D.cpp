@@ -48,6 +48,7 @@ void AreaEffector2D::Apply(float dt) {
         if (!c || c == own || c->isTrigger() || c->gameObject() == gameObject()) continue;
         Rigidbody2D* rb = c->attachedRigidbody();
         if (!rb || !rb->body() || rb->bodyType() != RigidbodyType2D::Dynamic) continue;
+        if (rb == own->attachedRigidbody()) continue;  // a fan never blows itself along
         int layer = c->gameObject()->layer();
         bool allowed = useColliderMask ? colliderMask.Contains(layer)
                                        : world_->GetLayerCollisionMask(myLayer).Contains(layer);

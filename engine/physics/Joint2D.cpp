@@ -34,6 +34,7 @@ void Joint2D::Remake() {
   if (!world_ || !isActiveAndEnabled() || !joint_) return;
   world_->RemoveJoint(this);
   world_->AddJoint(this);
+  world_->CreatePendingJoints();  // at once, not at the next step
 }
 
 float Joint2D::ReferenceAngle(const Bodies& b) {
@@ -91,7 +92,8 @@ b2DistanceJointDef DistanceDef(const Joint2D::Bodies& b, bool collide) {
 }  // namespace
 
 b2Joint* DistanceJoint2D::Create(const Bodies& b) {
-  if (autoConfigureDistance && b.configure) distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
+  if (autoConfigureDistance && b.configure)
+    distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
   b2DistanceJointDef def = DistanceDef(b, enableCollision);
   def.length = distance;
   def.maxLength = distance;
@@ -101,7 +103,8 @@ b2Joint* DistanceJoint2D::Create(const Bodies& b) {
 }
 
 b2Joint* SpringJoint2D::Create(const Bodies& b) {
-  if (autoConfigureDistance && b.configure) distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
+  if (autoConfigureDistance && b.configure)
+    distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
   b2DistanceJointDef def = DistanceDef(b, enableCollision);
   def.length = distance;
   if (frequency > 0) {

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Layers.h"
@@ -31,6 +30,7 @@ class Collider2D;
 class Rigidbody2D;
 class Joint2D;
 class AreaEffector2D;
+class ContactEvents;
 
 class Physics2D : public Service {
  public:
@@ -133,26 +133,14 @@ class Physics2D : public Service {
   void ApplyEffectors(float dt);
 
   // Steps.
+  // True (with an error in the log) while Box2D steps: the world must not
+  // change then, as b2World::IsLocked() asserts.
+  bool Locked(const char* what) const;
   void SyncBeforeStep(float dt);
   void SyncAfterStep();
   static void WritePose(Rigidbody2D& rb);
   static void HoldFrozenAxes(Rigidbody2D& rb);
   void BreakJoints(float dt);
-
-  // Contacts.
-  struct Pair;
-  struct Event;
-  struct Batch;
-  static std::uint64_t PairKey(const Collider2D* a, const Collider2D* b);
-  void BeginContact(b2Contact* contact);
-  void EndContact(b2Contact* contact);
-  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse);
-  void CollectEvents(Batch& batch);
-  void CollectExitsOf(const Collider2D* c, Batch& batch);
-  void AddEvent(Batch& batch, int kind, Pair& pair, bool withContacts);
-  void Deliver(Batch& batch);
-  void DeliverTo(GameObject* target, GameObject* alsoTarget, const Event& e, bool sideA, const Batch& batch);
-  bool Listens(Collider2D* c) const;
 
   // Queries.
   bool Accepts(const b2Fixture* f, LayerMask mask) const;
@@ -170,12 +158,8 @@ class Physics2D : public Service {
   std::vector<AreaEffector2D*> effectors_;
   std::uint32_t nextColliderId_ = 1;
   std::uint64_t stepCount_ = 0;
-  bool stepping_ = false;
-  int delivering_ = 0;
-
-  std::unordered_map<std::uint64_t, std::unique_ptr<Pair>> pairs_;
-  std::vector<Pair*> pairOrder_;   // touching pairs, in the order they began
-  std::vector<Pair*> dirty_;       // pairs whose contacts changed since the last delivery
+  bool stepping_ = false;  // inside Box2D's step: the world is locked
+  std::unique_ptr<ContactEvents> contacts_;
   std::vector<Joint2D*> broken_;
 };
 

@@ -253,7 +253,7 @@ TEST_F(PhysicsTest, DistanceAndSpringJointsKeepTheirLengths) {
 }
 
 TEST_F(PhysicsTest, SliderJointKeepsItsAxisLimitsAndMotor) {
-  enum Setup { Free, Limited, Motor, LimitsSetLive };
+  enum Setup { Free, Limited, Motor, LimitsSetLive, AngleSetLive };
   struct Case {
     const char* name;
     float angle;
@@ -266,6 +266,9 @@ TEST_F(PhysicsTest, SliderJointKeepsItsAxisLimitsAndMotor) {
       {"stopped by its lower limit", 90, Limited, -1.0f},
       {"lifted by its motor at 0.5 m/s", 90, Motor, 1.0f},
       {"limits set on the live joint hold at once", 0, LimitsSetLive, 0.5f},
+      // Held on a level axis for 10 steps, then dropping along the new one for 90:
+      // 9.81 dt^2 90 91 / 2 = 16.07 m.
+      {"an angle set on the live joint turns its axis at once", 90, AngleSetLive, -16.07f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -277,7 +280,7 @@ TEST_F(PhysicsTest, SliderJointKeepsItsAxisLimitsAndMotor) {
     auto* rb = box->AddComponent<Rigidbody2D>();
     box->AddComponent<BoxCollider2D>();
     auto* slider = box->AddComponent<SliderJoint2D>();
-    slider->SetAngle(c.angle);
+    slider->SetAngle(c.setup == AngleSetLive ? 0 : c.angle);
     if (c.setup == Limited) {
       slider->SetUseLimits(true);
       slider->SetLimits({-1, 1});
@@ -291,9 +294,14 @@ TEST_F(PhysicsTest, SliderJointKeepsItsAxisLimitsAndMotor) {
       ASSERT_NEAR(slider->jointTranslation(), 0.2f, 1e-3f);
       slider->SetLimits({-0.5f, 0.5f});
       slider->SetUseLimits(true);
+    } else if (c.setup == AngleSetLive) {
+      fresh.RunFrames(10);
+      ASSERT_NEAR(box->transform()->position().y, 2, 1e-3f) << "a level axis holds it up";
+      slider->SetAngle(c.angle);
+      EXPECT_TRUE(slider->inWorld());
     }
     rb->AddTorque(5, ForceMode2D::Impulse);  // the slider never lets it turn
-    fresh.RunFrames(c.setup == LimitsSetLive ? 90 : 100);
+    fresh.RunFrames(c.setup == LimitsSetLive || c.setup == AngleSetLive ? 90 : 100);
     EXPECT_NEAR(slider->jointTranslation(), c.translation, 0.05f);
     Vec2 axis{std::cos(c.angle * kDeg2Rad), std::sin(c.angle * kDeg2Rad)};
     Vec2 moved = box->transform()->position().xy() - Vec2{1, 2};
