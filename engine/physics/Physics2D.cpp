@@ -172,6 +172,9 @@ void Physics2D::TeleportBody(Rigidbody2D* rb) {
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
   }
   rb->syncedVersion_ = ChainVersion(t, nullptr);
+  // Something above it may have moved to another parent: the bodies above
+  // decide the order their poses are written in after a step.
+  rb->depth_ = BodyDepth(rb);
   rb->KeepPreviousPose();  // a teleport is drawn where it lands, not on the way
   // The object's scale may have changed the shapes.
   for (Collider2D* c : colliders_)
@@ -192,9 +195,11 @@ void Physics2D::SyncAfterStep() {
       rb->rotateTarget_.reset();
     }
     if (!rb->constraintJoints_.empty()) HoldFrozenAxes(*rb);
-    if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    if (!b->IsEnabled()) continue;
+    // A body inside a body is written even asleep or static: writing its
+    // parent's pose moves its Transform, which must come back to its own.
     if (rb->depth_ > 0) nested.push_back(rb);
-    else WritePose(*rb);
+    else if (b->GetType() != b2_staticBody && b->IsAwake()) WritePose(*rb);
   }
   // Bodies inside bodies are written after their parents, outermost first.
   std::stable_sort(nested.begin(), nested.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; });
