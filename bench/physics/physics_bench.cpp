@@ -9,6 +9,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/object/App.h"
+#include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Decompose.h"
 #include "engine/physics/Physics2D.h"
@@ -36,9 +37,12 @@ struct Result {
   int awake;
 };
 
-Result RunEngine() {
+// The engine's scene; optionally every body interpolated (frames of 1/60 s
+// over the 0.02 s step, 720 frames for the same 600 steps) and a wind zone
+// over the falling circles.
+Result RunEngine(bool interpolated = false, bool wind = false) {
   pt::AppConfig config;
-  config.headlessFrameTime = kStep;
+  config.headlessFrameTime = interpolated ? 1.0 / 60 : kStep;
   config.logToStderr = false;
   pt::App app(config);
   pt::InstallContent(app);
@@ -50,18 +54,31 @@ Result RunEngine() {
       [&](float x, float y) {
         auto* go = app.CreateGameObject("Box");
         go->transform()->SetPosition({x, y});
-        go->AddComponent<pt::Rigidbody2D>();
+        auto* rb = go->AddComponent<pt::Rigidbody2D>();
+        if (interpolated) rb->SetInterpolation(pt::RigidbodyInterpolation2D::Interpolate);
         go->AddComponent<pt::BoxCollider2D>();
       },
       [&](float x, float y) {
         auto* go = app.CreateGameObject("Ball");
         go->transform()->SetPosition({x, y});
-        go->AddComponent<pt::Rigidbody2D>();
+        auto* rb = go->AddComponent<pt::Rigidbody2D>();
+        if (interpolated) rb->SetInterpolation(pt::RigidbodyInterpolation2D::Interpolate);
         go->AddComponent<pt::CircleCollider2D>()->SetRadius(kRadius);
       });
+  if (wind) {
+    auto* zone = app.CreateGameObject("Wind");
+    zone->transform()->SetPosition({0, 28});
+    auto* box = zone->AddComponent<pt::BoxCollider2D>();
+    box->SetSize({20, 12});
+    box->SetIsTrigger(true);
+    auto* fan = zone->AddComponent<pt::AreaEffector2D>();
+    fan->forceAngle = 90;
+    fan->forceMagnitude = 5;
+    fan->drag = 0.5f;
+  }
   app.Frame();  // Start() and the first step happen outside the timing
   auto t0 = Clock::now();
-  app.RunFrames(kSteps);
+  app.RunFrames(interpolated ? kSteps * 6 / 5 : kSteps);
   double s = std::chrono::duration<double>(Clock::now() - t0).count();
   int awake = 0;
   for (const b2Body* b = app.GetService<pt::Physics2D>().world().GetBodyList(); b; b = b->GetNext())
@@ -135,6 +152,25 @@ void BM_PyramidAndCircles_Ratio(benchmark::State& state) {
   state.counters["ratio"] = engine / raw;
 }
 
+// The same 600 steps with every body interpolated and drawn at 60 Hz (no
+// renderer: the cost of placing and restoring the drawn poses), and with a
+// wind zone over the circles. Compare with BM_PyramidAndCircles_Engine.
+void BM_PyramidAndCircles_Interpolated(benchmark::State& state) {
+  for (auto _ : state) {
+    Result r = RunEngine(true, false);
+    state.SetIterationTime(r.seconds);
+    state.counters["awake"] = r.awake;
+  }
+}
+
+void BM_PyramidAndCircles_Wind(benchmark::State& state) {
+  for (auto _ : state) {
+    Result r = RunEngine(false, true);
+    state.SetIterationTime(r.seconds);
+    state.counters["awake"] = r.awake;
+  }
+}
+
 // Splitting a cut-ground outline of 2,000 points into convex pieces (a
 // PolygonCollider2D rebuild); goal: well under a frame (16 ms).
 void BM_DecomposeGroundOutline(benchmark::State& state) {
@@ -150,6 +186,8 @@ BENCHMARK(BM_DecomposeGroundOutline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidAndCircles_Engine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PyramidAndCircles_Box2D)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PyramidAndCircles_Ratio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PyramidAndCircles_Interpolated)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PyramidAndCircles_Wind)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -21,6 +21,12 @@ class Time {
   float timeScale() const { return static_cast<float>(timeScale_); }
   float maximumDeltaTime() const { return static_cast<float>(maximumDeltaTime_); }
   bool inFixedStep() const { return inFixedStep_; }
+  // How far the clock is into the next fixed step, 0..1 (the accumulator
+  // over fixedDeltaTime): where interpolated bodies are drawn between steps.
+  float fixedStepFraction() const {
+    double f = accumulator_ / fixedDeltaTime_;
+    return static_cast<float>(f < 0 ? 0 : f > 1 ? 1 : f);
+  }
 
   void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
   void SetFixedDeltaTime(float s) { if (s > 0) fixedDeltaTime_ = s; }

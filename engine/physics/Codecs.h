@@ -4,7 +4,9 @@
 
 #include "engine/content/Fields.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Types.h"
+#include "engine/physics/WheelJoint2D.h"
 
 namespace pt {
 
@@ -19,6 +21,12 @@ template <> struct EnumNames<CapsuleDirection2D> {
 };
 template <> struct EnumNames<ForceMode2D> {
   static constexpr std::pair<const char*, int> values[] = {{"Force", 0}, {"Impulse", 1}};
+};
+template <> struct EnumNames<RigidbodyInterpolation2D> {
+  static constexpr std::pair<const char*, int> values[] = {{"None", 0}, {"Interpolate", 1}, {"Extrapolate", 2}};
+};
+template <> struct EnumNames<EffectorSelection2D> {
+  static constexpr std::pair<const char*, int> values[] = {{"Rigidbody", 0}, {"Collider", 1}};
 };
 template <> struct EnumNames<RigidbodyConstraints2D> {
   static constexpr std::pair<const char*, int> values[] = {
@@ -42,6 +50,18 @@ template <> struct FieldCodec<std::optional<PhysicsMaterial2D>> {
 template <> struct FieldCodec<JointAngleLimits2D> {
   static constexpr const char* kind = "angle limits";
   static bool Read(const json& j, JointAngleLimits2D& out, FieldContext& ctx);
+};
+
+// {"min": 0, "max": 2} in metres.
+template <> struct FieldCodec<JointTranslationLimits2D> {
+  static constexpr const char* kind = "translation limits";
+  static bool Read(const json& j, JointTranslationLimits2D& out, FieldContext& ctx);
+};
+
+// {"dampingRatio": 0.7, "frequency": 2, "angle": 90}.
+template <> struct FieldCodec<JointSuspension2D> {
+  static constexpr const char* kind = "suspension";
+  static bool Read(const json& j, JointSuspension2D& out, FieldContext& ctx);
 };
 
 // {"motorSpeed": 90, "maxMotorTorque": 1000}.

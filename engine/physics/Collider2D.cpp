@@ -40,7 +40,9 @@ void Collider2D::OnEnable() { world_->AttachCollider(this); }
 
 void Collider2D::OnDisable() { world_->DetachCollider(this, true); }
 
-void Collider2D::OnTransformParentChanged() { Rebuild(); }
+void Collider2D::OnTransformParentChanged() {
+  if (world_) world_->ColliderParentChanged(this);
+}
 
 void Collider2D::Rebuild() {
   if (world_ && slot_ >= 0) world_->RebuildCollider(this);

@@ -54,6 +54,7 @@ class Collider2D : public Component {
 
  private:
   friend class Physics2D;
+  friend class ContactEvents;
   bool isTrigger_ = false;
   Vec2 offset_;
   float density_ = 1.0f;

@@ -1,12 +1,16 @@
 #include <box2d/box2d.h>
 
 #include "engine/content/Content.h"
+#include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Codecs.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Internal.h"
+#include "engine/physics/Interpolation.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SliderJoint2D.h"
+#include "engine/physics/WheelJoint2D.h"
 
 namespace pt {
 
@@ -90,6 +94,18 @@ bool FieldCodec<JointAngleLimits2D>::Read(const json& j, JointAngleLimits2D& out
   return ReadNumbers(j, {{"min", &out.min}, {"max", &out.max}}, ctx);
 }
 
+bool FieldCodec<JointTranslationLimits2D>::Read(const json& j, JointTranslationLimits2D& out, FieldContext& ctx) {
+  return ReadNumbers(j, {{"min", &out.min}, {"max", &out.max}}, ctx);
+}
+
+bool FieldCodec<JointSuspension2D>::Read(const json& j, JointSuspension2D& out, FieldContext& ctx) {
+  if (!ReadNumbers(j, {{"dampingRatio", &out.dampingRatio}, {"frequency", &out.frequency}, {"angle", &out.angle}},
+                   ctx))
+    return false;
+  if (out.dampingRatio < 0 || out.frequency < 0) return ctx.Fail("dampingRatio and frequency must not be negative");
+  return true;
+}
+
 bool FieldCodec<JointMotor2D>::Read(const json& j, JointMotor2D& out, FieldContext& ctx) {
   return ReadNumbers(j, {{"motorSpeed", &out.motorSpeed}, {"maxMotorTorque", &out.maxMotorTorque}}, ctx);
 }
@@ -132,6 +148,7 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Property("sharedMaterial", &Rigidbody2D::sharedMaterial, &Rigidbody2D::SetSharedMaterial)
       .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity)
       .Property("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::SetAngularVelocity)
+      .Property("interpolation", &Rigidbody2D::interpolation, &Rigidbody2D::SetInterpolation)
       .Method("WakeUp", &Rigidbody2D::WakeUp)
       .Method("Sleep", &Rigidbody2D::Sleep);
 
@@ -178,6 +195,33 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Field("frequency", &SpringJoint2D::frequency)
       .Field("dampingRatio", &SpringJoint2D::dampingRatio);
 
+  auto slider = reg.Register<SliderJoint2D>("SliderJoint2D");
+  JointFields(slider);
+  slider.Property("angle", &SliderJoint2D::angle, &SliderJoint2D::SetAngle)
+      .Property("useLimits", &SliderJoint2D::useLimits, &SliderJoint2D::SetUseLimits)
+      .Property("limits", &SliderJoint2D::limits, &SliderJoint2D::SetLimits)
+      .Property("useMotor", &SliderJoint2D::useMotor, &SliderJoint2D::SetUseMotor)
+      .Property("motor", &SliderJoint2D::motor, &SliderJoint2D::SetMotor);
+
+  auto wheel = reg.Register<WheelJoint2D>("WheelJoint2D");
+  JointFields(wheel);
+  wheel.Property("suspension", &WheelJoint2D::suspension, &WheelJoint2D::SetSuspension)
+      .Property("useMotor", &WheelJoint2D::useMotor, &WheelJoint2D::SetUseMotor)
+      .Property("motor", &WheelJoint2D::motor, &WheelJoint2D::SetMotor)
+      .Property("useLimits", &WheelJoint2D::useLimits, &WheelJoint2D::SetUseLimits)
+      .Property("limits", &WheelJoint2D::limits, &WheelJoint2D::SetLimits);
+
+  reg.Register<AreaEffector2D>("AreaEffector2D")
+      .Field("forceAngle", &AreaEffector2D::forceAngle)
+      .Field("useGlobalAngle", &AreaEffector2D::useGlobalAngle)
+      .Field("forceMagnitude", &AreaEffector2D::forceMagnitude)
+      .Field("forceVariation", &AreaEffector2D::forceVariation)
+      .Field("drag", &AreaEffector2D::drag)
+      .Field("angularDrag", &AreaEffector2D::angularDrag)
+      .Field("useColliderMask", &AreaEffector2D::useColliderMask)
+      .Field("colliderMask", &AreaEffector2D::colliderMask)
+      .Field("forceTarget", &AreaEffector2D::forceTarget);
+
   auto fixed = reg.Register<FixedJoint2D>("FixedJoint2D");
   JointFields(fixed);
   fixed.Field("frequency", &FixedJoint2D::frequency).Field("dampingRatio", &FixedJoint2D::dampingRatio);
@@ -186,7 +230,8 @@ void RegisterTypes(ComponentRegistry& reg) {
 }  // namespace
 
 void InstallPhysics(App& app) {
-  app.AddService<Physics2D>(app);
+  auto& physics = app.AddService<Physics2D>(app);
+  app.AddService<PhysicsInterpolation>(physics);
   RegisterTypes(app.GetService<ComponentRegistry>());
 }
 
@@ -203,10 +248,24 @@ Color DebugColor(DebugShapeKind kind) {
   return Color::White();
 }
 
+namespace {
+// Where a body is drawn: interpolated bodies are shown at their drawn pose
+// while the world is being drawn, so the overlay sits on the sprites.
+b2Transform DrawnTransform(const b2Body* body) {
+  auto* rb = reinterpret_cast<const Rigidbody2D*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+  b2Transform xf = body->GetTransform();
+  if (rb && rb->body() == body) {
+    Vec2 p = rb->drawnPosition();
+    xf.Set(B(p), rb->drawnRotation() * kDeg2Rad);
+  }
+  return xf;
+}
+}  // namespace
+
 DebugGeometry Physics2D::CollectDebugGeometry() const {
   DebugGeometry g;
   for (const b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
-    const b2Transform& xf = body->GetTransform();
+    const b2Transform xf = DrawnTransform(body);
     DebugShapeKind bodyKind = body->GetType() == b2_staticBody      ? DebugShapeKind::Static
                               : body->GetType() == b2_kinematicBody ? DebugShapeKind::Kinematic
                               : body->IsAwake()                     ? DebugShapeKind::Dynamic
@@ -237,8 +296,13 @@ DebugGeometry Physics2D::CollectDebugGeometry() const {
   for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
     if (j->GetUserData().pointer == 0) continue;  // the bodies' own axis locks
     // A joint held by the world starts at its anchor, not at the world's origin.
-    Vec2 a = j->GetBodyA() == ground_ ? V(j->GetAnchorA()) : V(j->GetBodyA()->GetPosition());
-    g.joints.push_back({a, V(j->GetAnchorA()), V(j->GetAnchorB()), V(j->GetBodyB()->GetPosition())});
+    b2Body* bodyA = j->GetBodyA();
+    b2Body* bodyB = j->GetBodyB();
+    b2Transform xa = DrawnTransform(bodyA), xb = DrawnTransform(bodyB);
+    Vec2 anchorA = V(b2Mul(xa, bodyA->GetLocalPoint(j->GetAnchorA())));
+    Vec2 anchorB = V(b2Mul(xb, bodyB->GetLocalPoint(j->GetAnchorB())));
+    Vec2 a = bodyA == ground_ ? anchorA : V(xa.p);
+    g.joints.push_back({a, anchorA, anchorB, V(xb.p)});
   }
   return g;
 }

@@ -16,6 +16,16 @@ std::uint64_t ChainVersion(const Transform* t, const Transform* stop) {
   return sum;
 }
 
+void SetWorldPose(Transform& t, Vec2 p, float degrees) {
+  if (!t.parent()) {
+    t.SetLocalPosition({p, t.localPosition().z});
+    t.SetLocalRotationZ(degrees);
+  } else {
+    t.SetPosition({p, t.position().z});
+    t.SetRotationZ(degrees);
+  }
+}
+
 bool SameAffine(const Affine2& a, const Affine2& b) {
   auto near = [](float x, float y) { return std::fabs(x - y) <= 1e-4f * (1.0f + std::fabs(x)); };
   return near(a.a, b.a) && near(a.b, b.b) && near(a.c, b.c) && near(a.d, b.d) && near(a.tx, b.tx) &&

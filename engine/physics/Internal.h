@@ -53,6 +53,22 @@ b2AABB AabbOfSweep(Vec2 from, Vec2 to, float radius);
 std::vector<Collider2D*> OverlapShape(const b2World& world, const b2AABB& box, const b2Shape& shape,
                                       const std::function<bool(const b2Fixture*)>& accept);
 
+// The part every joint definition shares: which body is which (Box2D's body
+// A is the connected body or the ground, B the joint's own), where the
+// anchors sit on each, whether the two bodies still collide.
+template <class Def, class Bodies> Def AnchoredDef(const Bodies& b, bool collide) {
+  Def def;
+  def.bodyA = b.connected;
+  def.bodyB = b.own;
+  def.localAnchorA = b.connected->GetLocalPoint(B(b.connectedAnchor));
+  def.localAnchorB = b.own->GetLocalPoint(B(b.ownAnchor));
+  def.collideConnected = collide;
+  return def;
+}
+
+// Puts a Transform at a world position and angle (degrees), keeping its z.
+void SetWorldPose(Transform& t, Vec2 p, float degrees);
+
 struct CastResult {
   Vec2 point, normal;
   float along;

@@ -23,10 +23,23 @@ void Joint2D::OnEnable() {
 void Joint2D::OnDisable() { world_->RemoveJoint(this); }
 
 void Joint2D::Recreate() {
+  configured_ = false;
   if (!world_ || !isActiveAndEnabled()) return;
   world_->RemoveJoint(this);
   connectedWasSet_ = false;
   world_->AddJoint(this);
+}
+
+void Joint2D::Remake() {
+  if (!world_ || !isActiveAndEnabled() || !joint_) return;
+  world_->RemoveJoint(this);
+  world_->AddJoint(this);
+  world_->CreatePendingJoints();  // at once, not at the next step
+}
+
+float Joint2D::ReferenceAngle(const Bodies& b) {
+  if (b.configure) referenceAngle_ = b.own->GetAngle() - b.connected->GetAngle();
+  return referenceAngle_;
 }
 
 b2World& Joint2D::box2d() const { return world_->world(); }
@@ -37,25 +50,11 @@ Vec2 Joint2D::reactionForce() const { return joint_ ? lastForce_ : Vec2{}; }
 
 float Joint2D::reactionTorque() const { return joint_ ? lastTorque_ : 0.0f; }
 
-namespace {
-// The part every joint definition shares: which body is which, where the
-// anchors sit on each, whether the two bodies still collide.
-template <class Def> Def AnchoredDef(const Joint2D::Bodies& b, bool collide) {
-  Def def;
-  def.bodyA = b.connected;
-  def.bodyB = b.own;
-  def.localAnchorA = b.connected->GetLocalPoint(B(b.connectedAnchor));
-  def.localAnchorB = b.own->GetLocalPoint(B(b.ownAnchor));
-  def.collideConnected = collide;
-  return def;
-}
-}  // namespace
-
 // Box2D's body A is the connected body (or the ground), B the joint's own.
 
 b2Joint* HingeJoint2D::Create(const Bodies& b) {
   auto def = AnchoredDef<b2RevoluteJointDef>(b, enableCollision);
-  def.referenceAngle = b.own->GetAngle() - b.connected->GetAngle();
+  def.referenceAngle = ReferenceAngle(b);
   def.enableLimit = useLimits_;
   def.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;
   def.upperAngle = std::max(limits_.min, limits_.max) * kDeg2Rad;
@@ -93,7 +92,8 @@ b2DistanceJointDef DistanceDef(const Joint2D::Bodies& b, bool collide) {
 }  // namespace
 
 b2Joint* DistanceJoint2D::Create(const Bodies& b) {
-  if (autoConfigureDistance) distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
+  if (autoConfigureDistance && b.configure)
+    distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
   b2DistanceJointDef def = DistanceDef(b, enableCollision);
   def.length = distance;
   def.maxLength = distance;
@@ -103,7 +103,8 @@ b2Joint* DistanceJoint2D::Create(const Bodies& b) {
 }
 
 b2Joint* SpringJoint2D::Create(const Bodies& b) {
-  if (autoConfigureDistance) distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
+  if (autoConfigureDistance && b.configure)
+    distance = std::max((b.ownAnchor - b.connectedAnchor).Length(), b2_linearSlop);
   b2DistanceJointDef def = DistanceDef(b, enableCollision);
   def.length = distance;
   if (frequency > 0) {
@@ -118,7 +119,7 @@ b2Joint* SpringJoint2D::Create(const Bodies& b) {
 
 b2Joint* FixedJoint2D::Create(const Bodies& b) {
   auto def = AnchoredDef<b2WeldJointDef>(b, enableCollision);
-  def.referenceAngle = b.own->GetAngle() - b.connected->GetAngle();
+  def.referenceAngle = ReferenceAngle(b);
   if (frequency > 0) b2AngularStiffness(def.stiffness, def.damping, frequency, dampingRatio, b.connected, b.own);
   return box2d().CreateJoint(&def);
 }

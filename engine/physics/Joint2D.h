@@ -23,8 +23,18 @@ struct JointAngleLimits2D {
   bool operator==(const JointAngleLimits2D&) const = default;
 };
 
+// Translation limits of a slider or a wheel's axle, metres along the axis
+// from where the joint was made.
+struct JointTranslationLimits2D {
+  float min = 0;
+  float max = 0;
+  bool operator==(const JointTranslationLimits2D&) const = default;
+};
+
+// A joint's motor. Turning joints: motorSpeed in degrees per second,
+// maxMotorTorque in N m; SliderJoint2D: metres per second and newtons.
 struct JointMotor2D {
-  float motorSpeed = 0;       // degrees per second
+  float motorSpeed = 0;
   float maxMotorTorque = 10000;
   bool operator==(const JointMotor2D&) const = default;
 };
@@ -45,8 +55,11 @@ class Joint2D : public Component {
   float reactionTorque() const;
   bool inWorld() const { return joint_ != nullptr; }
   b2Joint* joint() const { return joint_; }
-  // Drops and makes the joint again: call after changing the public fields of
-  // a live joint (bodies, anchors, distances).
+  // Drops and makes the joint again, taking the auto-configured values (the
+  // connected anchor, the reference angle, a distance) anew: call after
+  // changing the public fields of a live joint (bodies, anchors, distances).
+  // A joint that Box2D loses (one of its bodies was switched off, or moved
+  // between parents) is made again by itself and keeps them.
   void Recreate();
 
   void Awake() override;
@@ -58,6 +71,9 @@ class Joint2D : public Component {
     b2Body* connected;
     Vec2 ownAnchor;        // world
     Vec2 connectedAnchor;  // world
+    // First made for these bodies: auto-configured values are taken now;
+    // otherwise the joint is made again and keeps those it took.
+    bool configure = true;
   };
 
  protected:
@@ -65,6 +81,12 @@ class Joint2D : public Component {
   virtual b2Joint* Create(const Bodies& b) = 0;
   // Re-applies changed settings to the live joint.
   virtual void Apply() {}
+  // Makes the live joint again for a setting Box2D fixes at creation (an
+  // axis), keeping the configured anchors and reference angle.
+  void Remake();
+  // The own body's angle minus the connected one's (radians) when the joint
+  // was first made for these bodies.
+  float ReferenceAngle(const Bodies& b);
   b2World& box2d() const;
 
  private:
@@ -74,6 +96,10 @@ class Joint2D : public Component {
   bool connectedWasSet_ = false;  // a connected body was given (and may since have died)
   bool pending_ = false;
   bool warned_ = false;  // told the log it has no body to hold
+  bool configured_ = false;        // made at least once; what it took is kept
+  bool configuredToWorld_ = false;  // ... for the world
+  Ref<Rigidbody2D> configuredWith_;  // ... for this connected body
+  float referenceAngle_ = 0;
   Vec2 lastForce_;
   float lastTorque_ = 0;
 };

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "engine/object/App.h"
+#include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactEvents.h"
 #include "engine/physics/Internal.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -20,9 +22,11 @@ using namespace physics_detail;
 class Physics2D::Listener : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
  public:
   explicit Listener(Physics2D& w) : world_(w) {}
-  void BeginContact(b2Contact* c) override { world_.BeginContact(c); }
-  void EndContact(b2Contact* c) override { world_.EndContact(c); }
-  void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override { world_.PostSolve(c, impulse); }
+  void BeginContact(b2Contact* c) override { world_.contacts_->BeginContact(c); }
+  void EndContact(b2Contact* c) override { world_.contacts_->EndContact(c); }
+  void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override {
+    world_.contacts_->PostSolve(c, impulse);
+  }
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     const Collider2D* ca = ColliderOf(a);
     const Collider2D* cb = ColliderOf(b);
@@ -35,45 +39,8 @@ class Physics2D::Listener : public b2ContactListener, public b2ContactFilter, pu
   Physics2D& world_;
 };
 
-struct Physics2D::Pair {
-  Ref<Collider2D> a, b;  // a has the lower id
-  Collider2D* rawA = nullptr;
-  Collider2D* rawB = nullptr;
-  std::uint64_t key = 0;
-  int touching = 0;  // touching Box2D contacts between the two
-  bool trigger = false;
-  bool reported = false;  // Enter delivered and Exit not yet
-  bool dirty = false;
-  std::uint64_t enteredAtStep = ~0ull;
-  Vec2 impactVelocity;  // b's velocity minus a's when they met
-  // The impulses of the step a contact was last solved in (Box2D keeps none
-  // for a contact first solved by its time-of-impact pass).
-  struct Record {
-    b2Contact* contact;
-    std::uint64_t step = 0;
-    float normal[b2_maxManifoldPoints] = {};
-    float tangent[b2_maxManifoldPoints] = {};
-  };
-  std::vector<Record> contacts;
-  int orderSlot = -1;
-};
-
-enum EventKind { kEnter, kStay, kExit };
-
-struct Physics2D::Event {
-  EventKind kind;
-  bool trigger;
-  Ref<Collider2D> a, b;
-  Vec2 relative;  // b's velocity minus a's
-  std::size_t first = 0, count = 0;  // points: `count` seen from a, then `count` seen from b
-};
-
-struct Physics2D::Batch {
-  std::vector<Event> events;
-  std::vector<ContactPoint2D> points;
-};
-
 Physics2D::Physics2D(App& app) : app_(app) {
+  contacts_ = std::make_unique<ContactEvents>(stepCount_);
   world_ = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
   listener_ = std::make_unique<Listener>(*this);
   world_->SetContactListener(listener_.get());
@@ -133,18 +100,27 @@ bool Physics2D::ShouldCollide(const Collider2D* a, const Collider2D* b) const {
 
 void Physics2D::OnFixedStep(App& app) { Simulate(app.time().fixedDeltaTime()); }
 
+bool Physics2D::Locked(const char* what) const {
+  if (!stepping_) return false;
+  // Box2D's callbacks only take notes; nothing may change the world there.
+  app_.log().Error("physics: {} while the world steps (refused)", what);
+  return true;
+}
+
 void Physics2D::Simulate(float dt) {
-  if (!(dt > 0)) return;
+  if (!(dt > 0) || Locked("a step")) return;
   SyncBeforeStep(dt);
+  ApplyEffectors(dt);
+  // Interpolated bodies are drawn from here to where the step takes them.
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->interpolation_ != RigidbodyInterpolation2D::None) rb->KeepPreviousPose();
   ++stepCount_;  // the step's contacts are stamped with its number
   stepping_ = true;
   world_->Step(dt, velocityIterations, positionIterations);
   stepping_ = false;
   SyncAfterStep();
   BreakJoints(dt);
-  Batch batch;
-  CollectEvents(batch);
-  Deliver(batch);
+  contacts_->DeliverStep();
 }
 
 void Physics2D::SyncBeforeStep(float dt) {
@@ -186,6 +162,7 @@ void Physics2D::SyncBeforeStep(float dt) {
 }
 
 void Physics2D::TeleportBody(Rigidbody2D* rb) {
+  if (Locked("moving a body")) return;
   Transform* t = rb->transform();
   b2Body* b = rb->body_;
   Vec2 p = t->position().xy();
@@ -195,6 +172,10 @@ void Physics2D::TeleportBody(Rigidbody2D* rb) {
     if (b->GetType() != b2_staticBody) b->SetAwake(true);
   }
   rb->syncedVersion_ = ChainVersion(t, nullptr);
+  // Something above it may have moved to another parent: the bodies above
+  // decide the order their poses are written in after a step.
+  rb->depth_ = BodyDepth(rb);
+  rb->KeepPreviousPose();  // a teleport is drawn where it lands, not on the way
   // The object's scale may have changed the shapes.
   for (Collider2D* c : colliders_)
     if (c->host_ == rb && !SameAffine(ObjectToBody(c), c->builtWith_)) RebuildCollider(c);
@@ -214,9 +195,11 @@ void Physics2D::SyncAfterStep() {
       rb->rotateTarget_.reset();
     }
     if (!rb->constraintJoints_.empty()) HoldFrozenAxes(*rb);
-    if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+    if (!b->IsEnabled()) continue;
+    // A body inside a body is written even asleep or static: writing its
+    // parent's pose moves its Transform, which must come back to its own.
     if (rb->depth_ > 0) nested.push_back(rb);
-    else WritePose(*rb);
+    else if (b->GetType() != b2_staticBody && b->IsAwake()) WritePose(*rb);
   }
   // Bodies inside bodies are written after their parents, outermost first.
   std::stable_sort(nested.begin(), nested.end(), [](auto* a, auto* b) { return a->depth_ < b->depth_; });
@@ -225,16 +208,7 @@ void Physics2D::SyncAfterStep() {
 }
 
 void Physics2D::WritePose(Rigidbody2D& rb) {
-  Transform* t = rb.transform();
-  Vec2 p = V(rb.body_->GetPosition());
-  float degrees = rb.body_->GetAngle() * kRad2Deg;
-  if (!t->parent()) {
-    t->SetLocalPosition({p, t->localPosition().z});
-    t->SetLocalRotationZ(degrees);
-  } else {
-    t->SetPosition({p, t->position().z});
-    t->SetRotationZ(degrees);
-  }
+  SetWorldPose(*rb.transform(), V(rb.body_->GetPosition()), rb.body_->GetAngle() * kRad2Deg);
 }
 
 // The freezing joints are soft like every Box2D joint; the frozen coordinates
@@ -287,6 +261,7 @@ void Physics2D::BreakJoints(float dt) {
 // ---------------------------------------------------------------- bodies
 
 void Physics2D::AddBody(Rigidbody2D* rb) {
+  if (Locked("adding a body")) return;
   Transform* t = rb->transform();
   b2BodyDef def;
   def.position = B(t->position().xy());
@@ -295,10 +270,9 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
   rb->body_ = world_->CreateBody(&def);
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
-  rb->depth_ = 0;
-  for (Transform* p = t->parent(); p; p = p->parent())
-    if (auto* above = p->gameObject()->GetComponent<Rigidbody2D>(); above && above->isActiveAndEnabled()) ++rb->depth_;
+  rb->depth_ = BodyDepth(rb);
   rb->ApplySettings();
+  rb->KeepPreviousPose();
   rb->syncedVersion_ = ChainVersion(t, nullptr);
   RehostCollidersUnder(rb);
   rb->ApplyMass();
@@ -306,6 +280,7 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
 
 void Physics2D::RemoveBody(Rigidbody2D* rb) {
   if (!rb->body_) return;
+  if (Locked("removing a body")) return;
   std::vector<Collider2D*> hosted;
   for (Collider2D* c : colliders_)
     if (c->host_ == rb) hosted.push_back(c);
@@ -330,14 +305,33 @@ void Physics2D::RemoveBody(Rigidbody2D* rb) {
 }
 
 void Physics2D::BodyParentChanged(Rigidbody2D* rb) {
-  // Simplest correct answer: take the body out and put it back, which
-  // re-homes every collider around it.
-  Vec2 v = V(rb->body_->GetLinearVelocity());
-  float w = rb->body_->GetAngularVelocity();
-  RemoveBody(rb);
-  AddBody(rb);
-  rb->body_->SetLinearVelocity(B(v));
-  rb->body_->SetAngularVelocity(w);
+  // The body stays, with its velocities, contacts and joints (a ragdoll limb
+  // or an editor item moved between parents): only what depends on the
+  // hierarchy is brought up to date, and a pose the move changed is taken.
+  for (Rigidbody2D* inner : rb->GetComponentsInChildren<Rigidbody2D>())
+    if (inner->body_) inner->depth_ = BodyDepth(inner);
+  RehostCollidersUnder(rb);
+  TeleportBody(rb);
+}
+
+int Physics2D::BodyDepth(const Rigidbody2D* rb) {
+  int depth = 0;
+  for (Transform* p = rb->transform()->parent(); p; p = p->parent())
+    if (auto* above = p->gameObject()->GetComponent<Rigidbody2D>(); above && above->isActiveAndEnabled()) ++depth;
+  return depth;
+}
+
+void Physics2D::ColliderParentChanged(Collider2D* c) {
+  if (c->slot_ < 0) return;
+  // Rebuilt only when its body or its shape in that body changed, so that a
+  // body moved between parents keeps its contacts.
+  if (FindHost(c) != c->host_ || !SameAffine(ObjectToBody(c), c->builtWith_)) {
+    RebuildCollider(c);
+  } else if (c->ownBody_) {
+    Transform* t = c->transform();
+    c->ownBody_->SetTransform(B(t->position().xy()), t->rotationZ() * kDeg2Rad);
+  }
+  c->syncedVersion_ = ChainVersion(c->transform(), c->host_ ? c->host_->transform() : nullptr);
 }
 
 void Physics2D::RehostCollidersUnder(Rigidbody2D* rb) {
@@ -366,6 +360,7 @@ Affine2 Physics2D::ObjectToBody(const Collider2D* c) const {
 }
 
 void Physics2D::AttachCollider(Collider2D* c) {
+  if (Locked("adding a collider")) return;
   c->id_ = nextColliderId_++;
   c->slot_ = static_cast<int>(colliders_.size());
   colliders_.push_back(c);
@@ -375,6 +370,7 @@ void Physics2D::AttachCollider(Collider2D* c) {
 
 void Physics2D::DetachCollider(Collider2D* c, bool sendExits) {
   if (c->slot_ < 0) return;
+  if (Locked("removing a collider")) return;
   Rigidbody2D* host = c->host_;
   DestroyFixtures(c);
   auto idx = static_cast<std::size_t>(c->slot_);
@@ -385,13 +381,12 @@ void Physics2D::DetachCollider(Collider2D* c, bool sendExits) {
   c->host_ = nullptr;
   RefreshMass(host);
   if (sendExits && !app_.shuttingDown()) {
-    Batch batch;
-    CollectExitsOf(c, batch);
-    Deliver(batch);
+    contacts_->DeliverExitsOf(c);
   }
 }
 
 void Physics2D::RebuildCollider(Collider2D* c) {
+  if (Locked("rebuilding a collider")) return;
   Rigidbody2D* oldHost = c->host_;
   DestroyFixtures(c);
   c->host_ = nullptr;
@@ -476,6 +471,20 @@ void Physics2D::ApplyMaterial(Collider2D* c) {
   }
 }
 
+// ---------------------------------------------------------------- effectors
+
+void Physics2D::AddEffector(AreaEffector2D* e) {
+  if (std::find(effectors_.begin(), effectors_.end(), e) == effectors_.end()) effectors_.push_back(e);
+}
+
+void Physics2D::RemoveEffector(AreaEffector2D* e) { std::erase(effectors_, e); }
+
+void Physics2D::ApplyEffectors(float dt) {
+  if (effectors_.empty()) return;
+  auto effectors = effectors_;  // plain forces: nothing runs game code here
+  for (AreaEffector2D* e : effectors) e->Apply(dt);
+}
+
 // ---------------------------------------------------------------- joints
 
 b2Body* Physics2D::groundBody() {
@@ -526,7 +535,14 @@ void Physics2D::CreatePendingJoints() {
     b.own = own->body_;
     b.connected = other ? other->body_ : groundBody();
     b.ownAnchor = j->transform()->TransformPoint(Vec3(j->anchor)).xy();
-    if (j->autoConfigureConnectedAnchor) {
+    // A joint made again for the same bodies (one was switched off and on,
+    // a shape changed) keeps what it took the first time: the connected
+    // anchor, the reference angle, an auto-configured distance.
+    b.configure = !(j->configured_ && (other ? j->configuredWith_.get() == other : j->configuredToWorld_));
+    j->configured_ = true;
+    j->configuredWith_ = other;
+    j->configuredToWorld_ = other == nullptr;
+    if (j->autoConfigureConnectedAnchor && b.configure) {
       b.connectedAnchor = b.ownAnchor;
       j->connectedAnchor = other ? other->transform()->InverseTransformPoint(Vec3(b.ownAnchor)).xy() : b.ownAnchor;
     } else {
@@ -536,216 +552,6 @@ void Physics2D::CreatePendingJoints() {
     j->pending_ = false;
     j->connectedWasSet_ = other != nullptr;
     if (j->joint_) j->joint_->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(j);
-  }
-}
-
-// ---------------------------------------------------------------- contacts
-
-std::uint64_t Physics2D::PairKey(const Collider2D* a, const Collider2D* b) {
-  std::uint64_t x = a->id_, y = b->id_;
-  return x < y ? (x << 32 | y) : (y << 32 | x);
-}
-
-void Physics2D::BeginContact(b2Contact* contact) {
-  Collider2D* ca = ColliderOf(contact->GetFixtureA());
-  Collider2D* cb = ColliderOf(contact->GetFixtureB());
-  if (!ca || !cb || ca == cb) return;
-  auto& slot = pairs_[PairKey(ca, cb)];
-  if (!slot) {
-    slot = std::make_unique<Pair>();
-    if (cb->id_ < ca->id_) std::swap(ca, cb);
-    slot->a = ca;
-    slot->b = cb;
-    slot->rawA = ca;
-    slot->rawB = cb;
-    slot->key = PairKey(ca, cb);
-  }
-  Pair& p = *slot;
-  if (p.touching++ == 0) {
-    p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    if (!p.reported) p.impactVelocity = VelocityOf(p.rawB) - VelocityOf(p.rawA);
-  }
-  if (!contact->GetFixtureA()->IsSensor() && !contact->GetFixtureB()->IsSensor()) p.contacts.push_back({contact});
-  if (!p.dirty) {
-    p.dirty = true;
-    dirty_.push_back(&p);
-  }
-}
-
-void Physics2D::EndContact(b2Contact* contact) {
-  Collider2D* ca = ColliderOf(contact->GetFixtureA());
-  Collider2D* cb = ColliderOf(contact->GetFixtureB());
-  if (!ca || !cb || ca == cb) return;
-  auto it = pairs_.find(PairKey(ca, cb));
-  if (it == pairs_.end()) return;
-  Pair& p = *it->second;
-  if (p.touching > 0) --p.touching;
-  std::erase_if(p.contacts, [contact](const Pair::Record& r) { return r.contact == contact; });
-  if (!p.dirty) {
-    p.dirty = true;
-    dirty_.push_back(&p);
-  }
-}
-
-void Physics2D::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
-  Collider2D* ca = ColliderOf(contact->GetFixtureA());
-  Collider2D* cb = ColliderOf(contact->GetFixtureB());
-  if (!ca || !cb || (!Listens(ca) && !Listens(cb))) return;
-  auto it = pairs_.find(PairKey(ca, cb));
-  if (it == pairs_.end()) return;
-  for (Pair::Record& r : it->second->contacts) {
-    if (r.contact != contact) continue;
-    if (r.step != stepCount_) {
-      r.step = stepCount_;
-      std::fill(std::begin(r.normal), std::end(r.normal), 0.0f);
-      std::fill(std::begin(r.tangent), std::end(r.tangent), 0.0f);
-    }
-    for (int32 i = 0; i < impulse->count && i < b2_maxManifoldPoints; ++i) {
-      r.normal[i] += impulse->normalImpulses[i];
-      r.tangent[i] += impulse->tangentImpulses[i];
-    }
-  }
-}
-
-bool Physics2D::Listens(Collider2D* c) const {
-  GameObject* own = c->gameObject();
-  GameObject* host = c->host_ ? c->host_->gameObject() : nullptr;
-  std::size_t stamp = own->components().size() + (host && host != own ? host->components().size() << 16 : 0);
-  if (stamp != c->listenerCheckedAt_) {
-    c->listenerCheckedAt_ = stamp;
-    c->listens_ = HasMessageTargets(own) || (host && host != own && HasMessageTargets(host));
-  }
-  return c->listens_;
-}
-
-void Physics2D::AddEvent(Batch& batch, int kind, Pair& p, bool withContacts) {
-  if (!p.a || !p.b) return;
-  if (!Listens(p.rawA) && !Listens(p.rawB)) return;
-  Event e{static_cast<EventKind>(kind), p.trigger, p.a, p.b, {}, batch.points.size(), 0};
-  e.relative = kind == kEnter ? p.impactVelocity : VelocityOf(p.rawB) - VelocityOf(p.rawA);
-  if (withContacts && !p.trigger) {
-    std::vector<ContactPoint2D> fromB;
-    for (const Pair::Record& r : p.contacts) {
-      b2Contact* contact = r.contact;
-      if (!contact->IsTouching()) continue;
-      b2WorldManifold wm;
-      contact->GetWorldManifold(&wm);
-      const b2Manifold* m = contact->GetManifold();
-      // Box2D's normal points from fixture A to B; a's view points from b to a.
-      bool aIsFixtureA = ColliderOf(contact->GetFixtureA()) == p.rawA;
-      Vec2 n = aIsFixtureA ? -V(wm.normal) : V(wm.normal);
-      for (int i = 0; i < m->pointCount; ++i) {
-        bool solved = r.step == stepCount_;
-        ContactPoint2D cp{V(wm.points[i]), n, wm.separations[i],
-                          solved ? r.normal[i] : m->points[i].normalImpulse,
-                          solved ? r.tangent[i] : m->points[i].tangentImpulse};
-        batch.points.push_back(cp);
-        cp.normal = -n;
-        fromB.push_back(cp);
-      }
-    }
-    e.count = fromB.size();
-    batch.points.insert(batch.points.end(), fromB.begin(), fromB.end());
-  }
-  batch.events.push_back(std::move(e));
-}
-
-void Physics2D::CollectEvents(Batch& batch) {
-  auto dirty = std::move(dirty_);
-  dirty_.clear();
-  for (Pair* p : dirty) {
-    p->dirty = false;
-    bool now = p->touching > 0;
-    if (!p->reported && now) {
-      p->reported = true;
-      p->enteredAtStep = stepCount_;
-      p->orderSlot = static_cast<int>(pairOrder_.size());
-      pairOrder_.push_back(p);
-      AddEvent(batch, kEnter, *p, true);
-    } else if (p->reported && !now) {
-      AddEvent(batch, kExit, *p, false);
-      p->reported = false;
-      auto idx = static_cast<std::size_t>(p->orderSlot);
-      pairOrder_[idx] = pairOrder_.back();
-      pairOrder_[idx]->orderSlot = p->orderSlot;
-      pairOrder_.pop_back();
-    } else if (!p->reported && !now) {
-      // Met and parted within one step.
-      AddEvent(batch, kEnter, *p, false);
-      AddEvent(batch, kExit, *p, false);
-    }
-    if (!now) pairs_.erase(p->key);
-  }
-  for (Pair* p : pairOrder_) {
-    if (p->enteredAtStep == stepCount_) continue;
-    if (!IsAwake(p->rawA) && !IsAwake(p->rawB)) continue;
-    AddEvent(batch, kStay, *p, true);
-  }
-}
-
-void Physics2D::CollectExitsOf(const Collider2D* c, Batch& batch) {
-  std::vector<Pair*> mine;
-  for (Pair* p : dirty_)
-    if (p->rawA == c || p->rawB == c) mine.push_back(p);
-  std::erase_if(dirty_, [c](Pair* p) { return p->rawA == c || p->rawB == c; });
-  for (Pair* p : mine) {
-    p->dirty = false;
-    if (p->reported) {
-      AddEvent(batch, kExit, *p, false);
-      auto idx = static_cast<std::size_t>(p->orderSlot);
-      pairOrder_[idx] = pairOrder_.back();
-      pairOrder_[idx]->orderSlot = p->orderSlot;
-      pairOrder_.pop_back();
-    }
-    pairs_.erase(p->key);
-  }
-}
-
-void Physics2D::Deliver(Batch& batch) {
-  ++delivering_;
-  for (const Event& e : batch.events) {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
-    if (!a || !b) continue;
-    // A collider switched off by an earlier message gets nothing but its exit.
-    if (e.kind != kExit && (a->slot_ < 0 || b->slot_ < 0)) continue;
-    GameObject* hostA = a->host_ ? a->host_->gameObject() : nullptr;
-    DeliverTo(a->gameObject(), hostA, e, true, batch);
-    if (!e.a || !e.b) continue;
-    GameObject* hostB = b->host_ ? b->host_->gameObject() : nullptr;
-    DeliverTo(b->gameObject(), hostB, e, false, batch);
-  }
-  --delivering_;
-}
-
-void Physics2D::DeliverTo(GameObject* target, GameObject* alsoTarget, const Event& e, bool sideA, const Batch& batch) {
-  Collider2D* self = sideA ? e.a.get() : e.b.get();
-  Collider2D* other = sideA ? e.b.get() : e.a.get();
-  Collision2D col;
-  col.collider = other;
-  col.otherCollider = self;
-  col.rigidbody = other->host_;
-  col.otherRigidbody = self->host_;
-  col.gameObject = other->gameObject();
-  col.transform = other->transform();
-  col.relativeVelocity = sideA ? e.relative : -e.relative;
-  col.contacts = std::span<const ContactPoint2D>(batch.points.data() + e.first + (sideA ? 0 : e.count), e.count);
-  auto targets = Snapshot(target);
-  if (alsoTarget && alsoTarget != target)
-    for (auto& c : Snapshot(alsoTarget)) targets.push_back(c);
-  for (auto& ref : targets) {
-    if (!e.a || !e.b) return;
-    Component* c = ref.get();
-    if (!c) continue;
-    if (e.trigger) {
-      if (e.kind == kEnter) c->OnTriggerEnter2D(other);
-      else if (e.kind == kStay) c->OnTriggerStay2D(other);
-      else c->OnTriggerExit2D(other);
-    } else {
-      if (e.kind == kEnter) c->OnCollisionEnter2D(col);
-      else if (e.kind == kStay) c->OnCollisionStay2D(col);
-      else c->OnCollisionExit2D(col);
-    }
   }
 }
 

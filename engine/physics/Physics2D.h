@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Layers.h"
@@ -30,6 +29,8 @@ class Component;
 class Collider2D;
 class Rigidbody2D;
 class Joint2D;
+class AreaEffector2D;
+class ContactEvents;
 
 class Physics2D : public Service {
  public:
@@ -94,12 +95,16 @@ class Physics2D : public Service {
   friend class Rigidbody2D;
   friend class Collider2D;
   friend class Joint2D;
+  friend class AreaEffector2D;
+  friend class PhysicsInterpolation;
   class Listener;
 
   // Bodies.
   void AddBody(Rigidbody2D* rb);
   void RemoveBody(Rigidbody2D* rb);
   void BodyParentChanged(Rigidbody2D* rb);
+  void ColliderParentChanged(Collider2D* c);
+  static int BodyDepth(const Rigidbody2D* rb);
   void RehostCollidersUnder(Rigidbody2D* rb);
   void RefreshMass(Rigidbody2D* rb);
   void TeleportBody(Rigidbody2D* rb);
@@ -122,27 +127,20 @@ class Physics2D : public Service {
   void JointLost(b2Joint* j);
   b2Body* groundBody();
 
+  // Effectors.
+  void AddEffector(AreaEffector2D* e);
+  void RemoveEffector(AreaEffector2D* e);
+  void ApplyEffectors(float dt);
+
   // Steps.
+  // True (with an error in the log) while Box2D steps: the world must not
+  // change then, as b2World::IsLocked() asserts.
+  bool Locked(const char* what) const;
   void SyncBeforeStep(float dt);
   void SyncAfterStep();
   static void WritePose(Rigidbody2D& rb);
   static void HoldFrozenAxes(Rigidbody2D& rb);
   void BreakJoints(float dt);
-
-  // Contacts.
-  struct Pair;
-  struct Event;
-  struct Batch;
-  static std::uint64_t PairKey(const Collider2D* a, const Collider2D* b);
-  void BeginContact(b2Contact* contact);
-  void EndContact(b2Contact* contact);
-  void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse);
-  void CollectEvents(Batch& batch);
-  void CollectExitsOf(const Collider2D* c, Batch& batch);
-  void AddEvent(Batch& batch, int kind, Pair& pair, bool withContacts);
-  void Deliver(Batch& batch);
-  void DeliverTo(GameObject* target, GameObject* alsoTarget, const Event& e, bool sideA, const Batch& batch);
-  bool Listens(Collider2D* c) const;
 
   // Queries.
   bool Accepts(const b2Fixture* f, LayerMask mask) const;
@@ -157,14 +155,11 @@ class Physics2D : public Service {
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
   std::vector<Joint2D*> joints_;
+  std::vector<AreaEffector2D*> effectors_;
   std::uint32_t nextColliderId_ = 1;
   std::uint64_t stepCount_ = 0;
-  bool stepping_ = false;
-  int delivering_ = 0;
-
-  std::unordered_map<std::uint64_t, std::unique_ptr<Pair>> pairs_;
-  std::vector<Pair*> pairOrder_;   // touching pairs, in the order they began
-  std::vector<Pair*> dirty_;       // pairs whose contacts changed since the last delivery
+  bool stepping_ = false;  // inside Box2D's step: the world is locked
+  std::unique_ptr<ContactEvents> contacts_;
   std::vector<Joint2D*> broken_;
 };
 

@@ -210,6 +210,51 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 worldPoint) const {
   return body_ ? V(body_->GetLinearVelocityFromWorldPoint(B(worldPoint))) : Vec2{};
 }
 
+void Rigidbody2D::SetInterpolation(RigidbodyInterpolation2D mode) {
+  interpolation_ = mode;
+  KeepPreviousPose();
+}
+
+void Rigidbody2D::KeepPreviousPose() {
+  if (!body_) return;
+  previousPosition_ = V(body_->GetPosition());
+  previousAngle_ = body_->GetAngle();
+}
+
+void Rigidbody2D::DrawnPose(float fraction, float dt, Vec2& position, float& radians) const {
+  Vec2 p = V(body_->GetPosition());
+  float a = body_->GetAngle();
+  if (interpolation_ == RigidbodyInterpolation2D::Interpolate) {
+    position = previousPosition_ + (p - previousPosition_) * fraction;
+    radians = previousAngle_ + (a - previousAngle_) * fraction;
+  } else if (interpolation_ == RigidbodyInterpolation2D::Extrapolate) {
+    float ahead = fraction * dt;
+    position = p + V(body_->GetLinearVelocity()) * ahead;
+    radians = a + body_->GetAngularVelocity() * ahead;
+  } else {
+    position = p;
+    radians = a;
+  }
+}
+
+Vec2 Rigidbody2D::drawnPosition() const {
+  if (drawnActive_) return drawnPosition_;
+  if (!body_ || ChainVersion(transform(), nullptr) != syncedVersion_) return transform()->position().xy();
+  Vec2 p;
+  float a;
+  DrawnPose(app().time().fixedStepFraction(), app().time().fixedDeltaTime(), p, a);
+  return p;
+}
+
+float Rigidbody2D::drawnRotation() const {
+  if (drawnActive_) return drawnAngle_ * kRad2Deg;
+  if (!body_ || ChainVersion(transform(), nullptr) != syncedVersion_) return transform()->rotationZ();
+  Vec2 p;
+  float a;
+  DrawnPose(app().time().fixedStepFraction(), app().time().fixedDeltaTime(), p, a);
+  return a * kRad2Deg;
+}
+
 bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
 
 void Rigidbody2D::WakeUp() {

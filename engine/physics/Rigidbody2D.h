@@ -53,6 +53,17 @@ class Rigidbody2D : public Component {
   bool neverSleep() const { return neverSleep_; }
   void SetNeverSleep(bool on);
 
+  // How the body is drawn between physics steps (see Interpolation.h): the
+  // Transform always reads the physics pose; the drawn pose is the one
+  // between the last two steps (Interpolate) or ahead of the last one by its
+  // velocity (Extrapolate).
+  RigidbodyInterpolation2D interpolation() const { return interpolation_; }
+  void SetInterpolation(RigidbodyInterpolation2D mode);
+  // Where the body is drawn this frame (the physics pose without
+  // interpolation): what a camera that follows the body should follow.
+  Vec2 drawnPosition() const;
+  float drawnRotation() const;
+
   // Default material of the colliders that have none of their own.
   std::optional<PhysicsMaterial2D> sharedMaterial() const { return material_; }
   void SetSharedMaterial(std::optional<PhysicsMaterial2D> m);
@@ -94,7 +105,11 @@ class Rigidbody2D : public Component {
 
  private:
   friend class Physics2D;
+  friend class PhysicsInterpolation;
   void ApplyMass();
+  void KeepPreviousPose();
+  // The drawn pose `fraction` of a step of `dt` seconds past the last step.
+  void DrawnPose(float fraction, float dt, Vec2& position, float& radians) const;
   void ApplySettings();
   void RebuildConstraintJoints();
 
@@ -124,6 +139,12 @@ class Rigidbody2D : public Component {
   std::optional<float> rotateTarget_;
   Vec2 velocityBeforeMove_;
   float angularVelocityBeforeMove_ = 0;
+  RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::None;
+  Vec2 previousPosition_;      // the pose before the last step
+  float previousAngle_ = 0;    // radians
+  bool drawnActive_ = false;   // the Transform holds the drawn pose (while drawing)
+  Vec2 drawnPosition_;
+  float drawnAngle_ = 0;
 };
 
 }  // namespace pt

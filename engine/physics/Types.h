@@ -42,6 +42,7 @@ constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) 
 }
 
 enum class ForceMode2D { Force = 0, Impulse = 1 };
+enum class RigidbodyInterpolation2D { None = 0, Interpolate = 1, Extrapolate = 2 };
 enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 

@@ -125,6 +125,24 @@ TEST_F(PhysicsTest, BodiesInsideBodiesMoveOnTheirOwn) {
   EXPECT_NEAR(torso->transform()->position().y, 0.5f, 0.05f);
 }
 
+TEST_F(PhysicsTest, ABodyMovedUnderAMovingBodyWithItsHolderStaysOnItsOwn) {
+  // A limb inside a plain holder object is carried, holder and all, under a
+  // moving carrier body made after it: the limb's body still moves on its own
+  // (here: it floats still), never dragged along by its new parent's motion.
+  physics().SetGravity({0, 0});
+  auto* holder = app.CreateGameObject("Holder");
+  auto* limb = Box("Limb", {0, 5});
+  limb->transform()->SetParent(holder->transform());
+  auto* carrier = Box("Carrier", {-3, 0}, {1, 1}, RigidbodyType2D::Kinematic);
+  carrier->GetComponent<Rigidbody2D>()->SetVelocity({2, 0});
+  Steps(2);
+  holder->transform()->SetParent(carrier->transform());
+  Steps(25);
+  EXPECT_NEAR(carrier->transform()->position().x, -3 + 27 * 0.02f * 2, 1e-3f);
+  EXPECT_NEAR(limb->transform()->position().x, 0, 1e-3f) << "the limb stays where it floats";
+  EXPECT_NEAR(limb->GetComponent<Rigidbody2D>()->position().x, 0, 1e-3f);
+}
+
 TEST_F(PhysicsTest, ColliderWithoutBodyIsStaticAndFollowsItsTransform) {
   auto* wall = app.CreateGameObject("Wall");
   auto* box = wall->AddComponent<BoxCollider2D>();

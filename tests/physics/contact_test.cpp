@@ -166,7 +166,7 @@ TEST_F(PhysicsTest, CreatingAndDestroyingInsideMessagesIsSafe) {
       fresh->AddComponent<Rigidbody2D>();
       fresh->AddComponent<CircleCollider2D>();
     } else {
-      self.app().Destroy(other);  // deferred: it still gets its messages this frame
+      self.app().Destroy(other);  // deferred: it stays in the world, silent, until the frame ends
     }
   };
   Steps(200);
@@ -174,6 +174,85 @@ TEST_F(PhysicsTest, CreatingAndDestroyingInsideMessagesIsSafe) {
   EXPECT_EQ(Count(journal, "CollisionEnter:?"), 0);
   EXPECT_EQ(physics().bodyCount(), 0u) << "every ball landed and was removed";
   EXPECT_EQ(app.FindObjectsOfType<Rigidbody2D>().size(), 0u);
+}
+
+// An object (or a listening component) whose destruction was asked for hears
+// nothing more: no Enter, Stay or Exit, even while it waits for the end of the
+// frame; its living partner still gets one Exit when it goes.
+TEST_F(PhysicsTest, DoomedObjectsAndComponentsGetNoMessages) {
+  enum Doom { PartnerInEnter, PartnerNowInEnter, OwnSecondListenerInEnter, BeforeTheStep };
+  struct Case {
+    const char* name;
+    bool trigger;
+    Doom doom;
+  } cases[] = {
+      {"collision: the first side destroys the second in its Enter", false, PartnerInEnter},
+      {"trigger: the first side destroys the second in its Enter", true, PartnerInEnter},
+      {"collision: destroyed at once in the first side's Enter", false, PartnerNowInEnter},
+      {"trigger: destroyed at once in the first side's Enter", true, PartnerNowInEnter},
+      {"collision: a listener destroys the one after it", false, OwnSecondListenerInEnter},
+      {"trigger: a listener destroys the one after it", true, OwnSecondListenerInEnter},
+      {"collision: destroyed between frames while touching", false, BeforeTheStep},
+      {"trigger: destroyed between frames while inside", true, BeforeTheStep},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App fresh(Config());
+    InstallContent(fresh);
+    InstallPhysics(fresh);
+    // First (lower id, told first) and Second: a ground and a box resting on
+    // it, or a trigger zone and a ball drifting through it.
+    GameObject *first, *second;
+    if (c.trigger) {
+      auto scene = FlyThrough(fresh, {2, 0});
+      first = scene.zone;
+      second = scene.ball;
+    } else {
+      first = fresh.CreateGameObject("Ground");
+      first->transform()->SetPosition({0, -0.5f});
+      first->AddComponent<BoxCollider2D>()->SetSize({40, 1});
+      second = fresh.CreateGameObject("Box");
+      second->transform()->SetPosition({0, 0.6f});
+      second->AddComponent<Rigidbody2D>();
+      second->AddComponent<BoxCollider2D>();
+    }
+    const std::string kind = c.trigger ? "Trigger" : "Collision";
+    std::vector<std::string> firstLog, secondLog, secondLog2;
+    auto* firstListener = Listen(first, firstLog);
+    Listen(second, secondLog);
+    auto* secondListener2 = Listen(second, secondLog2);
+    Ref<GameObject> secondRef(second);
+    if (c.doom == PartnerInEnter || c.doom == PartnerNowInEnter) {
+      firstListener->onMessage = [&, c](MessageLog& self, const std::string& k, GameObject* other) {
+        if (k != kind + "Enter" || !other) return;
+        if (c.doom == PartnerInEnter) self.app().Destroy(other);
+        else self.app().DestroyImmediate(other);
+      };
+    } else if (c.doom == OwnSecondListenerInEnter) {
+      second->GetComponent<MessageLog>()->onMessage = [&](MessageLog& self, const std::string& k, GameObject*) {
+        if (k == kind + "Enter") self.app().Destroy(secondListener2);
+      };
+    } else {
+      ASSERT_TRUE(fresh.RunUntil([&] { return Count(secondLog, kind + "Stay:" + first->name()) >= 2; }, 200));
+      secondLog.clear();
+      secondLog2.clear();
+      firstLog.clear();
+      fresh.Destroy(second);
+    }
+    fresh.RunFrames(c.doom == BeforeTheStep ? 3 : 150);
+
+    if (c.doom == OwnSecondListenerInEnter) {
+      EXPECT_THAT(secondLog, Contains(kind + "Enter:" + first->name())) << "the listener that stays is told";
+      EXPECT_TRUE(secondLog2.empty()) << "the one destroyed before its turn hears nothing, first: "
+                                      << (secondLog2.empty() ? "" : secondLog2.front());
+      continue;
+    }
+    EXPECT_FALSE(secondRef) << "it is gone";
+    EXPECT_TRUE(secondLog.empty()) << "the doomed object hears nothing, first: "
+                                   << (secondLog.empty() ? "" : secondLog.front());
+    EXPECT_TRUE(secondLog2.empty());
+    EXPECT_EQ(Count(firstLog, kind + "Exit:" + (c.trigger ? "Ball" : "Box")), 1) << "its partner sees it leave once";
+  }
 }
 
 TEST_F(PhysicsTest, LayerMatrixLetsIgnoredLayersPassThrough) {

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "Fixture.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/SliderJoint2D.h"
+#include "engine/physics/WheelJoint2D.h"
 #include "engine/content/Template.h"
 #include "engine/physics/Decompose.h"
 
@@ -211,6 +214,84 @@ TEST_F(PhysicsTest, TemplatesNameTheComponentsAndFields) {
   EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("FreezeZ")));
   EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("grip")));
   EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("/components/2/limits/min")));
+}
+
+TEST_F(PhysicsTest, SlidersWheelsEffectorsAndInterpolationComeFromTemplates) {
+  json doc = json::parse(R"({
+    "name": "Kit",
+    "children": [
+      { "name": "Car", "transform": { "position": [0, 2] }, "components": [
+          { "type": "Rigidbody2D", "interpolation": "Interpolate" },
+          { "type": "BoxCollider2D", "size": [2, 0.5] } ] },
+      { "name": "Wheel", "transform": { "position": [0.8, 1.6] }, "components": [
+          { "type": "Rigidbody2D", "interpolation": "Extrapolate" },
+          { "type": "CircleCollider2D", "radius": 0.3 },
+          { "type": "WheelJoint2D", "connectedBody": "#Car",
+            "suspension": { "dampingRatio": 0.5, "frequency": 4, "angle": 80 },
+            "useMotor": true, "motor": { "motorSpeed": -360, "maxMotorTorque": 20 },
+            "useLimits": true, "limits": { "min": -0.1, "max": 0.1 } } ] },
+      { "name": "Lift", "transform": { "position": [4, 1] }, "components": [
+          { "type": "Rigidbody2D" },
+          { "type": "BoxCollider2D" },
+          { "type": "SliderJoint2D", "angle": 90, "useLimits": true, "limits": { "min": 0, "max": 3 },
+            "useMotor": true, "motor": { "motorSpeed": 1, "maxMotorTorque": 100 } } ] },
+      { "name": "Fan", "transform": { "position": [-4, 1] }, "components": [
+          { "type": "BoxCollider2D", "isTrigger": true, "size": [2, 4] },
+          { "type": "AreaEffector2D", "forceAngle": 90, "useGlobalAngle": true, "forceMagnitude": 30,
+            "forceVariation": 2, "drag": 0.5, "angularDrag": 0.1, "colliderMask": 1,
+            "forceTarget": "Collider" } ] }
+    ]
+  })");
+  std::vector<ContentError> errors;
+  TemplateCompileContext ctx;
+  ctx.resources = &app.GetService<Resources>();
+  ctx.errors = &errors;
+  Template t = CompileTemplate(doc, "Kit.json", "Kit", ctx);
+  ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+  GameObject* root = InstantiateTemplate(app, t);
+  ASSERT_NE(root, nullptr);
+  auto child = [&](const char* name) { return root->transform()->Find(name)->gameObject(); };
+  EXPECT_EQ(child("Car")->GetComponent<Rigidbody2D>()->interpolation(), RigidbodyInterpolation2D::Interpolate);
+  EXPECT_EQ(child("Wheel")->GetComponent<Rigidbody2D>()->interpolation(), RigidbodyInterpolation2D::Extrapolate);
+  auto* wheel = child("Wheel")->GetComponent<WheelJoint2D>();
+  EXPECT_EQ(wheel->connectedBody.get(), child("Car")->GetComponent<Rigidbody2D>());
+  EXPECT_EQ(wheel->suspension(), (JointSuspension2D{0.5f, 4, 80}));
+  EXPECT_TRUE(wheel->useMotor());
+  EXPECT_EQ(wheel->motor(), (JointMotor2D{-360, 20}));
+  EXPECT_TRUE(wheel->useLimits());
+  EXPECT_EQ(wheel->limits(), (JointTranslationLimits2D{-0.1f, 0.1f}));
+  auto* slider = child("Lift")->GetComponent<SliderJoint2D>();
+  EXPECT_EQ(slider->angle(), 90);
+  EXPECT_TRUE(slider->useLimits());
+  EXPECT_EQ(slider->limits(), (JointTranslationLimits2D{0, 3}));
+  EXPECT_EQ(slider->motor(), (JointMotor2D{1, 100}));
+  auto* fan = child("Fan")->GetComponent<AreaEffector2D>();
+  EXPECT_EQ(fan->forceAngle, 90);
+  EXPECT_TRUE(fan->useGlobalAngle);
+  EXPECT_EQ(fan->forceMagnitude, 30);
+  EXPECT_EQ(fan->forceVariation, 2);
+  EXPECT_EQ(fan->drag, 0.5f);
+  EXPECT_EQ(fan->angularDrag, 0.1f);
+  EXPECT_EQ(fan->colliderMask, LayerMask(1u));
+  EXPECT_EQ(fan->forceTarget, EffectorSelection2D::Collider);
+  Steps(3);
+  EXPECT_TRUE(wheel->inWorld());
+  EXPECT_TRUE(slider->inWorld());
+
+  json bad = json::parse(R"({ "components": [
+      { "type": "Rigidbody2D", "interpolation": "Smooth" },
+      { "type": "WheelJoint2D", "suspension": { "frequency": -1, "angle": 90 } },
+      { "type": "SliderJoint2D", "limits": { "min": 0, "top": 1 } },
+      { "type": "AreaEffector2D", "forceTarget": "Body" } ] })");
+  errors.clear();
+  CompileTemplate(bad, "Bad.json", "Bad", ctx);
+  std::vector<std::string> messages;
+  for (auto& e : errors) messages.push_back(e.path + ": " + e.reason);
+  EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(messages);
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("/components/0/interpolation")));
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("/components/1/suspension")));
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("top")));
+  EXPECT_THAT(messages, ::testing::Contains(::testing::HasSubstr("/components/3/forceTarget")));
 }
 
 }  // namespace
