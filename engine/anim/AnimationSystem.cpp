@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/SkeletonRasters.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
@@ -143,6 +144,7 @@ void InstallAnim(App& app) {
   if (app.TryService<AnimationSystem>()) return;
   InstallUI(app);
   app.AddService<AnimationSystem>(app);
+  app.AddService<SkeletonRasters>();
   auto& reg = app.GetService<ComponentRegistry>();
   reg.Register<Animator>("Animator")
       .Field("controller", &Animator::controller)
