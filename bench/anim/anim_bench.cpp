@@ -99,6 +99,7 @@ void BM_Anim_50Skeletons20BonesFrame(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) total += TimeFrame(*app);
   state.counters["ms_per_frame"] = total * 1000 / static_cast<double>(state.iterations());
+  state.counters["geometry_calls"] = app->GetService<pt::Renderer>().stats().geometryCalls;
 }
 BENCHMARK(BM_Anim_50Skeletons20BonesFrame)->Unit(benchmark::kMillisecond);
 
@@ -107,6 +108,7 @@ void BM_Anim_50SpritesFrame(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) total += TimeFrame(*app);
   state.counters["ms_per_frame"] = total * 1000 / static_cast<double>(state.iterations());
+  state.counters["geometry_calls"] = app->GetService<pt::Renderer>().stats().geometryCalls;
 }
 BENCHMARK(BM_Anim_50SpritesFrame)->Unit(benchmark::kMillisecond);
 

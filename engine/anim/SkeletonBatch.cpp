@@ -98,7 +98,8 @@ SkeletonBatch::Resolved SkeletonBatch::Resolve(Renderer& r, SkeletonRasters* ras
                                                std::int64_t frame) {
   const Request& q = requests_[i];
   if (q.upright && rasters)
-    if (Image img = rasters->Get(r.sdl(), *parts_[i].asset, q.key, frame)) return {img.texture, img.width, img.height, true};
+    if (SkeletonRasters::Picture p = rasters->Get(r.sdl(), *parts_[i].asset, q.key, frame); p.image)
+      return {p.image.texture, p.image.width, p.image.height, true, p.boxW, p.boxH, p.offsetX, p.offsetY};
   Image img = r.sprites().Picture(*parts_[i].asset, q.pixelW, q.pixelH, frame);
   return {img.texture, img.width, img.height, false};
 }
@@ -116,7 +117,8 @@ void SkeletonBatch::BuildVertices(const Affine2& toTarget, float k) {
     if (res.upright) {
       // Whole device pixels, so the copy is not resampled.
       const Vec2& c = requests_[i].centre;
-      float x0 = std::round(c.x - static_cast<float>(res.width) / 2), y0 = std::round(c.y - static_cast<float>(res.height) / 2);
+      float x0 = std::round(c.x - static_cast<float>(res.boxW) / 2) + static_cast<float>(res.offsetX);
+      float y0 = std::round(c.y - static_cast<float>(res.boxH) / 2) + static_cast<float>(res.offsetY);
       float x1 = (x0 + static_cast<float>(res.width)) / k, y1 = (y0 + static_cast<float>(res.height)) / k;
       x0 /= k, y0 /= k;
       vertices_.push_back(SdlVertex({x0, y0}, col, 0, 0));

@@ -66,6 +66,7 @@ class SkeletonBatch {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool upright = false;
+    int boxW = 0, boxH = 0, offsetX = 0, offsetY = 0;  // upright pictures: see SkeletonRasters
     bool operator==(const Resolved&) const = default;
   };
   bool PoseChanged(const Skeleton& sk);

@@ -48,12 +48,13 @@ SkeletonRasters::~SkeletonRasters() { ReleaseAll(); }
 
 void SkeletonRasters::ReleaseAll() {
   for (auto& [k, r] : rasters_)
-    if (r.texture) SDL_DestroyTexture(r.texture);
+    if (r.picture.image.texture) SDL_DestroyTexture(r.picture.image.texture);
   rasters_.clear();
   bytes_ = 0;
 }
 
-Image SkeletonRasters::Get(SDL_Renderer* renderer, SpriteAsset& asset, const PartRasterKey& key, std::int64_t frame) {
+SkeletonRasters::Picture SkeletonRasters::Get(SDL_Renderer* renderer, SpriteAsset& asset, const PartRasterKey& key,
+                                              std::int64_t frame) {
   if (!renderer || !asset.valid || !asset.vector || asset.root.bodyEnd == 0) return {};
   if (renderer != renderer_) {
     ReleaseAll();
@@ -61,31 +62,53 @@ Image SkeletonRasters::Get(SDL_Renderer* renderer, SpriteAsset& asset, const Par
   }
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     it->second.lastUsed = frame;
-    return {it->second.texture, it->second.width, it->second.height};
+    return it->second.picture;
   }
   if (frame != capFrame_) capFrame_ = frame, madeThisFrame_ = 0;
   if (madeThisFrame_ >= perFrameCap) return {};
   ++madeThisFrame_;
-  int boxW = 0, boxH = 0;
-  std::string doc = PartRasterSvg(asset, key, boxW, boxH);
+  Raster r;
+  std::string doc = PartRasterSvg(asset, key, r.picture.boxW, r.picture.boxH);
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, boxW, boxH);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, r.picture.boxW, r.picture.boxH);
   SDL_RWclose(rw);
   ++rasterizations_;
-  Raster r;
-  if (surface) {
-    r.texture = SDL_CreateTextureFromSurface(renderer, surface);
-    r.width = surface->w;
-    r.height = surface->h;
-    SDL_FreeSurface(surface);
+  if (!surface) return {};
+  // Keep only the rectangle with visible pixels: a turned part leaves its
+  // box's corners empty, and empty pixels cost a copy too.
+  int x0 = surface->w, y0 = surface->h, x1 = 0, y1 = 0;
+  if (surface->format->BytesPerPixel == 4 && surface->format->Amask) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = static_cast<const Uint32*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * (surface->pitch / 4);
+      for (int x = 0; x < surface->w; ++x)
+        if (row[x] & surface->format->Amask) x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y), y1 = y + 1;
+    }
+    SDL_UnlockSurface(surface);
+  } else {
+    x0 = 0, y0 = 0, x1 = surface->w, y1 = surface->h;
   }
-  if (!r.texture) return {};
-  SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+  if (x1 <= x0 || y1 <= y0) x0 = 0, y0 = 0, x1 = 1, y1 = 1;  // nothing visible: one empty pixel
+  SDL_Rect keep{x0, y0, x1 - x0, y1 - y0};
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, keep.w, keep.h, 32, surface->format->format);
+  if (part) {
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(surface, &keep, part, nullptr);
+    r.picture.image.texture = SDL_CreateTextureFromSurface(renderer, part);
+    SDL_FreeSurface(part);
+  }
+  SDL_FreeSurface(surface);
+  if (!r.picture.image.texture) return {};
+  SDL_SetTextureBlendMode(r.picture.image.texture, SDL_BLENDMODE_BLEND);
+  r.picture.image.width = keep.w;
+  r.picture.image.height = keep.h;
+  r.picture.offsetX = keep.x;
+  r.picture.offsetY = keep.y;
   r.lastUsed = frame;
-  bytes_ += static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+  bytes_ += static_cast<std::size_t>(keep.w) * static_cast<std::size_t>(keep.h) * 4;
   rasters_[key] = r;
   Trim(frame);
-  return {r.texture, r.width, r.height};
+  return r.picture;
 }
 
 void SkeletonRasters::Trim(std::int64_t frame) {
@@ -99,8 +122,9 @@ void SkeletonRasters::Trim(std::int64_t frame) {
   for (auto& [used, k] : old) {
     if (bytes_ <= budget_ / 4 * 3) break;
     auto it = rasters_.find(k);
-    bytes_ -= static_cast<std::size_t>(it->second.width) * static_cast<std::size_t>(it->second.height) * 4;
-    SDL_DestroyTexture(it->second.texture);
+    const Image& img = it->second.picture.image;
+    bytes_ -= static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4;
+    SDL_DestroyTexture(img.texture);
     rasters_.erase(it);
   }
 }

@@ -39,10 +39,17 @@ class SkeletonRasters : public Service {
   SkeletonRasters(const SkeletonRasters&) = delete;
   SkeletonRasters& operator=(const SkeletonRasters&) = delete;
 
-  // The picture for `key` (its size is the part's bounding box in whole
-  // pixels, the part centred in it), rasterized on first use; empty when the
+  // An upright picture: the part's bounding box in whole pixels (boxW x
+  // boxH, the part centred in it), of which only the rectangle at
+  // (offsetX, offsetY) from the box's top-left corner that holds visible
+  // pixels is kept in `image`.
+  struct Picture {
+    Image image;
+    int boxW = 0, boxH = 0, offsetX = 0, offsetY = 0;
+  };
+  // The picture for `key`, rasterized on first use; an empty image when the
   // sprite is not an SVG, rasterizing fails or this frame's cap is reached.
-  Image Get(SDL_Renderer* renderer, SpriteAsset& asset, const PartRasterKey& key, std::int64_t frame);
+  Picture Get(SDL_Renderer* renderer, SpriteAsset& asset, const PartRasterKey& key, std::int64_t frame);
 
   void SetBudget(std::size_t bytes) { budget_ = bytes; }
   std::size_t bytes() const { return bytes_; }
@@ -52,8 +59,7 @@ class SkeletonRasters : public Service {
 
  private:
   struct Raster {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
+    Picture picture;
     std::int64_t lastUsed = 0;
   };
   struct KeyHash {
