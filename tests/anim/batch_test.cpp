@@ -221,6 +221,46 @@ TEST_F(BatchTest, TintAlphaAndSlotColourReachEveryVertex) {
   EXPECT_GT(b.vertices()[4].color.g, mid.g);
 }
 
+// The caches under the batch drop pictures: the next draw asks for them
+// again, even when nothing else changed, and hands SDL the pictures made
+// again, never a freed texture (under AddressSanitizer a stale one is a use
+// after free).
+TEST_F(BatchTest, PicturesDroppedByTheCachesAreLookedUpAgain) {
+  auto data = Data(kParts);
+  {
+    SCOPED_TRACE("the sprite cache lets go of everything");
+    Skeleton s(data);
+    SkeletonBatch b;
+    Draw(b, s, false);
+    renderer().sprites().ReleaseAll();
+    int made = renderer().sprites().rasterizations();
+    Draw(b, s, false);
+    EXPECT_GT(renderer().sprites().rasterizations(), made) << "the same pose asked for its pictures again";
+    SpriteAsset* arm = renderer().sprites().Get(kArm);
+    ASSERT_EQ(b.runs().size(), 3u);
+    EXPECT_EQ(b.runs()[0].texture, renderer().sprites().Picture(*arm, 40, 108, frame).texture);
+  }
+  {
+    SCOPED_TRACE("over budget, a moving skeleton pushes out a still one's upright pictures");
+    rasters().SetBudget(0);
+    Skeleton still(data), moving(data);
+    SkeletonBatch a, b;
+    auto frameOf = [&](float rotation) {
+      ++frame;
+      moving.bones()[1].rotation = rotation;
+      moving.UpdateWorldTransform();
+      b.Draw(renderer(), &rasters(), moving, At(100, 480), 1, frame, true);
+      int made = rasters().rasterizations();
+      a.Draw(renderer(), &rasters(), still, At(400, 480), 1, frame, true);
+      return rasters().rasterizations() - made;
+    };
+    frameOf(10);
+    EXPECT_GT(frameOf(20), 0) << "the still skeleton's pictures were dropped and made again";
+    EXPECT_EQ(a.partBuilds(), 1) << "its pose never changed";
+    rasters().SetBudget(32u << 20);
+  }
+}
+
 // One leg (its foot points one way) turned, mirrored and stretched, drawn as
 // turned triangles and as an upright picture: both cover the same pixels and
 // the foot ends up on the same side.
