@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/UISystem.h"
 
@@ -144,7 +145,7 @@ void InstallAnim(App& app) {
   if (app.TryService<AnimationSystem>()) return;
   InstallUI(app);
   app.AddService<AnimationSystem>(app);
-  app.AddService<SkeletonRasters>();
+  app.AddService<SkeletonRasters>(app.TryService<Renderer>() != nullptr);
   auto& reg = app.GetService<ComponentRegistry>();
   reg.Register<Animator>("Animator")
       .Field("controller", &Animator::controller)

@@ -55,7 +55,7 @@ void SkeletonRasters::ReleaseAll() {
 
 SkeletonRasters::Picture SkeletonRasters::Get(SDL_Renderer* renderer, SpriteAsset& asset, const PartRasterKey& key,
                                               std::int64_t frame) {
-  if (!renderer || !asset.valid || !asset.vector || asset.root.bodyEnd == 0) return {};
+  if (!enabled_ || !renderer || !asset.valid || !asset.vector || asset.root.bodyEnd == 0) return {};
   if (renderer != renderer_) {
     ReleaseAll();
     renderer_ = renderer;

@@ -32,9 +32,13 @@ struct PartRasterKey {
   bool operator==(const PartRasterKey&) const = default;
 };
 
+// Added by InstallAnim. Services go in the reverse order they came, so the
+// pictures go before the renderer that made them only when the renderer was
+// there first; without one at that time, Get hands out nothing (the parts
+// are drawn as triangles).
 class SkeletonRasters : public Service {
  public:
-  SkeletonRasters() = default;
+  explicit SkeletonRasters(bool rendererCameFirst) : enabled_(rendererCameFirst) {}
   ~SkeletonRasters() override;
   SkeletonRasters(const SkeletonRasters&) = delete;
   SkeletonRasters& operator=(const SkeletonRasters&) = delete;
@@ -68,6 +72,7 @@ class SkeletonRasters : public Service {
   void Trim(std::int64_t frame);
   void ReleaseAll();
 
+  bool enabled_;
   SDL_Renderer* renderer_ = nullptr;
   std::unordered_map<PartRasterKey, Raster, KeyHash> rasters_;
   std::size_t bytes_ = 0;
