@@ -1,6 +1,7 @@
 // Skeleton cost: 50 skeletons of 20 bones animated and drawn per frame,
 // against 50 plain sprites in the same headless renderer. The ratio of the
 // two frame times is the figure that matters (docs/perf.md).
+// Goal: BM_Anim_SkeletonsVsSpritesRatio at most 3x.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -69,7 +70,10 @@ std::unique_ptr<pt::App> SkeletonScene() {
     sa->SetAnimation(0, "wave", true)->trackTime();
     sa->timeScale = 0.8f + static_cast<float>(i % 7) * 0.05f;
   }
-  app->RunFrames(3);  // rasterize the parts once before timing
+  // One pass of the wave at the slowest time scale (1 s / 0.8) and a bit:
+  // the software renderer draws each part from an upright picture per whole
+  // degree, made once the first time the part shows at that angle.
+  app->RunFrames(90);
   return app;
 }
 
@@ -95,6 +99,7 @@ void BM_Anim_50Skeletons20BonesFrame(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) total += TimeFrame(*app);
   state.counters["ms_per_frame"] = total * 1000 / static_cast<double>(state.iterations());
+  state.counters["geometry_calls"] = app->GetService<pt::Renderer>().stats().geometryCalls;
 }
 BENCHMARK(BM_Anim_50Skeletons20BonesFrame)->Unit(benchmark::kMillisecond);
 
@@ -103,6 +108,7 @@ void BM_Anim_50SpritesFrame(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) total += TimeFrame(*app);
   state.counters["ms_per_frame"] = total * 1000 / static_cast<double>(state.iterations());
+  state.counters["geometry_calls"] = app->GetService<pt::Renderer>().stats().geometryCalls;
 }
 BENCHMARK(BM_Anim_50SpritesFrame)->Unit(benchmark::kMillisecond);
 

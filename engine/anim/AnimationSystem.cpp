@@ -4,9 +4,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/SkeletonRasters.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/UISystem.h"
 
@@ -143,6 +145,7 @@ void InstallAnim(App& app) {
   if (app.TryService<AnimationSystem>()) return;
   InstallUI(app);
   app.AddService<AnimationSystem>(app);
+  app.AddService<SkeletonRasters>(app.TryService<Renderer>() != nullptr);
   auto& reg = app.GetService<ComponentRegistry>();
   reg.Register<Animator>("Animator")
       .Field("controller", &Animator::controller)

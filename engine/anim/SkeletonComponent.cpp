@@ -113,24 +113,9 @@ Rect SkeletonAnimation::WorldBounds() const {
 void SkeletonAnimation::Draw(Renderer& r, const WorldView& view) {
   if (!skeleton_ || color.a <= 0) return;
   skeleton_->color = color;
-  std::vector<SkeletonQuad> quads;
-  skeleton_->CollectQuads(quads);
   Affine2 m = view.worldToTarget * transform()->localToWorldMatrix() * Affine2::TRS({}, 0, {scale, scale});
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-  for (auto& q : quads) {
-    SpriteAsset* asset = r.sprites().Get(q.attachment->sprite);
-    if (!asset->valid) continue;
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = m.Apply(q.corners[i]);
-    float pw = (p[1] - p[0]).Length() * view.rasterScale, ph = (p[3] - p[0]).Length() * view.rasterScale;
-    Image img = r.sprites().Picture(*asset, pw, ph, view.frame);
-    if (!img) continue;
-    SDL_Color col = ToSdlColor(q.color);
-    if (col.a == 0) continue;
-    SDL_Vertex v[4] = {SdlVertex(p[0], col, 0, 1), SdlVertex(p[1], col, 1, 1), SdlVertex(p[2], col, 1, 0),
-                       SdlVertex(p[3], col, 0, 0)};
-    r.Geometry(img.texture, v, 4, kQuad, 6);
-  }
+  batch_.Draw(r, app().TryService<SkeletonRasters>(), *skeleton_, m, view.rasterScale, view.frame,
+              r.softwareRenderer());
 }
 
 // ---------------------------------------------------------------- SkeletonGraphic
@@ -146,16 +131,11 @@ void SkeletonGraphic::Draw(UIDrawContext& ctx) {
   Color tint{color.r, color.g, color.b, color.a * ctx.alpha};
   if (tint.a <= 0) return;
   skeleton_->color = tint;
-  std::vector<SkeletonQuad> quads;
-  skeleton_->CollectQuads(quads);
-  Affine2 m = transform()->localToWorldMatrix() * Affine2::TRS({}, 0, {scale, scale});
-  for (auto& q : quads) {
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) p[i] = m.Apply(q.corners[i]);
-    Image img = ctx.renderer.SpriteImage(q.attachment->sprite, {(p[1] - p[0]).Length(), (p[3] - p[0]).Length()});
-    if (!img) continue;
-    ctx.renderer.DrawQuad(p, q.color, &img);
-  }
+  Renderer& r = ctx.renderer;
+  // Screen pixels (y up) -> target pixels (y down).
+  Affine2 toTarget{1, 0, 0, -1, 0, r.targetHeight()};
+  Affine2 m = toTarget * transform()->localToWorldMatrix() * Affine2::TRS({}, 0, {scale, scale});
+  batch_.Draw(r, app().TryService<SkeletonRasters>(), *skeleton_, m, r.deviceScale(), r.frame(), r.softwareRenderer());
 }
 
 }  // namespace pt

@@ -8,6 +8,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonBatch.h"
 #include "engine/content/Fields.h"
 #include "engine/render/Drawable.h"
 #include "engine/ui/Graphic.h"
@@ -48,12 +49,15 @@ class SkeletonCore {
   // set after that (a component added in code).
   bool Initialize(App& app, std::shared_ptr<const SkeletonData> data = nullptr);
   bool EnsureLoaded();
+  const SkeletonBatch& batch() const { return batch_; }
   // One step: time, listeners, pose.
   void Step(float dt);
 
  protected:
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
+  // The drawing kept between frames.
+  SkeletonBatch batch_;
   App* app_ = nullptr;
   bool loadTried_ = false;
 };

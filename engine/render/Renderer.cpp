@@ -290,6 +290,13 @@ void Renderer::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, co
   if (tap_) tap_(texture, v, count, indices, indexCount);
 }
 
+void Renderer::GeometryBatch(const SDL_Vertex* v, const int* indices, const GeometryRun* runs, int runCount) {
+  for (int i = 0; i < runCount; ++i) {
+    const GeometryRun& run = runs[i];
+    Geometry(run.texture, v + run.firstVertex, run.vertexCount, indices + run.firstIndex, run.indexCount);
+  }
+}
+
 void Renderer::DrawQuad(Rect rect, Color color, const Image* image, Rect uv) {
   Vec2 c[4] = {{rect.x, rect.y}, {rect.x + rect.width, rect.y}, {rect.x + rect.width, rect.y + rect.height},
                {rect.x, rect.y + rect.height}};

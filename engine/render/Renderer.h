@@ -142,6 +142,16 @@ class Renderer : public Service {
   bool RenderCameraToTexture(Camera& camera, Texture2D& out, int width, int height);
   // Raw triangles in target pixels (y down), used by the world drawables.
   void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount);
+  // One texture's share of a vertex buffer drawn by GeometryBatch: vertices
+  // [firstVertex, firstVertex + vertexCount) with indices relative to firstVertex.
+  struct GeometryRun {
+    SDL_Texture* texture = nullptr;
+    int firstVertex = 0, vertexCount = 0;
+    int firstIndex = 0, indexCount = 0;
+  };
+  // One SDL_RenderGeometry call per run, in order, over one vertex and one
+  // index buffer (a skeleton draws all its attachments this way).
+  void GeometryBatch(const SDL_Vertex* v, const int* indices, const GeometryRun* runs, int runCount);
   // Sees every triangle batch submitted (benchmarks record a frame with it).
   using GeometryTap = std::function<void(SDL_Texture*, const SDL_Vertex*, int, const int*, int)>;
   void SetGeometryTap(GeometryTap tap) { tap_ = std::move(tap); }

@@ -69,6 +69,41 @@ TEST_F(PreviewTest, BadNamesFailWithOneLine) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "x.png"));
 }
 
+// A slot colour's alpha reaches the pixels through the whole preview (the
+// skeleton's batch, the software renderer's upright pictures, the strip laid
+// on its background): a white part at half alpha shows half white, half
+// background.
+TEST(PreviewAlphaTest, AHalfTransparentSlotShowsHalfTheBackground) {
+  TempDir content;
+  content.Write("Skeletons/Half.json", R"({"bones": [{"name": "root"}],
+    "slots": [{"name": "s", "bone": "root", "attachment": "square", "color": "#FFFFFF80"}],
+    "skins": {"default": {"s": {"square": {"size": [100, 100]}}}}})");
+  content.Write("Skeletons/Half/square.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"><rect width="10" height="10" fill="#FFFFFF"/></svg>)");
+  AppConfig c = AnimConfig();
+  c.contentDir = content.str();
+  App app(c);
+  InstallContent(app);
+  app.AddService<Input>(app.config().width, app.config().height);
+  InstallRender(app);
+  InstallAnim(app);
+  SkeletonPreviewOptions o;
+  o.skeleton = "Skeletons/Half";
+  o.frames = 1;
+  o.cellSize = 64;
+  o.outPath = (content.path() / "half.png").string();
+  ASSERT_EQ(PreviewSkeleton(app, o), 0);
+  std::string bytes, err;
+  ASSERT_TRUE(ReadFileBytes(o.outPath, bytes, err));
+  Texture2D strip;
+  ASSERT_TRUE(strip.LoadImage(bytes));
+  Color32 centre = strip.GetPixels32()[32 * 64 + 32];
+  // Background #F4EFE3 half covered by white: (244 + 255) / 2 and so on.
+  EXPECT_NEAR(centre.r, 250, 3);
+  EXPECT_NEAR(centre.g, 247, 3);
+  EXPECT_NEAR(centre.b, 241, 3);
+}
+
 // A SkeletonGraphic draws the character in the interface, faded by its
 // canvas group like any graphic.
 TEST_F(PreviewTest, SkeletonGraphicDrawsInTheInterface) {
