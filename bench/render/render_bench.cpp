@@ -144,8 +144,8 @@ DirectScene BuildDirect(App& app) {
     SDL_Color c{255, 255, 255, 255};
     float x0 = -sz.x / 2, y0 = -sz.y / 2;
     d.calls.push_back({img.texture,
-                       {SdlVertex(m.Apply({x0, y0}), c, 0, 1), SdlVertex(m.Apply({-x0, y0}), c, 1, 1),
-                        SdlVertex(m.Apply({-x0, -y0}), c, 1, 0), SdlVertex(m.Apply({x0, -y0}), c, 0, 0)},
+                       {SdlVertex(m.Apply({x0, y0}), c, img, 0, 1), SdlVertex(m.Apply({-x0, y0}), c, img, 1, 1),
+                        SdlVertex(m.Apply({-x0, -y0}), c, img, 1, 0), SdlVertex(m.Apply({x0, -y0}), c, img, 0, 0)},
                        {kQuad, kQuad + 6}});
   }
   for (auto* l : app.FindObjectsOfType<LineRenderer>()) {

@@ -127,8 +127,8 @@ void SkeletonAnimation::Draw(Renderer& r, const WorldView& view) {
     if (!img) continue;
     SDL_Color col = ToSdlColor(q.color);
     if (col.a == 0) continue;
-    SDL_Vertex v[4] = {SdlVertex(p[0], col, 0, 1), SdlVertex(p[1], col, 1, 1), SdlVertex(p[2], col, 1, 0),
-                       SdlVertex(p[3], col, 0, 0)};
+    SDL_Vertex v[4] = {SdlVertex(p[0], col, img, 0, 1), SdlVertex(p[1], col, img, 1, 1), SdlVertex(p[2], col, img, 1, 0),
+                       SdlVertex(p[3], col, img, 0, 0)};
     r.Geometry(img.texture, v, 4, kQuad, 6);
   }
 }

@@ -55,8 +55,10 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
   if (!img) return;
   float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
   float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, vTop = flipY ? 1.0f : 0.0f, vBottom = 1 - vTop;
-  SDL_Vertex v[4] = {SdlVertex(m.Apply({x0, y0}), col, u0, vBottom), SdlVertex(m.Apply({x0 + s.x, y0}), col, u1, vBottom),
-                     SdlVertex(m.Apply({x0 + s.x, y0 + s.y}), col, u1, vTop), SdlVertex(m.Apply({x0, y0 + s.y}), col, u0, vTop)};
+  SDL_Vertex v[4] = {SdlVertex(m.Apply({x0, y0}), col, img, u0, vBottom),
+                     SdlVertex(m.Apply({x0 + s.x, y0}), col, img, u1, vBottom),
+                     SdlVertex(m.Apply({x0 + s.x, y0 + s.y}), col, img, u1, vTop),
+                     SdlVertex(m.Apply({x0, y0 + s.y}), col, img, u0, vTop)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   r.Geometry(img.texture, v, 4, kQuad, 6);
 }
@@ -103,8 +105,8 @@ bool SpriteRenderer::DrawUpright(Renderer& r, const WorldView& view, const Affin
     x0 = c.x - bw / 2, y0 = c.y - bh / 2, x1 = c.x + bw / 2, y1 = c.y + bh / 2;
   }
   SDL_Color col = ToSdlColor(color);
-  SDL_Vertex v[4] = {SdlVertex({x0, y0}, col, 0, 0), SdlVertex({x1, y0}, col, 1, 0), SdlVertex({x1, y1}, col, 1, 1),
-                     SdlVertex({x0, y1}, col, 0, 1)};
+  SDL_Vertex v[4] = {SdlVertex({x0, y0}, col, img, 0, 0), SdlVertex({x1, y0}, col, img, 1, 0),
+                     SdlVertex({x1, y1}, col, img, 1, 1), SdlVertex({x0, y1}, col, img, 0, 1)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   r.Geometry(img.texture, v, 4, kQuad, 6);
   return true;
