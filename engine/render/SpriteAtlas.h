@@ -22,7 +22,7 @@ class SpriteAtlas {
  public:
   static constexpr int kPageSize = 1024;   // pixels on a side, a power of two so texture coordinates are exact
   static constexpr int kPadding = 1;       // repeated edge pixels around each picture
-  static constexpr int kMaxSide = 256;     // larger pictures get textures of their own
+  static constexpr int kMaxSide = 128;     // larger pictures get textures of their own
 
   struct Place {
     int page = -1;   // -1: not in the atlas

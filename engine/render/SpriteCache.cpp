@@ -280,6 +280,7 @@ Image SpriteCache::Rasterize(SpriteAsset& a, std::uint64_t key, int w, int h, in
   if (degrees != 0 || flipX || flipY) turned = RotatedSvg(a.svg, a.root, static_cast<float>(degrees), flipX, flipY, box);
   const std::string& doc = turned.empty() ? a.svg : turned;
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+  if (!SpriteAtlas::Fits(w, h)) MakeRoom(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame);
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   ++rasterizations_;
@@ -319,6 +320,27 @@ void SpriteCache::Trim(std::int64_t frame) {
   std::sort(old.begin(), old.end(), [](const Candidate& x, const Candidate& y) { return x.lastUsed < y.lastUsed; });
   for (const Candidate& c : old) {
     if (bytes() <= budget_ / 4 * 3) break;
+    Free(c.asset->rasters[c.key]);
+    c.asset->rasters.erase(c.key);
+  }
+}
+
+void SpriteCache::MakeRoom(std::size_t need, std::int64_t frame) {
+  if (bytes() + need <= budget_) return;
+  bool settling = releaseAt_ >= 0;
+  struct Candidate {
+    std::int64_t lastUsed;
+    SpriteAsset* asset;
+    std::uint64_t key;
+  };
+  std::vector<Candidate> old;
+  for (auto& [path, a] : assets_)
+    for (auto& [k, r] : a->rasters)
+      if (r.texture && (r.lastUsed < frame - 1 || (settling && r.lastUsed < sceneFrame_)))
+        old.push_back({r.lastUsed, a.get(), k});
+  std::sort(old.begin(), old.end(), [](const Candidate& x, const Candidate& y) { return x.lastUsed < y.lastUsed; });
+  for (const Candidate& c : old) {
+    if (bytes() + need <= budget_) break;
     Free(c.asset->rasters[c.key]);
     c.asset->rasters.erase(c.key);
   }

@@ -6,13 +6,19 @@
 // are loaded as they are. Small rasters share atlas pages (SpriteAtlas);
 // large ones get textures of their own.
 //
-// What is freed, always at the end of a frame and never a raster drawn in it:
+// What is freed, never a raster drawn in the frame being drawn:
 // - after a scene load, once the new scene has drawn kSceneSettleFrames
 //   frames, every picture not drawn since the load (the old scene's, and
 //   those of kept objects that are hidden; drawn again, they are made again);
 // - a size of a sprite that has not been drawn for kStaleFrames frames while
 //   another size of it has been (what a grow or zoom animation leaves);
-// - least recently drawn rasters while the cache is over its budget.
+// - least recently drawn rasters while the cache is over its budget (at the
+//   end of a frame); and, when a new raster would pass the budget, at once
+//   those of the old scene the new one has not drawn yet, and those drawn
+//   neither in this frame nor the last, so a scene change does not hold both
+//   scenes' pictures above the budget.
+// Frees during a frame touch only pictures not drawn in it, which SDL has
+// not queued, so every picture handed out stays valid to the frame's end.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,6 +99,7 @@ class SpriteCache {
   // the software renderer, about twice as fast as a scaled copy.
   Image ExactPicture(SpriteAsset& asset, int boxW, int boxH, std::int64_t frame, int degrees, bool flipX, bool flipY);
 
+  static constexpr std::size_t kDefaultBudget = std::size_t{48} << 20;
   static constexpr int kSceneSettleFrames = 30;   // frames a new scene draws before the old pictures go
   static constexpr int kStaleFrames = 120;        // an unused size of a sprite drawn at another size
 
@@ -122,6 +129,7 @@ class SpriteCache {
   Image Rasterize(SpriteAsset& a, std::uint64_t key, int w, int h, int degrees, bool flipX, bool flipY,
                   std::int64_t frame);
   void DropSuperseded(std::int64_t frame);
+  void MakeRoom(std::size_t bytes, std::int64_t frame);
 
   SDL_Renderer* renderer_;
   Resources* resources_;
@@ -129,7 +137,8 @@ class SpriteCache {
   std::unordered_map<std::string, std::unique_ptr<SpriteAsset>, StringHash, std::equal_to<>> assets_;
   SpriteAtlas atlas_;
   std::size_t bytes_ = 0;  // textures of their own
-  std::size_t budget_ = 96u << 20;
+  // The toilet game's share of the 150 MB the app may use with three games.
+  std::size_t budget_ = kDefaultBudget;
   int rasterizations_ = 0;
   std::int64_t sceneFrame_ = -1, releaseAt_ = -1;
 };

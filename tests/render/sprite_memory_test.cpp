@@ -173,6 +173,31 @@ TEST_F(SceneReleaseTest, ThePageGoesWithItsLastPicture) {
   EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 195, 240), kStarYellow, 0.08f));
 }
 
+TEST(SceneBudgetTest, OverBudgetTheNewScenesPicturesPushOutTheOldOnesAtOnce) {
+  // Each scene draws one picture too large for the atlas; the budget holds
+  // one of them, not both.
+  auto app = test::MakeRenderApp();
+  app->scenes().AddScene(0, "A", "Scenes/A");
+  app->scenes().AddScene(1, "B", "Scenes/B");
+  app->scenes().SetBuilder([](App& a, const SceneInfo& s) {
+    test::AddCamera(a, {0, 0}, 2);
+    AddSprite(a, s.name == "A" ? "Sprites/Test/Ball" : "Sprites/Test/Crate", {0, 0}, 200, 120);
+    return true;
+  });
+  auto& r = app->GetService<Renderer>();
+  app->scenes().LoadScene("A");
+  app->RunFrames(3);
+  std::size_t one = r.sprites().bytes();
+  ASSERT_GT(one, std::size_t{200} * 200 * 4 * 9 / 10);
+  ASSERT_EQ(r.sprites().atlasPages(), 0);
+  r.sprites().SetBudget(one * 3 / 2);
+  app->scenes().LoadScene("B");
+  app->Frame();
+  EXPECT_LE(r.sprites().bytes(), one * 3 / 2);
+  EXPECT_EQ(r.sprites().Get("Sprites/Test/Ball")->rasters.size(), 0u);
+  EXPECT_EQ(r.sprites().Get("Sprites/Test/Crate")->rasters.size(), 1u);
+}
+
 // The packer on its own, with a software renderer of its own.
 class AtlasTest : public ::testing::Test {
  protected:
@@ -207,7 +232,7 @@ class AtlasTest : public ::testing::Test {
 
 TEST_F(AtlasTest, PlacesKeepTheirPaddingApartAndReleasedPlacesAreReused) {
   std::vector<SpriteAtlas::Place> placed;
-  const int sizes[][2] = {{64, 64}, {30, 60}, {64, 64}, {200, 40}, {1, 1}, {256, 256}, {64, 60}};
+  const int sizes[][2] = {{64, 64}, {30, 60}, {64, 64}, {120, 40}, {1, 1}, {128, 128}, {64, 60}};
   for (auto& s : sizes) {
     placed.push_back(Add(s[0], s[1]));
     ASSERT_EQ(placed.back().page, 0);
@@ -227,14 +252,16 @@ TEST_F(AtlasTest, PlacesKeepTheirPaddingApartAndReleasedPlacesAreReused) {
 }
 
 TEST_F(AtlasTest, AFullPageOpensAnotherAndAnEmptyPageIsFreed) {
-  // 256 x 256 pictures take 258 x 258 with their padding: three a row, three rows a page.
+  // The largest pictures with their padding, on shelves of whole 8 pixel rows.
+  const int side = SpriteAtlas::kMaxSide, padded = side + 2 * SpriteAtlas::kPadding;
+  const int perPage = (SpriteAtlas::kPageSize / padded) * (SpriteAtlas::kPageSize / ((padded + 7) / 8 * 8));
   std::vector<SpriteAtlas::Place> placed;
-  for (int i = 0; i < 10; ++i) placed.push_back(Add(256, 256));
-  EXPECT_EQ(placed[8].page, 0);
-  EXPECT_EQ(placed[9].page, 1);
+  for (int i = 0; i <= perPage; ++i) placed.push_back(Add(side, side));
+  EXPECT_EQ(placed[static_cast<std::size_t>(perPage) - 1].page, 0);
+  EXPECT_EQ(placed.back().page, 1);
   EXPECT_EQ(atlas->pageCount(), 2);
   EXPECT_EQ(atlas->bytes(), std::size_t{2} * SpriteAtlas::kPageSize * SpriteAtlas::kPageSize * 4);
-  atlas->Release(placed[9]);
+  atlas->Release(placed.back());
   EXPECT_EQ(atlas->pageCount(), 1);
   EXPECT_EQ(atlas->texture(1), nullptr);
   EXPECT_NE(atlas->texture(0), nullptr);
