@@ -173,6 +173,13 @@ TEST_F(SceneReleaseTest, ThePageGoesWithItsLastPicture) {
   EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 195, 240), kStarYellow, 0.08f));
 }
 
+// The most sprite memory held while frames are drawn (read after the world is drawn).
+struct SpriteMemoryWatch : Service {
+  int order() const override { return Renderer::kOrder + 1; }
+  void OnRender(App& app) override { most = std::max(most, app.GetService<Renderer>().sprites().bytes()); }
+  std::size_t most = 0;
+};
+
 TEST(SceneBudgetTest, OverBudgetTheNewScenesPicturesPushOutTheOldOnesAtOnce) {
   // Each scene draws one picture too large for the atlas; the budget holds
   // one of them, not both.
@@ -191,9 +198,10 @@ TEST(SceneBudgetTest, OverBudgetTheNewScenesPicturesPushOutTheOldOnesAtOnce) {
   ASSERT_GT(one, std::size_t{200} * 200 * 4 * 9 / 10);
   ASSERT_EQ(r.sprites().atlasPages(), 0);
   r.sprites().SetBudget(one * 3 / 2);
+  auto& watch = app->AddService<SpriteMemoryWatch>();
   app->scenes().LoadScene("B");
   app->Frame();
-  EXPECT_LE(r.sprites().bytes(), one * 3 / 2);
+  EXPECT_LE(watch.most, one * 3 / 2);  // not both pictures, even within the frame
   EXPECT_EQ(r.sprites().Get("Sprites/Test/Ball")->rasters.size(), 0u);
   EXPECT_EQ(r.sprites().Get("Sprites/Test/Crate")->rasters.size(), 1u);
 }
