@@ -71,6 +71,25 @@ TEST(SpriteMemoryTest, GrowingLeavesOnlyTheSizeStillDrawn) {
   EXPECT_GT(test::ScreenPixel(*app, 135, 240).b, 0.8f);  // still drawn, blue in the middle
 }
 
+TEST(SpriteMemoryTest, ZoomingBackAndForthReusesTheSizesItMade) {
+  // In and out between 1x and 1.5x every 40 frames for 400 frames: the size
+  // steps are made in the first swing and drawn again after that.
+  auto app = test::MakeRenderApp();
+  test::AddCamera(*app, {0, 0}, 2);
+  auto& r = app->GetService<Renderer>();
+  SpriteRenderer* s = AddSprite(*app, "Sprites/Test/Ball", {0, 0}, 100, 120);
+  Vec3 rest = s->transform()->localScale();
+  int afterFirstSwing = 0;
+  for (int i = 0; i < 400; ++i) {
+    float phase = static_cast<float>(i % 40) / 40;
+    float k = 1 + 0.5f * (phase < 0.5f ? 2 * phase : 2 - 2 * phase);
+    s->transform()->SetLocalScale(rest * k);
+    app->Frame();
+    if (i == 40) afterFirstSwing = r.sprites().rasterizations();
+  }
+  EXPECT_EQ(r.sprites().rasterizations(), afterFirstSwing);
+}
+
 TEST(SpriteMemoryTest, TwoSmallSpritesShareOneAtlasPageAndEachDrawsItself) {
   auto app = test::MakeRenderApp();
   test::AddCamera(*app, {0, 0}, 2);
