@@ -9,8 +9,16 @@
 //   RenderScene/Ratio       engine time / replayed SDL time, measured side by side (counter "ratio", target <= 1.5)
 //   FirstVsSecondFrame      a fresh scene's first frame (rasterizing every sprite size and label)
 //                           against its second (counter "second_over_first", target <= 0.05)
-//   LoadEverySprite         peak memory after loading and rasterizing every sprite of content/
-//                           (counter "peak_MB", target <= 150)
+//   LoadEverySprite/SceneByScene  every sprite of content/ drawn at its natural size, a scene per
+//                           content folder, each scene loaded after the last (the cache frees what a
+//                           new scene does not draw): "texture_MB" is the most sprite memory held at
+//                           any time, "peak_MB" the process's peak resident memory
+//   LoadEverySprite/AllAtOnce     every sprite rasterized at its natural size and all kept at once,
+//                           as the cache held them before it freed anything (the worst case)
+// Memory goal: the whole app stays within 150 MB of resident memory with all three games. The
+// toilet game's share of it for sprites is a third: texture_MB of SceneByScene <= 50 (it holds
+// one scene's pictures at a time, not the whole game's); AllAtOnce is the figure without freeing
+// and has no target. peak_MB <= 150 for both.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -19,6 +27,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "engine/content/Content.h"
@@ -144,8 +153,8 @@ DirectScene BuildDirect(App& app) {
     SDL_Color c{255, 255, 255, 255};
     float x0 = -sz.x / 2, y0 = -sz.y / 2;
     d.calls.push_back({img.texture,
-                       {SdlVertex(m.Apply({x0, y0}), c, 0, 1), SdlVertex(m.Apply({-x0, y0}), c, 1, 1),
-                        SdlVertex(m.Apply({-x0, -y0}), c, 1, 0), SdlVertex(m.Apply({x0, -y0}), c, 0, 0)},
+                       {SdlVertex(m.Apply({x0, y0}), c, img, 0, 1), SdlVertex(m.Apply({-x0, y0}), c, img, 1, 1),
+                        SdlVertex(m.Apply({-x0, -y0}), c, img, 1, 0), SdlVertex(m.Apply({x0, -y0}), c, img, 0, 0)},
                        {kQuad, kQuad + 6}});
   }
   for (auto* l : app.FindObjectsOfType<LineRenderer>()) {
@@ -203,25 +212,78 @@ long PeakRssKb() {
   return u.ru_maxrss;
 }
 
-void LoadEverySprite(benchmark::State& state) {
-  std::size_t count = 0, bytes = 0;
+// Every sprite of content/ (SVG and PNG), as resource paths.
+std::vector<std::string> EverySprite() {
+  auto paths = AllSprites(".svg");
+  for (auto& p : AllSprites(".png")) paths.push_back(p);
+  return paths;
+}
+
+double MB(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+// First, so its peak is not that of AllAtOnce.
+void LoadEverySprite_SceneByScene(benchmark::State& state) {
+  std::size_t count = 0, most = 0;
+  int scenes = 0;
   for (auto _ : state) {
     auto app = MakeApp();
     auto& r = app->GetService<Renderer>();
-    auto paths = AllSprites(".svg");
-    for (auto& p : AllSprites(".png")) paths.push_back(p);
+    // A scene per folder: its sprites at their natural size (100 pixels per
+    // unit on the 960 pixel high screen), all in view.
+    std::map<std::string, std::vector<std::string>> folders;
+    for (auto& p : EverySprite()) folders[std::filesystem::path(p).parent_path().generic_string()].push_back(p);
+    std::vector<std::string> names;
+    for (auto& [folder, sprites] : folders) {
+      app->scenes().AddScene(static_cast<int>(names.size()), folder, folder);
+      names.push_back(folder);
+    }
+    app->scenes().SetBuilder([&](App& a, const SceneInfo& info) {
+      auto* cam = a.CreateGameObject("Camera");
+      cam->SetTag("MainCamera");
+      cam->AddComponent<Camera>()->orthographicSize = kH / 200.0f;
+      for (auto& p : folders[info.name]) a.CreateGameObject(p)->AddComponent<SpriteRenderer>()->SetSprite(p);
+      return true;
+    });
+    most = 0;
+    for (auto& n : names) {
+      app->scenes().LoadScene(n);
+      for (int i = 0; i <= SpriteCache::kSceneSettleFrames; ++i) {
+        app->Frame();
+        most = std::max(most, r.sprites().bytes());
+      }
+    }
+    count = 0;
+    for (auto& [f, v] : folders) count += v.size();
+    scenes = static_cast<int>(names.size());
+  }
+  state.counters["sprites"] = static_cast<double>(count);
+  state.counters["scenes"] = scenes;
+  state.counters["texture_MB"] = MB(most);
+  state.counters["peak_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
+}
+BENCHMARK(LoadEverySprite_SceneByScene)->Name("LoadEverySprite/SceneByScene")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void LoadEverySprite_AllAtOnce(benchmark::State& state) {
+  std::size_t count = 0, bytes = 0;
+  int pages = 0;
+  for (auto _ : state) {
+    auto app = MakeApp();
+    auto& r = app->GetService<Renderer>();
+    auto paths = EverySprite();
     for (auto& p : paths) {
       SpriteAsset* a = r.sprites().Get(p);
       if (a->valid) r.sprites().Picture(*a, a->size.x, a->size.y, 0);
     }
     count = paths.size();
     bytes = r.sprites().bytes();
+    pages = r.sprites().atlasPages();
   }
   state.counters["sprites"] = static_cast<double>(count);
-  state.counters["texture_MB"] = static_cast<double>(bytes) / (1 << 20);
+  state.counters["atlas_pages"] = pages;
+  state.counters["texture_MB"] = MB(bytes);
   state.counters["peak_MB"] = static_cast<double>(PeakRssKb()) / 1024.0;
 }
-BENCHMARK(LoadEverySprite)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LoadEverySprite_AllAtOnce)->Name("LoadEverySprite/AllAtOnce")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void RenderScene_Engine(benchmark::State& state) {
   auto app = MakeApp();

@@ -99,9 +99,9 @@ SkeletonBatch::Resolved SkeletonBatch::Resolve(Renderer& r, SkeletonRasters* ras
   const Request& q = requests_[i];
   if (q.upright && rasters)
     if (SkeletonRasters::Picture p = rasters->Get(r.sdl(), *parts_[i].asset, q.key, frame); p.image)
-      return {p.image.texture, p.image.width, p.image.height, true, p.boxW, p.boxH, p.offsetX, p.offsetY};
+      return {p.image.texture, p.image.width, p.image.height, 0, 0, 1, 1, true, p.boxW, p.boxH, p.offsetX, p.offsetY};
   Image img = r.sprites().Picture(*parts_[i].asset, q.pixelW, q.pixelH, frame);
-  return {img.texture, img.width, img.height, false};
+  return {img.texture, img.width, img.height, img.u0, img.v0, img.u1, img.v1, false};
 }
 
 void SkeletonBatch::BuildVertices(const Affine2& toTarget, float k) {
@@ -127,10 +127,10 @@ void SkeletonBatch::BuildVertices(const Affine2& toTarget, float k) {
       vertices_.push_back(SdlVertex({x0, y1}, col, 0, 1));
     } else {
       Affine2 m = toTarget * part.matrix;
-      vertices_.push_back(SdlVertex(m.Apply({-0.5f, -0.5f}), col, 0, 1));
-      vertices_.push_back(SdlVertex(m.Apply({0.5f, -0.5f}), col, 1, 1));
-      vertices_.push_back(SdlVertex(m.Apply({0.5f, 0.5f}), col, 1, 0));
-      vertices_.push_back(SdlVertex(m.Apply({-0.5f, 0.5f}), col, 0, 0));
+      vertices_.push_back(SdlVertex(m.Apply({-0.5f, -0.5f}), col, res.u0, res.v1));
+      vertices_.push_back(SdlVertex(m.Apply({0.5f, -0.5f}), col, res.u1, res.v1));
+      vertices_.push_back(SdlVertex(m.Apply({0.5f, 0.5f}), col, res.u1, res.v0));
+      vertices_.push_back(SdlVertex(m.Apply({-0.5f, 0.5f}), col, res.u0, res.v0));
     }
     if (!runs_.empty() && runs_.back().texture == res.texture) {
       runs_.back().vertexCount += 4;

@@ -65,6 +65,7 @@ class SkeletonBatch {
   struct Resolved {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the picture's part of its texture (an atlas page may hold it)
     bool upright = false;
     int boxW = 0, boxH = 0, offsetX = 0, offsetY = 0;  // upright pictures: see SkeletonRasters
     bool operator==(const Resolved&) const = default;

@@ -15,6 +15,12 @@ namespace pt {
 struct Image {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // in device pixels
+  // The picture's part of the texture, in texture coordinates (0..1, y down):
+  // all of it, or the picture's place on a shared atlas page. Code that
+  // submits its own triangles maps the picture's 0..1 coordinates through
+  // TexCoord(); the Renderer's drawing calls do so themselves.
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  Vec2 TexCoord(float u, float v) const { return {u0 + (u1 - u0) * u, v0 + (v1 - v0) * v}; }
   explicit operator bool() const { return texture != nullptr; }
 };
 

@@ -281,10 +281,10 @@ void ParticleSystem::Draw(Renderer& r, const WorldView& view) {
     float a = -p.rotation * kDeg2Rad, cs = std::cos(a) * half, sn = std::sin(a) * half;
     Vec2 ax{cs, sn}, ay{-sn, cs};
     int b = static_cast<int>(v.size());
-    v.push_back(SdlVertex(center - ax + ay, col, 0, 1));
-    v.push_back(SdlVertex(center + ax + ay, col, 1, 1));
-    v.push_back(SdlVertex(center + ax - ay, col, 1, 0));
-    v.push_back(SdlVertex(center - ax - ay, col, 0, 0));
+    v.push_back(SdlVertex(center - ax + ay, col, img, 0, 1));
+    v.push_back(SdlVertex(center + ax + ay, col, img, 1, 1));
+    v.push_back(SdlVertex(center + ax - ay, col, img, 1, 0));
+    v.push_back(SdlVertex(center - ax - ay, col, img, 0, 0));
     idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
   }
   r.Geometry(img.texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));

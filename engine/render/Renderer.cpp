@@ -184,7 +184,7 @@ void Renderer::OnFrameEnd(App& app) {
     it = shots_.erase(it);
   }
   SDL_RenderPresent(sdl_);
-  sprites_->Trim(frame_);
+  sprites_->EndFrame(frame_);
   if (frame_ % 60 == 0) {
     text_.Sweep(frame_);
     for (auto it = uploads_.begin(); it != uploads_.end();) {
@@ -197,6 +197,8 @@ void Renderer::OnFrameEnd(App& app) {
     }
   }
 }
+
+void Renderer::OnSceneLoaded(App& app) { sprites_->SceneLoaded(app.time().frameCount()); }
 
 WorldView Renderer::ViewOf(const Camera& cam, Rect vp, float th, float rasterScale) const {
   float u = vp.height / (2 * std::max(1e-4f, cam.orthographicSize));
@@ -307,6 +309,10 @@ void Renderer::DrawQuad(const Vec2 corners[4], Color color, const Image* image, 
   SDL_Color col = ToSdl(color);
   if (col.a == 0) return;
   float u0 = uv.x, u1 = uv.x + uv.width, v0 = 1 - uv.y, v1 = 1 - (uv.y + uv.height);
+  if (image) {  // the image's part of its texture (an atlas page holds many)
+    Vec2 a = image->TexCoord(u0, v0), b = image->TexCoord(u1, v1);
+    u0 = a.x, v0 = a.y, u1 = b.x, v1 = b.y;
+  }
   SDL_Vertex v[4] = {V(corners[0].x, Y(corners[0].y), col, u0, v0), V(corners[1].x, Y(corners[1].y), col, u1, v0),
                      V(corners[2].x, Y(corners[2].y), col, u1, v1), V(corners[3].x, Y(corners[3].y), col, u0, v1)};
   Geometry(image ? image->texture : nullptr, v, 4, kQuad, 6);
@@ -338,7 +344,8 @@ void Renderer::DrawTriangles(const Vertex* vertices, int count, const int* indic
   std::vector<SDL_Vertex> v(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const Vertex& s = vertices[i];
-    v[static_cast<std::size_t>(i)] = V(s.position.x, Y(s.position.y), ToSdl(s.color), s.uv.x, 1 - s.uv.y);
+    Vec2 t = image ? image->TexCoord(s.uv.x, 1 - s.uv.y) : Vec2{s.uv.x, 1 - s.uv.y};
+    v[static_cast<std::size_t>(i)] = V(s.position.x, Y(s.position.y), ToSdl(s.color), t.x, t.y);
   }
   Geometry(image ? image->texture : nullptr, v.data(), count, indices, indexCount);
 }

@@ -79,6 +79,9 @@ class Renderer : public Service {
   void OnUpdate(App& app) override;
   void OnRender(App& app) override;
   void OnFrameEnd(App& app) override;
+  // Lets the sprite cache free, once the new scene has drawn a few frames,
+  // the pictures it no longer draws (see SpriteCache).
+  void OnSceneLoaded(App& app) override;
 
   bool ok() const { return sdl_ != nullptr; }
   const std::string& error() const { return error_; }

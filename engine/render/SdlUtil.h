@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "engine/object/Math.h"
+#include "engine/render/DrawTypes.h"
 
 namespace pt {
 
@@ -13,6 +14,12 @@ inline SDL_Color ToSdlColor(Color c) {
 }
 
 inline SDL_Vertex SdlVertex(Vec2 p, SDL_Color c, float u = 0, float v = 0) { return {{p.x, p.y}, c, {u, v}}; }
+// A vertex at picture coordinates (u, v) of `image` (0..1, y down), mapped to
+// the image's part of its texture (which may be a shared atlas page).
+inline SDL_Vertex SdlVertex(Vec2 p, SDL_Color c, const Image& image, float u, float v) {
+  Vec2 t = image.TexCoord(u, v);
+  return {{p.x, p.y}, c, {t.x, t.y}};
+}
 
 // Appends a filled disc (a triangle fan as a list) to a vertex/index buffer.
 inline void AppendDisc(std::vector<SDL_Vertex>& v, std::vector<int>& idx, Vec2 c, float r, SDL_Color col, int n) {

@@ -117,7 +117,7 @@ std::string RotatedSvg(std::string_view svg, const SvgRoot& root, float degrees,
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Resources* resources, Log& log)
-    : renderer_(renderer), resources_(resources), log_(log) {}
+    : renderer_(renderer), resources_(resources), log_(log), atlas_(renderer) {}
 
 SpriteCache::~SpriteCache() { ReleaseAll(); }
 
@@ -131,10 +131,28 @@ void SpriteCache::ReleaseAll() {
 }
 
 void SpriteCache::Free(SpriteAsset::Raster& r) {
+  if (r.place.page >= 0) {
+    atlas_.Release(r.place);
+    r.place = {};
+  }
   if (!r.texture) return;
   SDL_DestroyTexture(r.texture);
   bytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
   r.texture = nullptr;
+}
+
+Image SpriteCache::ImageOf(const SpriteAsset::Raster& r) const {
+  if (r.place.page < 0) return {r.texture, r.width, r.height};
+  constexpr float k = 1.0f / SpriteAtlas::kPageSize;
+  const SpriteAtlas::Place& p = r.place;
+  return {atlas_.texture(p.page), r.width, r.height, static_cast<float>(p.x) * k, static_cast<float>(p.y) * k,
+          static_cast<float>(p.x + p.width) * k, static_cast<float>(p.y + p.height) * k};
+}
+
+int SpriteCache::pictureCount() const {
+  int n = 0;
+  for (auto& [path, a] : assets_) n += static_cast<int>(a->rasters.size()) + (a->bitmap.texture ? 1 : 0);
+  return n;
 }
 
 SpriteAsset* SpriteCache::Get(std::string_view path) {
@@ -183,27 +201,42 @@ void SpriteCache::Load(SpriteAsset& a) {
     a.valid = true;
     return;
   }
+  a.valid = LoadBitmap(a, bytes, file->string());
+}
+
+bool SpriteCache::LoadBitmap(SpriteAsset& a, const std::string& bytes, const std::string& file) {
+  std::string err;
   if (!PictureSizeAllowed(bytes, 4096, &err)) {
-    log_.Error("{}: {}", file->string(), err);
-    return;
+    log_.Error("{}: {}", file, err);
+    return false;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = IMG_Load_RW(rw, 1);
   if (!s) {
-    log_.Error("{}: not a readable picture ({})", file->string(), IMG_GetError());
-    return;
+    log_.Error("{}: not a readable picture ({})", file, IMG_GetError());
+    return false;
   }
   a.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
   a.bitmap.texture = Upload(s, a.bitmap.width, a.bitmap.height);
-  a.valid = a.bitmap.texture != nullptr || !renderer_;
+  return a.bitmap.texture != nullptr || !renderer_;
 }
 
 Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int64_t frame, int degrees, bool flipX,
                            bool flipY) {
   if (!a.valid) return {};
   if (!a.vector) {
+    if (!a.bitmap.texture) {
+      // Freed since it was last drawn: read it again.
+      auto file = resources_ ? resources_->Resolve(a.path, kSpriteResource) : std::nullopt;
+      std::string bytes, err;
+      if (!file || !ReadFileBytes(file->string(), bytes, err, 32u << 20) || !LoadBitmap(a, bytes, file->string())) {
+        log_.Error("sprite '{}' cannot be loaded again{}{}", a.path, err.empty() ? "" : ": ", err);
+        a.valid = false;
+        return {};
+      }
+    }
     a.bitmap.lastUsed = frame;
-    return {a.bitmap.texture, a.bitmap.width, a.bitmap.height};
+    return ImageOf(a.bitmap);
   }
   degrees = ((degrees % 360) + 360) % 360;
   if (a.root.bodyEnd == 0) degrees = 0, flipX = flipY = false;
@@ -212,11 +245,11 @@ Image SpriteCache::Picture(SpriteAsset& a, float pixelW, float pixelH, std::int6
   float maxScale = 4096.0f / std::max(a.size.x, a.size.y);
   scale = Mathf::Clamp(scale, 1.0f / std::max(a.size.x, a.size.y), maxScale);
   int step = static_cast<int>(std::ceil(std::log2(scale) * 8.0f - 1e-3f));
-  std::uint64_t key = static_cast<std::uint64_t>(step + 512) | static_cast<std::uint64_t>(degrees) << 10 |
-                      (flipX ? 1u << 20 : 0u) | (flipY ? 1u << 21 : 0u);
+  std::uint64_t variant = static_cast<std::uint64_t>(degrees) << 10 | (flipX ? 1u << 20 : 0u) | (flipY ? 1u << 21 : 0u);
+  std::uint64_t key = static_cast<std::uint64_t>(step + 512) | variant;
   if (auto it = a.rasters.find(key); it != a.rasters.end()) {
     it->second.lastUsed = frame;
-    return {it->second.texture, it->second.width, it->second.height};
+    return ImageOf(it->second);
   }
   float s = std::exp2(static_cast<float>(step) / 8.0f);
   Vec2 box = TurnedSize(a.root, static_cast<float>(degrees));
@@ -235,7 +268,7 @@ Image SpriteCache::ExactPicture(SpriteAsset& a, int boxW, int boxH, std::int64_t
                       static_cast<std::uint64_t>(degrees) << 32 | (flipX ? 1ull << 41 : 0) | (flipY ? 1ull << 42 : 0);
   if (auto it = a.rasters.find(key); it != a.rasters.end()) {
     it->second.lastUsed = frame;
-    return {it->second.texture, it->second.width, it->second.height};
+    return ImageOf(it->second);
   }
   return Rasterize(a, key, boxW, boxH, degrees, flipX, flipY, frame);
 }
@@ -247,23 +280,32 @@ Image SpriteCache::Rasterize(SpriteAsset& a, std::uint64_t key, int w, int h, in
   if (degrees != 0 || flipX || flipY) turned = RotatedSvg(a.svg, a.root, static_cast<float>(degrees), flipX, flipY, box);
   const std::string& doc = turned.empty() ? a.svg : turned;
   SDL_RWops* rw = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+  if (!SpriteAtlas::Fits(w, h)) MakeRoom(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame);
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   ++rasterizations_;
   SpriteAsset::Raster r;
-  r.texture = Upload(surface, r.width, r.height);
-  if (!r.texture) {
+  if (surface && SpriteAtlas::Fits(surface->w, surface->h)) r.place = atlas_.Add(surface);
+  if (r.place.page >= 0) {
+    r.width = surface->w;
+    r.height = surface->h;
+    SDL_FreeSurface(surface);
+  } else {
+    r.texture = Upload(surface, r.width, r.height);
+  }
+  if (!r.texture && r.place.page < 0) {
     log_.Error("sprite '{}' cannot be rasterized: {}", a.path, SDL_GetError());
     a.valid = false;
     return {};
   }
   r.lastUsed = frame;
+  if (auto old = a.rasters.find(key); old != a.rasters.end()) Free(old->second);
   a.rasters[key] = r;
-  return {r.texture, r.width, r.height};
+  return ImageOf(r);
 }
 
 void SpriteCache::Trim(std::int64_t frame) {
-  if (bytes_ <= budget_) return;
+  if (bytes() <= budget_) return;
   // Evict in one sweep down to three quarters of the budget, oldest first, so
   // a cache at its limit is not scanned again every frame.
   struct Candidate {
@@ -277,9 +319,74 @@ void SpriteCache::Trim(std::int64_t frame) {
       if (r.lastUsed < frame) old.push_back({r.lastUsed, a.get(), k});
   std::sort(old.begin(), old.end(), [](const Candidate& x, const Candidate& y) { return x.lastUsed < y.lastUsed; });
   for (const Candidate& c : old) {
-    if (bytes_ <= budget_ / 4 * 3) break;
+    if (bytes() <= budget_ / 4 * 3) break;
     Free(c.asset->rasters[c.key]);
     c.asset->rasters.erase(c.key);
+  }
+}
+
+void SpriteCache::MakeRoom(std::size_t need, std::int64_t frame) {
+  if (bytes() + need <= budget_) return;
+  bool settling = releaseAt_ >= 0;
+  struct Candidate {
+    std::int64_t lastUsed;
+    SpriteAsset* asset;
+    std::uint64_t key;
+  };
+  std::vector<Candidate> old;
+  for (auto& [path, a] : assets_)
+    for (auto& [k, r] : a->rasters)
+      if (r.texture && (r.lastUsed < frame - 1 || (settling && r.lastUsed < sceneFrame_)))
+        old.push_back({r.lastUsed, a.get(), k});
+  std::sort(old.begin(), old.end(), [](const Candidate& x, const Candidate& y) { return x.lastUsed < y.lastUsed; });
+  for (const Candidate& c : old) {
+    if (bytes() + need <= budget_) break;
+    Free(c.asset->rasters[c.key]);
+    c.asset->rasters.erase(c.key);
+  }
+}
+
+void SpriteCache::SceneLoaded(std::int64_t frame) {
+  sceneFrame_ = frame;
+  releaseAt_ = frame + kSceneSettleFrames - 1;
+}
+
+void SpriteCache::EndFrame(std::int64_t frame) {
+  if (releaseAt_ >= 0 && frame >= releaseAt_) {
+    ReleaseNotDrawnSince(sceneFrame_);
+    releaseAt_ = -1;
+  }
+  if (frame % 30 == 0) DropSuperseded(frame);
+  Trim(frame);
+}
+
+void SpriteCache::ReleaseNotDrawnSince(std::int64_t frame) {
+  for (auto& [path, a] : assets_) {
+    for (auto it = a->rasters.begin(); it != a->rasters.end();) {
+      if (it->second.lastUsed >= frame) {
+        ++it;
+        continue;
+      }
+      Free(it->second);
+      it = a->rasters.erase(it);
+    }
+    if (a->bitmap.texture && a->bitmap.lastUsed < frame) Free(a->bitmap);
+  }
+}
+
+void SpriteCache::DropSuperseded(std::int64_t frame) {
+  for (auto& [path, a] : assets_) {
+    if (a->rasters.size() < 2) continue;
+    std::int64_t newest = 0;
+    for (auto& [k, r] : a->rasters) newest = std::max(newest, r.lastUsed);
+    for (auto it = a->rasters.begin(); it != a->rasters.end();) {
+      if (it->second.lastUsed < newest && it->second.lastUsed < frame - kStaleFrames) {
+        Free(it->second);
+        it = a->rasters.erase(it);
+      } else {
+        ++it;
+      }
+    }
   }
 }
 

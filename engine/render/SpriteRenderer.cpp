@@ -87,8 +87,10 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
   if (!img) return;
   float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
   float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, vTop = flipY ? 1.0f : 0.0f, vBottom = 1 - vTop;
-  SDL_Vertex v[4] = {SdlVertex(m.Apply({x0, y0}), col, u0, vBottom), SdlVertex(m.Apply({x0 + s.x, y0}), col, u1, vBottom),
-                     SdlVertex(m.Apply({x0 + s.x, y0 + s.y}), col, u1, vTop), SdlVertex(m.Apply({x0, y0 + s.y}), col, u0, vTop)};
+  SDL_Vertex v[4] = {SdlVertex(m.Apply({x0, y0}), col, img, u0, vBottom),
+                     SdlVertex(m.Apply({x0 + s.x, y0}), col, img, u1, vBottom),
+                     SdlVertex(m.Apply({x0 + s.x, y0 + s.y}), col, img, u1, vTop),
+                     SdlVertex(m.Apply({x0, y0 + s.y}), col, img, u0, vTop)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   r.Geometry(img.texture, v, 4, kQuad, 6);
 }
@@ -128,10 +130,10 @@ void SpriteRenderer::DrawSlices(Renderer& r, const WorldView& view, const Affine
     if (flipX) x0 = 2 * cx - x0, x1 = 2 * cx - x1, std::swap(x0, x1), std::swap(u0, u1);
     if (flipY) y0 = 2 * cy - y0, y1 = 2 * cy - y1, std::swap(y0, y1), std::swap(vBottom, vTop);
     int base = static_cast<int>(v.size());
-    v.push_back(SdlVertex(m.Apply({x0, y0}), col, u0, vBottom));
-    v.push_back(SdlVertex(m.Apply({x1, y0}), col, u1, vBottom));
-    v.push_back(SdlVertex(m.Apply({x1, y1}), col, u1, vTop));
-    v.push_back(SdlVertex(m.Apply({x0, y1}), col, u0, vTop));
+    v.push_back(SdlVertex(m.Apply({x0, y0}), col, img, u0, vBottom));
+    v.push_back(SdlVertex(m.Apply({x1, y0}), col, img, u1, vBottom));
+    v.push_back(SdlVertex(m.Apply({x1, y1}), col, img, u1, vTop));
+    v.push_back(SdlVertex(m.Apply({x0, y1}), col, img, u0, vTop));
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   r.Geometry(img.texture, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
@@ -179,8 +181,8 @@ bool SpriteRenderer::DrawUpright(Renderer& r, const WorldView& view, const Affin
     x0 = c.x - bw / 2, y0 = c.y - bh / 2, x1 = c.x + bw / 2, y1 = c.y + bh / 2;
   }
   SDL_Color col = ToSdlColor(color);
-  SDL_Vertex v[4] = {SdlVertex({x0, y0}, col, 0, 0), SdlVertex({x1, y0}, col, 1, 0), SdlVertex({x1, y1}, col, 1, 1),
-                     SdlVertex({x0, y1}, col, 0, 1)};
+  SDL_Vertex v[4] = {SdlVertex({x0, y0}, col, img, 0, 0), SdlVertex({x1, y0}, col, img, 1, 0),
+                     SdlVertex({x1, y1}, col, img, 1, 1), SdlVertex({x0, y1}, col, img, 0, 1)};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   r.Geometry(img.texture, v, 4, kQuad, 6);
   return true;

@@ -19,7 +19,9 @@ namespace pt::test {
 namespace {
 
 // Four parts on one bone, arm / leg / arm / arm back to front, so the arm's
-// texture comes back after the leg's; a skin swaps the leg for an arm.
+// texture comes back after the leg's; a skin swaps the leg for an arm. The
+// parts are drawn larger than the sprite cache puts on shared atlas pages,
+// so each picture has a texture of its own.
 constexpr const char* kParts = R"({
   "bones": [{"name": "root"}, {"name": "limb", "parent": "root", "x": 20}],
   "slots": [{"name": "a", "bone": "limb", "attachment": "arm"},
@@ -27,11 +29,11 @@ constexpr const char* kParts = R"({
             {"name": "c", "bone": "limb", "attachment": "arm"},
             {"name": "d", "bone": "root", "attachment": "arm"}],
   "skins": {
-    "default": {"a": {"arm": {"sprite": "@Skeletons/Test/Hero/arm", "size": [40, 108]}},
-                "b": {"leg": {"sprite": "@Skeletons/Test/Hero/leg", "size": [52, 118]}},
-                "c": {"arm": {"sprite": "@Skeletons/Test/Hero/arm", "size": [40, 108], "y": 5}},
-                "d": {"arm": {"sprite": "@Skeletons/Test/Hero/arm", "size": [40, 108], "x": -30}}},
-    "armsOnly": {"b": {"leg": {"sprite": "@Skeletons/Test/Hero/arm", "size": [40, 108]}}}
+    "default": {"a": {"arm": {"sprite": "@Skeletons/Test/Hero/arm", "size": [60, 162]}},
+                "b": {"leg": {"sprite": "@Skeletons/Test/Hero/leg", "size": [78, 177]}},
+                "c": {"arm": {"sprite": "@Skeletons/Test/Hero/arm", "size": [60, 162], "y": 5}},
+                "d": {"arm": {"sprite": "@Skeletons/Test/Hero/arm", "size": [60, 162], "x": -30}}},
+    "armsOnly": {"b": {"leg": {"sprite": "@Skeletons/Test/Hero/arm", "size": [60, 162]}}}
   },
   "animations": {
     "pulse": {"slots": {"b": {"color": [{"time": 0, "color": "#FF000080"}, {"time": 1, "color": "#00FF00FF"}]}}}
@@ -238,7 +240,7 @@ TEST_F(BatchTest, PicturesDroppedByTheCachesAreLookedUpAgain) {
     EXPECT_GT(renderer().sprites().rasterizations(), made) << "the same pose asked for its pictures again";
     SpriteAsset* arm = renderer().sprites().Get(kArm);
     ASSERT_EQ(b.runs().size(), 3u);
-    EXPECT_EQ(b.runs()[0].texture, renderer().sprites().Picture(*arm, 40, 108, frame).texture);
+    EXPECT_EQ(b.runs()[0].texture, renderer().sprites().Picture(*arm, 60, 162, frame).texture);
   }
   {
     SCOPED_TRACE("over budget, a moving skeleton pushes out a still one's upright pictures");
