@@ -74,8 +74,13 @@ TTF_Font* TextEngine::Font(int size, int outline) {
 
 float TextEngine::Width(TTF_Font* f, std::string_view s) {
   if (s.empty()) return 0;
+  auto& known = widths_[f];
+  if (auto it = known.find(s); it != known.end()) return it->second;
+  if (known.size() >= 4096) known.clear();  // bounded: texts that change every frame (timers) come and go
   int w = 0, h = 0;
-  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+  std::string text(s);
+  TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  known.emplace(std::move(text), static_cast<float>(w));
   return static_cast<float>(w);
 }
 

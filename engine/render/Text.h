@@ -60,6 +60,9 @@ class TextEngine {
   std::string fontPath_, error_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Block, StringHash, std::equal_to<>> blocks_;
+  // Measured widths per font: labels are laid out again every frame, and
+  // measuring shapes the text each time.
+  std::unordered_map<TTF_Font*, std::unordered_map<std::string, float, StringHash, std::equal_to<>>> widths_;
   bool ttfStarted_ = false;
 };
 
