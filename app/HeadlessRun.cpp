@@ -207,7 +207,6 @@ int RunGame(const RunOptions& o) {
   InstallScenes(app);
   InstallDemo(app);
   if (o.keepLog) app.log().KeepOn(true);
-  if (config.headless && !o.drawAllFrames) SkipUnseenFrames(app);
   if (o.demo) InstallDemoPlayer(app);
   if (o.physicsDebug)
     if (auto* physics = app.TryService<Physics2D>()) physics->debugDraw = true;
@@ -232,6 +231,7 @@ int RunGame(const RunOptions& o) {
     if (!LoadInputScript(o.inputScript, events, err)) return Fail(err);
     app.AddService<InputScriptPlayer>(std::move(events));
   }
+  if (config.headless && !o.drawAllFrames) SkipUnseenFrames(app);
   if (!o.screenshots.empty() && !RequestScreenshots(app, o.screenshots))
     app.log().Warn("screenshots need the renderer, which this build lacks");
 
