@@ -18,4 +18,8 @@ bool RequestScreenshots(App& app, const std::vector<Screenshot>& shots) {
   return true;
 }
 
+void SkipUnseenFrames(App& app) {
+  if (auto* r = app.TryService<Renderer>(); r && !r->windowed()) r->SetSkipUnseenFrames(true);
+}
+
 }  // namespace pt

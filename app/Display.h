@@ -10,4 +10,7 @@ class App;
 bool HasWindow(App& app);
 // False when this build cannot take screenshots.
 bool RequestScreenshots(App& app, const std::vector<Screenshot>& shots);
+// Headless runs rasterize only the frames a screenshot is due in; everything
+// else of a frame, traces included, stays as it was.
+void SkipUnseenFrames(App& app);
 }  // namespace pt

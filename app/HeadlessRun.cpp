@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <sched.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -59,6 +62,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_flag("--check-content", o.checkContent, "load and check every file under content/; exit 1 on errors");
   cli.add_flag("--physics-debug", o.physicsDebug, "draw the physics debug overlay (shapes, contacts, joints)");
   cli.add_flag("--mute", o.mute, "open no sound device (sounds still go into the trace)");
+  cli.add_flag("--draw-all-frames", o.drawAllFrames,
+               "headless: rasterize every frame (by default only the frames a screenshot is due in; "
+               "the run is the same either way, only slower)");
   cli.add_flag("--log", o.keepLog, "keep logging after start-up (the loading scene switches the log off, as on phones)");
   cli.add_option("--data-dir", o.dataDir, "player data folder (default $XDG_DATA_HOME/puzzletrio)");
   cli.add_option("--content-dir", o.contentDir, "content folder (default: the one of this build)");
@@ -83,6 +89,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
                                   "play each level's solution headless, check it wins in time; optional MODE "
                                   "(DrawToPee); exit 1 on a failure")
                        ->expected(0, 1);
+  cli.add_option("--jobs", o.jobs,
+                 "--validate-levels: levels played at once, each in a process of its own (0 = one per usable "
+                 "core; default 1, in this process)")
+      ->check(CLI::Range(0, 1024));
 
   try {
     cli.parse(argc, argv);
@@ -112,6 +122,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
 }
 
 namespace {
+
+// The cores this process may run on (taskset and cgroups narrow them).
+int UsableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  long n = sysconf(_SC_NPROCESSORS_ONLN);
+  return n > 0 ? static_cast<int>(std::min(n, 1024L)) : 1;
+}
 
 int Fail(const std::string& message) {
   fmt::print(stderr, "puzzletrio: error: {}\n", message);
@@ -178,7 +196,11 @@ int RunGame(const RunOptions& o) {
   if (!fs::is_directory(config.contentDir, ec)) return Fail("content folder '" + config.contentDir + "' not found");
 
   // Level validation builds a fresh app per level of its own.
-  if (o.validateLevels) return ValidateLevels(config.contentDir, o.validateMode, std::cout);
+  if (o.validateLevels) {
+    ValidateOptions validate;
+    validate.jobs = o.jobs > 0 ? o.jobs : UsableCores();
+    return ValidateLevels(config.contentDir, o.validateMode, std::cout, validate);
+  }
 
   App app(config);
   InstallModules(app);
@@ -209,6 +231,7 @@ int RunGame(const RunOptions& o) {
     if (!LoadInputScript(o.inputScript, events, err)) return Fail(err);
     app.AddService<InputScriptPlayer>(std::move(events));
   }
+  if (config.headless && !o.drawAllFrames) SkipUnseenFrames(app);
   if (!o.screenshots.empty() && !RequestScreenshots(app, o.screenshots))
     app.log().Warn("screenshots need the renderer, which this build lacks");
 

@@ -20,6 +20,7 @@ struct RunOptions {
   bool mute = false;
   bool physicsDebug = false;
   bool keepLog = false;  // --log: the loading scene does not switch the log off
+  bool drawAllFrames = false;  // --draw-all-frames: headless runs rasterize every frame
   std::string dataDir;
   std::string contentDir;
   std::string scene;
@@ -37,6 +38,7 @@ struct RunOptions {
   // --validate-levels [MODE]: play every level's solution and exit (app/LevelValidator.h).
   bool validateLevels = false;
   std::string validateMode;  // "" = every mode with a validator
+  int jobs = 1;              // --jobs: levels validated at once (0 = one per usable core)
 };
 
 // The default player data folder: $XDG_DATA_HOME/puzzletrio, else ~/.local/share/puzzletrio.

@@ -1,15 +1,24 @@
 #include "app/LevelValidator.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <ostream>
 #include <sstream>
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/Display.h"
 #include "app/Modules.h"
 #include "app/Scenes.h"
 #include "core/Core.h"
@@ -47,23 +56,18 @@ std::string StrokeScript(const std::vector<SolutionStroke>& strokes, std::int64_
 
 
 namespace {
-
-
 constexpr int kStartFrames = 10;   // the play scene loads and the level starts
 constexpr double kFrameTime = 1.0 / 60.0;
 
-struct PlayResult {
-  bool built = false;
-  int characters = 0;
-  int timeLimit = 0;          // seconds on the countdown
-  std::vector<bool> endings;  // "EndGame5" values in order
-  double endedAfter = -1;     // seconds from the level's start to the first ending
-  std::string error;
-};
+double SecondsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+}
+}  // namespace
 
-// Plays DrawToPee template `number` with `strokes` in a fresh headless app.
-PlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::vector<SolutionStroke>& strokes) {
-  PlayResult r;
+LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::vector<SolutionStroke>& strokes,
+                              const LevelPlayOptions& options) {
+  auto started = std::chrono::steady_clock::now();
+  LevelPlayResult r;
   AppConfig config;
   config.headless = true;
   config.mute = true;
@@ -73,6 +77,8 @@ PlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::v
   App app(config);
   InstallModules(app);
   InstallScenes(app);
+  if (!options.drawAllFrames) SkipUnseenFrames(app);
+  if (options.configure) options.configure(app);
   toilet::UserConfig::Instance(app).Init();
   auto& remote = toilet::RemoteConfig::Instance(app);
   remote.SetLevelDatas(json{{"levels", {{{"level", 1}, {"mode", 0}, {"template", number}}}}}.dump());
@@ -100,12 +106,19 @@ PlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::v
   if (!ParseInputScript(StrokeScript(strokes, app.time().frameCount() + kStartFrames), events, err))
     return r.error = "solution strokes: " + err, r;
   app.AddService<InputScriptPlayer>(std::move(events));
+  r.setupSeconds = SecondsSince(started);
+  auto playing = std::chrono::steady_clock::now();
+  std::int64_t firstFrame = app.time().frameCount();
   // The countdown's own end is the in-level menu's; here the limit is checked
   // on the clock, with a second to spare for the end of the run to show.
   auto limit = static_cast<int>((r.timeLimit + 1) / kFrameTime);
   app.RunUntil([&] { return !r.endings.empty(); }, limit);
+  r.playFrames = app.time().frameCount() - firstFrame;
+  r.playSeconds = SecondsSince(playing);
   return r;
 }
+
+namespace {
 
 int TemplateNumber(const fs::path& file) {
   std::string stem = file.stem().string();
@@ -115,80 +128,176 @@ int TemplateNumber(const fs::path& file) {
   return std::stoi(digits);
 }
 
-// One line per level; returns the number of failed levels, counting into `passed`.
-int ValidateDrawToPee(const std::string& contentDir, std::ostream& out, int& passed) {
-  fs::path levels = fs::path(contentDir) / "Levels" / "DrawToPee";
+// Validates level `n`: its line goes into `text`; true when it passed.
+bool ValidateDrawToPeeLevel(const std::string& contentDir, int n, std::string& text) {
   fs::path solutions = fs::path(contentDir) / "Solutions" / "DrawToPee";
+  std::string name = fmt::format("DrawToPee/Level{}", n);
+  auto fail = [&](const std::string& why) {
+    text += name + ": FAIL " + why + "\n";
+    return false;
+  };
+  fs::path file = solutions / fmt::format("Level{}.json", n);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail("no solution file " + file.string());
+  std::stringstream content;
+  content << in.rdbuf();
+  LevelSolution solution;
+  std::string error;
+  if (!ParseLevelSolution(content.str(), file.string(), solution, error)) return fail(error);
+  LevelPlayResult win = PlayDrawToPee(contentDir, n, solution.strokes);
+  if (!win.error.empty()) return fail(win.error);
+  if (win.endings.empty() || !win.endings.front())
+    return fail(win.endings.empty() ? fmt::format("the solution did not end the level within {} s", win.timeLimit)
+                                    : "the solution lost the level");
+  if (win.endedAfter > win.timeLimit)
+    return fail(fmt::format("won after {:.1f} s, over the {} s limit", win.endedAfter, win.timeLimit));
+  std::string crossingNote;
+  if (win.characters >= 2) {
+    if (solution.crossing.empty())
+      return fail(file.string() + ": crossing: a level with two or more characters needs crossing strokes");
+    LevelPlayResult cross = PlayDrawToPee(contentDir, n, solution.crossing);
+    if (!cross.error.empty() || cross.endings.empty() || cross.endings.front())
+      return fail(!cross.error.empty() ? cross.error : "crossing paths did not lose the level");
+    crossingNote = fmt::format(", crossing lost after {:.1f} s", cross.endedAfter);
+  }
+  text += fmt::format("{}: ok, won after {:.1f} s of {} s ({} character{}){}\n", name, win.endedAfter, win.timeLimit,
+                      win.characters, win.characters == 1 ? "" : "s", crossingNote);
+  return true;
+}
+
+struct LevelOutcome {
+  std::string text;
+  bool passed = false;
+};
+
+// Runs `validate` for every level in child processes, `jobs` at a time. A
+// child writes its lines into a pipe and exits 0 (passed) or 1 (failed); one
+// that ends otherwise fails its level with the reason.
+void ValidateInChildren(const std::vector<int>& numbers, int jobs,
+                        const std::function<bool(int, std::string&)>& validate, const std::string& mode,
+                        std::ostream& out, std::vector<LevelOutcome>& outcomes) {
+  struct Child {
+    std::size_t index;
+    pid_t pid;
+    int fd;
+  };
+  std::vector<Child> running;
+  std::size_t next = 0, printed = 0;
+  std::vector<bool> finished(numbers.size(), false);
+  auto flushInOrder = [&] {
+    for (; printed < numbers.size() && finished[printed]; ++printed) out << outcomes[printed].text;
+    out.flush();
+  };
+  auto failLevel = [&](std::size_t i, const std::string& why) {
+    outcomes[i].text += fmt::format("{}/Level{}: FAIL {}\n", mode, numbers[i], why);
+    outcomes[i].passed = false;
+  };
+  while (next < numbers.size() || !running.empty()) {
+    while (next < numbers.size() && static_cast<int>(running.size()) < jobs) {
+      std::size_t i = next++;
+      int fds[2];
+      if (pipe(fds) != 0) {
+        failLevel(i, std::string("cannot start a validator process: ") + std::strerror(errno));
+        finished[i] = true;
+        continue;
+      }
+      // Nothing buffered may be written twice, by the parent and by a child.
+      out.flush();
+      std::fflush(nullptr);
+      pid_t pid = fork();
+      if (pid == 0) {
+        close(fds[0]);
+        std::string text;
+        bool passed = false;
+        try {
+          passed = validate(numbers[i], text);
+        } catch (const std::exception& e) {
+          text += fmt::format("{}/Level{}: FAIL {}\n", mode, numbers[i], e.what());
+        }
+        for (std::size_t done = 0; done < text.size();) {
+          ssize_t n = write(fds[1], text.data() + done, text.size() - done);
+          if (n <= 0 && errno != EINTR) _exit(3);
+          if (n > 0) done += static_cast<std::size_t>(n);
+        }
+        _exit(passed ? 0 : 1);
+      }
+      close(fds[1]);
+      if (pid < 0) {
+        close(fds[0]);
+        failLevel(i, std::string("cannot start a validator process: ") + std::strerror(errno));
+        finished[i] = true;
+        continue;
+      }
+      running.push_back({i, pid, fds[0]});
+    }
+    if (running.empty()) break;
+    std::vector<pollfd> polls;
+    for (auto& c : running) polls.push_back({c.fd, POLLIN, 0});
+    if (poll(polls.data(), polls.size(), -1) < 0 && errno != EINTR) break;
+    for (std::size_t k = running.size(); k-- > 0;) {
+      if (!(polls[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      Child c = running[k];
+      char buffer[4096];
+      ssize_t n = read(c.fd, buffer, sizeof buffer);
+      if (n > 0) {
+        outcomes[c.index].text.append(buffer, static_cast<std::size_t>(n));
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      close(c.fd);
+      int status = 0;
+      while (waitpid(c.pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      if (WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1)) {
+        outcomes[c.index].passed = WEXITSTATUS(status) == 0;
+      } else if (WIFSIGNALED(status)) {
+        failLevel(c.index, fmt::format("the validator process was killed by signal {} ({})", WTERMSIG(status),
+                                       strsignal(WTERMSIG(status))));
+      } else {
+        failLevel(c.index, fmt::format("the validator process exited with code {}", WEXITSTATUS(status)));
+      }
+      finished[c.index] = true;
+      running.erase(running.begin() + static_cast<long>(k));
+    }
+    flushInOrder();
+  }
+  flushInOrder();
+}
+
+// One line per level; returns the number of failed levels, counting into `passed`.
+int ValidateDrawToPee(const std::string& contentDir, std::ostream& out, int& passed, int jobs) {
+  fs::path levels = fs::path(contentDir) / "Levels" / "DrawToPee";
   std::vector<int> numbers;
   std::error_code ec;
   if (fs::is_directory(levels, ec))
     for (const auto& e : fs::directory_iterator(levels, ec))
       if (e.path().extension() == ".json" && TemplateNumber(e.path()) > 0) numbers.push_back(TemplateNumber(e.path()));
   std::sort(numbers.begin(), numbers.end());
-  int failed = 0;
-  for (int n : numbers) {
-    std::string name = fmt::format("DrawToPee/Level{}", n);
-    auto fail = [&](const std::string& why) {
-      out << name << ": FAIL " << why << "\n";
-      ++failed;
-    };
-    fs::path file = solutions / fmt::format("Level{}.json", n);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-      fail("no solution file " + file.string());
-      continue;
+  auto validate = [&](int n, std::string& text) { return ValidateDrawToPeeLevel(contentDir, n, text); };
+  std::vector<LevelOutcome> outcomes(numbers.size());
+  if (jobs <= 1) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      outcomes[i].passed = validate(numbers[i], outcomes[i].text);
+      out << outcomes[i].text;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    LevelSolution solution;
-    std::string error;
-    if (!ParseLevelSolution(text.str(), file.string(), solution, error)) {
-      fail(error);
-      continue;
-    }
-    PlayResult win = PlayDrawToPee(contentDir, n, solution.strokes);
-    if (!win.error.empty()) {
-      fail(win.error);
-      continue;
-    }
-    if (win.endings.empty() || !win.endings.front()) {
-      fail(win.endings.empty() ? fmt::format("the solution did not end the level within {} s", win.timeLimit)
-                               : "the solution lost the level");
-      continue;
-    }
-    if (win.endedAfter > win.timeLimit) {
-      fail(fmt::format("won after {:.1f} s, over the {} s limit", win.endedAfter, win.timeLimit));
-      continue;
-    }
-    std::string crossingNote;
-    if (win.characters >= 2) {
-      if (solution.crossing.empty()) {
-        fail(file.string() + ": crossing: a level with two or more characters needs crossing strokes");
-        continue;
-      }
-      PlayResult cross = PlayDrawToPee(contentDir, n, solution.crossing);
-      if (!cross.error.empty() || cross.endings.empty() || cross.endings.front()) {
-        fail(!cross.error.empty() ? cross.error : "crossing paths did not lose the level");
-        continue;
-      }
-      crossingNote = fmt::format(", crossing lost after {:.1f} s", cross.endedAfter);
-    }
-    out << fmt::format("{}: ok, won after {:.1f} s of {} s ({} character{}){}\n", name, win.endedAfter,
-                       win.timeLimit, win.characters, win.characters == 1 ? "" : "s", crossingNote);
-    ++passed;
+  } else {
+    ValidateInChildren(numbers, jobs, validate, "DrawToPee", out, outcomes);
   }
+  int failed = 0;
+  for (auto& o : outcomes) (o.passed ? passed : failed) += 1;
   return failed;
 }
 
 }  // namespace
 
-int ValidateLevels(const std::string& contentDir, const std::string& mode, std::ostream& out) {
+int ValidateLevels(const std::string& contentDir, const std::string& mode, std::ostream& out,
+                   const ValidateOptions& options) {
   if (!mode.empty() && mode != "DrawToPee") {
     out << "--validate-levels: no validator for mode '" << mode << "' (known: DrawToPee)\n";
     return 2;
   }
   int passed = 0;
-  int failed = ValidateDrawToPee(contentDir, out, passed);
+  int failed = ValidateDrawToPee(contentDir, out, passed, options.jobs);
   out << fmt::format("level validation: {} passed, {} failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // --validate-levels: plays every level template that has a solution file
 // through the real input path in a fresh headless app and checks the outcome.
-#include <iosfwd>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,39 @@ namespace pt {
 // The strokes as an input script of world-space drags, the first pressed at frame `first`.
 std::string StrokeScript(const std::vector<SolutionStroke>& strokes, std::int64_t first);
 
-int ValidateLevels(const std::string& contentDir, const std::string& mode, std::ostream& out);
+struct ValidateOptions {
+  // Levels played at once, each in a child process of its own (forked), so a
+  // level that crashes fails with its name; 1 = one after the other in this
+  // process. The lines come out in level order whatever the number.
+  int jobs = 1;
+};
+
+int ValidateLevels(const std::string& contentDir, const std::string& mode, std::ostream& out,
+                   const ValidateOptions& options = {});
+
+// One play of a DrawToPee level, as the validator runs it.
+struct LevelPlayOptions {
+  bool drawAllFrames = false;  // rasterize every frame (the validator draws none)
+  // Called once the fresh app's modules are installed, before the level loads
+  // (a test attaches a trace sink or asks for screenshots here).
+  std::function<void(class App&)> configure;
+};
+
+struct LevelPlayResult {
+  bool built = false;
+  int characters = 0;
+  int timeLimit = 0;          // seconds on the countdown
+  std::vector<bool> endings;  // "EndGame5" values in order
+  double endedAfter = -1;     // seconds from the level's start to the first ending
+  std::string error;
+  // Where the wall time went: building the app and loading the level, then
+  // playing `playFrames` frames of the level (seconds of game time: playFrames / 60).
+  double setupSeconds = 0, playSeconds = 0;
+  std::int64_t playFrames = 0;
+};
+
+// Plays DrawToPee template `number` with `strokes` in a fresh headless app.
+LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::vector<SolutionStroke>& strokes,
+                              const LevelPlayOptions& options = {});
 
 }  // namespace pt

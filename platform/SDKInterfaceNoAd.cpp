@@ -6,7 +6,6 @@ namespace pt {
 
 void SDKInterfaceNoAd::ShowReward() {
   Invoke(OnRewardVideo, "1");
-  app_.time().SetTimeScale(1);
 }
 
 }  // namespace pt

@@ -1,6 +1,7 @@
 #include "platform/SDKManager.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/content/Json.h"
 #include "engine/input/Input.h"
@@ -35,6 +36,27 @@ constexpr StatusRoute kRoutes[] = {
 
 std::string StatusLogLine(const char* operation, const char* callback) {
   return fmt::format("======{}=========={}=======", operation, callback);
+}
+
+// The time scale in force when a rewarded video froze the game; the video's
+// answer puts it back (a game paused under a dialog stays paused).
+struct AdvertPause {
+  std::optional<float> restore;
+};
+
+void FreezeForAdvert(App& app) {
+  auto& pause = app.Global<AdvertPause>();
+  if (!pause.restore) pause.restore = app.time().timeScale();
+  app.time().SetTimeScale(0);
+}
+
+// Only the first answer after the video opened ends the pause; later answers on
+// the same channel (an interstitial closing) leave the time scale alone.
+void EndAdvertPause(App& app) {
+  auto& pause = app.Global<AdvertPause>();
+  if (!pause.restore) return;
+  app.time().SetTimeScale(*pause.restore);
+  pause.restore.reset();
 }
 
 }  // namespace
@@ -123,7 +145,7 @@ void SDKManager::ShowReward(Action success, Action fail, AdCallbacks callbacks) 
   auto armed = std::make_shared<bool>(true);
   App& a = app();
   backend.OnRewardVideo = [&a, armed, success = std::move(success), fail = std::move(fail)](const std::string& code) {
-    a.time().SetTimeScale(1);
+    EndAdvertPause(a);
     if (!*armed || (code != "1" && code != "0")) return;
     *armed = false;
     if (code == "1") {
@@ -143,11 +165,10 @@ bool SDKManager::StartReward() {
   if (!NetworkReachable()) return Toast(kNoNetworkToast), false;
   if (!backend.getVideoFlag()) return Toast(kNoVideoToast), false;
   // Frozen before the back end runs, so an answer that arrives at once (and
-  // restores time) is not undone afterwards.
-  const bool noAd = GameSetting::Instance(app()).IsNoAd();
-  if (!noAd) app().time().SetTimeScale(0);
+  // restores time) is not undone afterwards. Without adverts nothing is shown
+  // and time is left as it is.
+  if (!GameSetting::Instance(app()).IsNoAd()) FreezeForAdvert(app());
   backend.ShowReward();
-  if (noAd) app().time().SetTimeScale(1);
   return true;
 }
 

@@ -78,6 +78,7 @@ void InstallContent(App& app) {
   res.Bind(&reg, &app.layers());
   app.AddService<ContentCheckers>();
   app.scenes().SetBuilder(BuildScene);
+  app.scenes().SetSlicedBuilder(StartSceneBuild);
   app.SetMethodInvoker([&reg](Component& c, std::string_view method) {
     const ComponentType* t = reg.TypeOf(c);
     if (!t) return false;

@@ -330,7 +330,8 @@ struct Builder {
   std::vector<Pending> refs;
   std::vector<ContentError> errors;
 
-  GameObject* Build(const TemplateNode& n, GameObject* parent) {
+  // One object of the tree, without its children.
+  GameObject* BuildNode(const TemplateNode& n, GameObject* parent) {
     objects.push_back(app.NewDetached(n.name));
     GameObject* go = objects.back().get();
     go->SetTag(n.tag);
@@ -371,6 +372,11 @@ struct Builder {
       }
       for (auto& r : local) refs.push_back({std::move(r), c.refBase});
     }
+    return go;
+  }
+
+  GameObject* Build(const TemplateNode& n, GameObject* parent) {
+    GameObject* go = BuildNode(n, parent);
     for (auto& ch : n.children) Build(ch, go);
     return go;
   }
@@ -392,15 +398,20 @@ void PlaceDetachedRoot(GameObject* root, Transform* parent, const Pose& pose) {
 
 namespace {
 
-// Builds the whole tree of `t` detached, with its references resolved from its root.
-GameObject* BuildDetached(App& app, const Template& t, Builder& b) {
-  GameObject* root = b.Build(t.root, nullptr);
+// Resolves the references of a tree built detached from `root`, logs the field errors.
+void ResolveDetached(App& app, const Template& t, Builder& b, GameObject* root) {
   for (auto& p : b.refs) {
     Transform* target = root->transform()->Find(JoinPath(p.base, p.ref.objectPath));
     if (!target || !p.ref.assign(target->gameObject()))
       app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, p.ref.jsonPath, p.ref.objectPath);
   }
   for (auto& e : b.errors) app.log().Error("{}", e.ToString());
+}
+
+// Builds the whole tree of `t` detached, with its references resolved from its root.
+GameObject* BuildDetached(App& app, const Template& t, Builder& b) {
+  GameObject* root = b.Build(t.root, nullptr);
+  ResolveDetached(app, t, b, root);
   return root;
 }
 
@@ -423,16 +434,67 @@ GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, 
   return app.AdoptTree(std::move(b.objects), root, parent);
 }
 
-void InstantiateSceneRoots(App& app, const Template& scene) {
+// ------------------------------------------------------------- scenes in slices
+
+struct TemplateSceneBuild::State {
+  Builder builder;
+  struct Next {
+    const TemplateNode* node;
+    GameObject* parent;
+  };
+  std::vector<Next> stack;  // what is left, the next object last (the order of Builder::Build)
+  GameObject* container = nullptr;
+};
+
+namespace {
+std::size_t CountNodes(const TemplateNode& n) {
+  std::size_t count = 1;
+  for (auto& c : n.children) count += CountNodes(c);
+  return count;
+}
+}  // namespace
+
+TemplateSceneBuild::TemplateSceneBuild(App& app, const Template& scene, std::shared_ptr<const Template> keep)
+    : app_(app), scene_(scene), keep_(std::move(keep)) {
   auto* reg = app.TryService<ComponentRegistry>();
   if (!reg) {
     app.log().Error("cannot build scene '{}': no component registry", scene.resourcePath);
     return;
   }
-  Builder b{app, reg, app.TryService<Resources>(), {}, {}, {}};
+  state_ = std::make_unique<State>(State{Builder{app, reg, app.TryService<Resources>(), {}, {}, {}}, {}, nullptr});
+  state_->stack.push_back({&scene.root, nullptr});
+  total_ = CountNodes(scene.root);
+}
+
+TemplateSceneBuild::~TemplateSceneBuild() = default;
+
+bool TemplateSceneBuild::BuildOne() {
+  if (!state_ || state_->stack.empty()) return false;
+  State::Next next = state_->stack.back();
+  state_->stack.pop_back();
+  GameObject* go = state_->builder.BuildNode(*next.node, next.parent);
+  if (!state_->container) state_->container = go;
+  const auto& children = next.node->children;
+  for (auto it = children.rbegin(); it != children.rend(); ++it) state_->stack.push_back({&*it, go});
+  ++built_;
+  return true;
+}
+
+float TemplateSceneBuild::Step(const std::function<bool()>& more) {
+  while (built_ < total_ && more()) BuildOne();
+  return total_ == 0 ? 1.0f : static_cast<float>(built_) / static_cast<float>(total_);
+}
+
+bool TemplateSceneBuild::Activate() {
+  if (!state_ || adopted_) return false;
+  adopted_ = true;
+  while (BuildOne()) {
+  }
+  Builder& b = state_->builder;
   // References are resolved over the whole scene first, so one root object
   // may refer to another; then each child of the scene's root goes in as a root.
-  GameObject* container = BuildDetached(app, scene, b);
+  GameObject* container = state_->container;
+  ResolveDetached(app_, scene_, b, container);
   std::vector<GameObject*> roots;
   for (Transform* c : container->transform()->children()) roots.push_back(c->gameObject());
   for (GameObject* r : roots) r->transform()->SetParent(nullptr, false);
@@ -446,8 +508,22 @@ void InstantiateSceneRoots(App& app, const Template& scene) {
     return mine;
   };
   // The scene's own components make one more root object of the scene's name.
-  if (!scene.root.components.empty()) app.AdoptTree(take(container), container, nullptr);
-  for (GameObject* r : roots) app.AdoptTree(take(r), r, nullptr);
+  if (!scene_.root.components.empty()) app_.AdoptTree(take(container), container, nullptr);
+  for (GameObject* r : roots) app_.AdoptTree(take(r), r, nullptr);
+  // What is left in `all` (the container without components) is freed here.
+  return true;
+}
+
+void InstantiateSceneRoots(App& app, const Template& scene) {
+  TemplateSceneBuild build(app, scene);
+  build.Activate();
+}
+
+std::unique_ptr<SceneBuild> StartSceneBuild(App& app, const SceneInfo& s) {
+  auto* res = app.TryService<Resources>();
+  std::shared_ptr<const Template> t = res ? res->LoadTemplate(s.templatePath) : nullptr;
+  if (!t) return nullptr;
+  return std::make_unique<TemplateSceneBuild>(app, *t, t);
 }
 
 }  // namespace pt

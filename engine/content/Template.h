@@ -2,12 +2,15 @@
 // Templates: JSON object trees (see docs/content-format.md). A template is
 // compiled once (nested templates expanded, overrides applied, every field
 // checked) and instantiated any number of times.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/Fields.h"
 #include "engine/content/Json.h"
+#include "engine/object/SceneManager.h"
 
 namespace pt {
 
@@ -68,5 +71,39 @@ GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent =
 void InstantiateSceneRoots(App& app, const Template& scene);
 // Places a detached root at a world pose under `parent` (before adoption).
 void PlaceDetachedRoot(GameObject* root, Transform* parent, const Pose& pose);
+
+// A scene built a slice at a time (LoadSceneAsync). Objects are made in the
+// order InstantiateSceneRoots makes them, detached: no Awake, no OnEnable, not
+// found by any search, drawn or simulated by nothing, until Activate()
+// resolves the references and puts the roots in (Awake/OnEnable then run as
+// for InstantiateSceneRoots). Dropped before that, it frees what it built.
+class TemplateSceneBuild : public SceneBuild {
+ public:
+  // `keep` holds the template while the build lives (null: the caller does).
+  TemplateSceneBuild(App& app, const Template& scene, std::shared_ptr<const Template> keep = nullptr);
+  ~TemplateSceneBuild() override;
+  TemplateSceneBuild(const TemplateSceneBuild&) = delete;
+  TemplateSceneBuild& operator=(const TemplateSceneBuild&) = delete;
+
+  float Step(const std::function<bool()>& more) override;
+  bool Activate() override;
+  // Builds the next object; false when every object is built.
+  bool BuildOne();
+  std::size_t built() const { return built_; }
+  std::size_t total() const { return total_; }
+
+ private:
+  struct State;
+  App& app_;
+  const Template& scene_;
+  std::shared_ptr<const Template> keep_;
+  std::unique_ptr<State> state_;
+  std::size_t built_ = 0, total_ = 0;
+  bool adopted_ = false;
+};
+
+// The content module's sliced scene builder: the scene's template loaded and a
+// build of it started; null when the template is missing.
+std::unique_ptr<SceneBuild> StartSceneBuild(App& app, const SceneInfo& scene);
 
 }  // namespace pt

@@ -29,6 +29,7 @@ App::~App() {
   // Objects go first, while the services they use still exist.
   while (!roots_.empty()) DestroyNow(roots_.back()->gameObject());
   while (!objects_.empty()) DestroyNow(objects_.back().get());
+  scenes_.CancelAsyncLoads();  // half-built scenes hold objects that reach services
   sequences_.StopEverything();
   globals_.clear();
   serviceIndex_.clear();

@@ -145,12 +145,15 @@ void Renderer::OnRender(App& app) {
     SDL_RenderGetScale(sdl_, &sx, &sy);
     deviceScale_ = std::max(0.1f, std::min(sx, sy));
   }
+  rasterizing_ = window_ || !skipUnseen_ || ShotDue(frame_);
   SDL_SetRenderTarget(sdl_, nullptr);
   clips_.clear();
   SDL_RenderSetClipRect(sdl_, nullptr);
   targetHeight_ = static_cast<float>(height_);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
+  if (rasterizing_) {
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+  }
 
   std::vector<Camera*> order = cameras_;
   std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) {
@@ -183,7 +186,7 @@ void Renderer::OnFrameEnd(App& app) {
     else app.log().Error("screenshot of frame {}: {}", frame_, err);
     it = shots_.erase(it);
   }
-  SDL_RenderPresent(sdl_);
+  if (rasterizing_) SDL_RenderPresent(sdl_);
   sprites_->EndFrame(frame_);
   if (frame_ % 60 == 0) {
     text_.Sweep(frame_);
@@ -222,7 +225,7 @@ void Renderer::DrawWorld(const Camera& cam, float tw, float th, float rasterScal
   WorldView view = ViewOf(cam, vp, th, rasterScale);
 
   PushClip(vp);
-  if (cam.clearFlags == CameraClearFlags::SolidColor) {
+  if (cam.clearFlags == CameraClearFlags::SolidColor && rasterizing_) {
     SDL_Color bg = ToSdl(cam.backgroundColor);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, bg.a);
@@ -287,7 +290,7 @@ void Renderer::DebugCircle(Vec2 center, float radius, Color color, bool filled) 
 
 void Renderer::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int count, const int* indices, int indexCount) {
   if (!sdl_ || count <= 0) return;
-  SDL_RenderGeometry(sdl_, texture, v, count, indices, indexCount);
+  if (rasterizing_) SDL_RenderGeometry(sdl_, texture, v, count, indices, indexCount);
   ++stats_.geometryCalls;
   if (tap_) tap_(texture, v, count, indices, indexCount);
 }
@@ -498,6 +501,10 @@ Image Renderer::TextureImage(const Texture2D& t) {
 
 void Renderer::RequestScreenshot(std::int64_t frame, std::string path) { shots_.push_back({frame, std::move(path)}); }
 
+bool Renderer::ShotDue(std::int64_t frame) const {
+  return std::any_of(shots_.begin(), shots_.end(), [frame](const Shot& s) { return s.frame == frame; });
+}
+
 std::shared_ptr<Texture2D> Renderer::ReadScreen() {
   if (!sdl_) return nullptr;
   auto out = std::make_shared<Texture2D>();
@@ -547,6 +554,9 @@ bool Renderer::RenderCameraToTexture(Camera& cam, Texture2D& out, int w, int h) 
   SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  // Asked for by name: drawn even within a frame nobody sees.
+  bool savedRasterizing = rasterizing_;
+  rasterizing_ = true;
   auto savedClips = std::move(clips_);
   clips_.clear();
   float savedHeight = targetHeight_;
@@ -566,6 +576,7 @@ bool Renderer::RenderCameraToTexture(Camera& cam, Texture2D& out, int w, int h) 
   SDL_SetRenderTarget(sdl_, previous);
   SDL_DestroyTexture(target);
   targetHeight_ = savedHeight;
+  rasterizing_ = savedRasterizing;
   clips_ = std::move(savedClips);
   ApplyClip();
   return ok;

@@ -10,6 +10,14 @@
 // through the screen-space API below (the interface module does so);
 // OnFrameEnd writes requested screenshots and presents.
 //
+// Frames nobody sees: with SetSkipUnseenFrames(true) an offscreen renderer
+// rasterizes only the frames a screenshot is due in. The other frames still
+// walk every camera, drawable and overlay (sprite and text caches, lazy loads
+// and their log lines, sorting-layer warnings, statistics and the geometry tap
+// see the same calls); only SDL's clearing and triangle filling are left out,
+// so the picture of a frame that is drawn is the one it would have been.
+// ReadScreen() and SaveScreenshot() show the last frame that was drawn.
+//
 // Screen-space drawing API (for the interface module and overlays)
 // ----------------------------------------------------------------
 // Coordinates are screen pixels of the game's logical screen (screenSize(),
@@ -91,6 +99,12 @@ class Renderer : public Service {
   Vec2 screenSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   // Device pixels per screen pixel (above 1 on high-DPI or enlarged windows).
   float deviceScale() const { return deviceScale_; }
+  // Offscreen only (a window always draws): rasterize just the frames a
+  // screenshot is due in (see the top of this file). Off by default.
+  void SetSkipUnseenFrames(bool skip) { skipUnseen_ = skip; }
+  bool skipUnseenFrames() const { return skipUnseen_; }
+  // Whether this frame's triangles reach the picture.
+  bool rasterizing() const { return rasterizing_; }
 
   // ---- screen-space drawing (see the top of this file) ----
   void DrawQuad(Rect rect, Color color, const Image* image = nullptr, Rect uv = {0, 0, 1, 1});
@@ -179,6 +193,7 @@ class Renderer : public Service {
                      float rasterScale);
   friend class TextMesh;
   bool CaptureTo(const std::string& path, std::string* error);
+  bool ShotDue(std::int64_t frame) const;
   float Y(float y) const { return targetHeight_ - y; }
 
   App& app_;
@@ -191,6 +206,8 @@ class Renderer : public Service {
   float deviceScale_ = 1;
   float targetHeight_ = 0;
   std::int64_t frame_ = 0;
+  bool skipUnseen_ = false;
+  bool rasterizing_ = true;
 
   TextEngine text_;
   Texture2D dot_;

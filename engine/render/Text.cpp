@@ -5,6 +5,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace pt {
 
@@ -64,7 +67,19 @@ TTF_Font* TextEngine::Font(int size, int outline) {
   size = std::clamp(size, 1, 512);
   auto key = std::make_pair(size, outline);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
+  std::error_code ec;
+  if (fontBytes_.empty() && std::filesystem::file_size(fontPath_, ec) <= (64u << 20) && !ec) {
+    std::ifstream in(fontPath_, std::ios::binary);
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    fontBytes_ = bytes.str();
+  }
+  TTF_Font* f = nullptr;
+  if (!fontBytes_.empty()) {
+    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+    f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+  }
+  if (!f) f = TTF_OpenFont(fontPath_.c_str(), size);
   if (!f) return nullptr;
   if (outline > 0) TTF_SetFontOutline(f, outline);
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
@@ -74,8 +89,13 @@ TTF_Font* TextEngine::Font(int size, int outline) {
 
 float TextEngine::Width(TTF_Font* f, std::string_view s) {
   if (s.empty()) return 0;
+  auto& known = widths_[f];
+  if (auto it = known.find(s); it != known.end()) return it->second;
+  if (known.size() >= 4096) known.clear();  // bounded: texts that change every frame (timers) come and go
   int w = 0, h = 0;
-  TTF_SizeUTF8(f, std::string(s).c_str(), &w, &h);
+  std::string text(s);
+  TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  known.emplace(std::move(text), static_cast<float>(w));
   return static_cast<float>(w);
 }
 

@@ -58,8 +58,14 @@ class TextEngine {
   float Width(TTF_Font* f, std::string_view s);
 
   std::string fontPath_, error_;
+  // The font file, read once: every size opens over these bytes (FreeType
+  // reads a font file in small seeks and reads, one system call each).
+  std::string fontBytes_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   std::unordered_map<std::string, Block, StringHash, std::equal_to<>> blocks_;
+  // Measured widths per font: labels are laid out again every frame, and
+  // measuring shapes the text each time.
+  std::unordered_map<TTF_Font*, std::unordered_map<std::string, float, StringHash, std::equal_to<>>> widths_;
   bool ttfStarted_ = false;
 };
 

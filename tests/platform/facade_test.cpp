@@ -47,6 +47,44 @@ TEST(RewardedVideo, EachAnswerCodeRunsItsCallbackAndAlwaysRestoresTime) {
   }
 }
 
+// An advert gives back the time scale that was in force when it opened: the
+// man game pauses under its dialogs (time scale 0), and neither the video's
+// answer nor a later interstitial closing on the same answer channel may
+// start that game's clock again.
+TEST(RewardedVideo, TheAnswerRestoresTheTimeScaleOfTheOpeningAndLaterAnswersLeaveItAlone) {
+  struct Case {
+    const char* name;
+    ChannelType channel;
+    float before;        // time scale when the video opens
+    float afterAnswer;   // after its answer "1"
+    float pausedLater;   // set by a dialog afterwards
+  };
+  for (const Case& c : {Case{"phone, running game", ChannelType::XiaoMi, 1.0f, 1.0f, 0.0f},
+                        Case{"phone, paused under a dialog", ChannelType::XiaoMi, 0.0f, 0.0f, 0.0f},
+                        Case{"phone, slow motion", ChannelType::Oppo, 0.5f, 0.5f, 0.0f},
+                        Case{"no adverts, paused under a dialog", ChannelType::NoAd, 0.0f, 0.0f, 0.0f},
+                        Case{"no adverts, slow motion", ChannelType::NoAd, 0.25f, 0.25f, 0.0f}}) {
+    SCOPED_TRACE(c.name);
+    PlatformFixture f(c.channel);
+    f.app->time().SetTimeScale(c.before);
+    Outcome o;
+    AskReward(f.sdk(), o);
+    if (c.channel != ChannelType::NoAd) {
+      EXPECT_FLOAT_EQ(f.app->time().timeScale(), 0.0f);
+      f.Answer(bridge::kVideoOrIntersCode, "1");
+    }
+    EXPECT_EQ(o.success, 1);
+    EXPECT_FLOAT_EQ(f.app->time().timeScale(), c.afterAnswer);
+    // A dialog pauses the game; an interstitial shown under it closes ("106")
+    // and the video's hook, still installed, hears that answer too.
+    f.app->time().SetTimeScale(c.pausedLater);
+    f.Answer(bridge::kVideoOrIntersCode, "106");
+    f.Answer(bridge::kVideoOrIntersCode, "1");
+    EXPECT_FLOAT_EQ(f.app->time().timeScale(), c.pausedLater);
+    EXPECT_EQ(o.success, 1);
+  }
+}
+
 TEST(RewardedVideo, ARepeatedAnswerPaysOnceAndALaterCallerReplacesTheFirst) {
   PlatformFixture f(ChannelType::Oppo);
   Outcome first, second;
