@@ -11,7 +11,8 @@ namespace pt {
 
 App::App(AppConfig config)
     : config_(std::move(config)), random_(config_.seed), scenes_(*this), sequences_(*this) {
-  trace_.SetClock([this] { return time_.frameCount(); }, [this] { return time_.timeAsDouble(); });
+  // Trace lines carry the frame's time, also from inside a fixed step.
+  trace_.SetClock([this] { return time_.frameCount(); }, [this] { return time_.frameTimeAsDouble(); });
   log_.SetTrace(&trace_);
   log_.SetEcho(config_.logToStderr);
   if (!config_.dataDir.empty()) {
@@ -74,6 +75,9 @@ GameObject* App::AdoptTree(std::vector<std::unique_ptr<GameObject>> objects, Gam
   if (parent && parent->gameObject()->registered_) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
+    // Under a parent whose destruction is under way the tree is born dying:
+    // it never wakes and goes with its parent (which frees its whole subtree).
+    if (parent->gameObject()->destroyRequested_) MarkSubtreeDestroyRequested(root);
   } else {
     roots_.push_back(root->transform_);
   }
@@ -102,24 +106,37 @@ void App::OnParentChanged(GameObject* go) {
 }
 
 void App::SetHierarchyActive(GameObject* go, bool parentActive) {
-  bool now = go->activeSelf_ && parentActive && go->registered_ && !go->destroyRequested_;
-  if (now != go->activeInHierarchy_) {
-    go->activeInHierarchy_ = now;
-    ++iterating_;
+  // The whole subtree's state is set first, so a handler that looks at any
+  // object of the tree sees where it ends up; then the callbacks run in
+  // hierarchy order (depth first, parent before children, components in order).
+  std::vector<GameObject*> changed;
+  MarkHierarchyActive(go, parentActive, changed);
+  if (changed.empty()) return;
+  DeferFree keep(*this);  // handlers may DestroyImmediate objects of the list
+  ++iterating_;
+  for (GameObject* g : changed) {
+    if (!g->IsAlive()) continue;
+    // Handlers may have changed the object again since it was marked; the
+    // calls below are idempotent, so it gets those of its current state.
+    bool now = g->activeInHierarchy_;
     // Handlers may add components: index, and re-check the state each step.
-    for (std::size_t i = 0; i < go->components_.size(); ++i) {
-      Component* c = go->components_[i].get();
-      if (go->activeInHierarchy_ != now) break;
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+      if (g->activeInHierarchy_ != now) break;
+      Component* c = g->components_[i].get();
       if (now) AwakeAndEnable(c);
       else DisableComponent(c);
     }
-    --iterating_;
   }
-  auto children = go->transform_->children_;
-  for (Transform* child : children) {
-    if (child->parent_ != go->transform_) continue;
-    SetHierarchyActive(child->gameObject(), go->activeInHierarchy_);
+  --iterating_;
+}
+
+void App::MarkHierarchyActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
+  bool now = go->activeSelf_ && parentActive && go->registered_ && !go->destroyRequested_;
+  if (now != go->activeInHierarchy_) {
+    go->activeInHierarchy_ = now;
+    changed.push_back(go);
   }
+  for (Transform* child : go->transform_->children_) MarkHierarchyActive(child->gameObject(), now, changed);
 }
 
 void App::AwakeAndEnable(Component* c) {
@@ -158,16 +175,20 @@ void App::Destroy(GameObject* go, float delay) {
     destroyQueue_.push_back({Ref<GameObject>(go), {}, time_.timeAsDouble() + delay});
     return;
   }
-  std::vector<GameObject*> subtree;
-  CollectSubtree(go, subtree);
-  // Sequences of a dying object end now, not at the end of the frame.
-  for (GameObject* g : subtree)
-    for (auto& c : g->components_) {
-      c->destroyRequested_ = true;
-      sequences_.StopAll(c.get());
-    }
-  go->destroyRequested_ = true;
+  // The whole subtree is marked: none of it can be moved out of the dying
+  // tree (Transform::SetParent refuses), so nothing outlives its parent.
+  MarkSubtreeDestroyRequested(go);
   destroyQueue_.push_back({Ref<GameObject>(go), {}, 0});
+}
+
+void App::MarkSubtreeDestroyRequested(GameObject* go) {
+  go->destroyRequested_ = true;
+  for (auto& c : go->components_) {
+    c->destroyRequested_ = true;
+    // Sequences of a dying object end now, not at the end of the frame.
+    sequences_.StopAll(c.get());
+  }
+  for (Transform* t : go->transform_->children_) MarkSubtreeDestroyRequested(t->gameObject());
 }
 
 void App::Destroy(Component* c) {
@@ -203,26 +224,27 @@ void App::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const {
 
 void App::DestroyNow(GameObject* go) {
   if (!go->IsAlive() || !objectIndex_.count(go)) return;
+  // Handlers below may destroy anything at once: memory stays until the end.
+  DeferFree keep(*this);
   std::vector<GameObject*> subtree;
   CollectSubtree(go, subtree);
-  std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
   for (GameObject* g : subtree) {
     g->destroyRequested_ = true;
     for (auto& c : g->components_) c->destroyRequested_ = true;
   }
   // OnDisable, then OnDestroy, for every component of the tree; handlers may
-  // touch anything, so each object is re-checked through its Ref.
-  for (auto& r : refs) {
-    if (!r) continue;
-    r->activeInHierarchy_ = false;
-    for (std::size_t i = 0; r && i < r->components_.size(); ++i) DisableComponent(r->components_[i].get());
+  // touch anything, so each object is re-checked (its memory stays while
+  // `keep` lives).
+  for (GameObject* g : subtree) {
+    if (!g->IsAlive()) continue;
+    g->activeInHierarchy_ = false;
+    for (std::size_t i = 0; g->IsAlive() && i < g->components_.size(); ++i) DisableComponent(g->components_[i].get());
   }
-  for (auto& r : refs) {
-    if (!r) continue;
-    for (std::size_t i = 0; r && i < r->components_.size(); ++i) {
-      Component* c = r->components_[i].get();
+  for (GameObject* g : subtree) {
+    for (std::size_t i = 0; g->IsAlive() && i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
       sequences_.StopAll(c);
-      if (c->awoken_ && !dynamic_cast<Transform*>(c)) c->OnDestroy();
+      CallOnDestroy(c);
     }
   }
   if (!go->IsAlive()) return;
@@ -231,13 +253,13 @@ void App::DestroyNow(GameObject* go) {
   else roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
   t->parent_ = nullptr;
 
-  for (auto& r : refs) {
-    GameObject* g = r.get();
-    if (!g) continue;
+  // The tree as it is now: handlers may have created objects under it (born
+  // dying, see AdoptTree) or destroyed some of it already.
+  subtree.clear();
+  CollectSubtree(go, subtree);
+  for (GameObject* g : subtree) {
     for (auto& c : g->components_) {
-      if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(behaviours_.size()))
-        behaviours_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-      pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c.get()), pendingStart_.end());
+      ForgetComponent(c.get());
       c->MarkDead();
     }
     auto it = objectIndex_.find(g);
@@ -251,27 +273,58 @@ void App::DestroyNow(GameObject* go) {
     }
     objects_.pop_back();
     owned->MarkDead();
-    owned.reset();
+    owned->registered_ = false;
+    Bury(std::move(owned));
+  }
+}
+
+void App::CallOnDestroy(Component* c) {
+  if (!c->awoken_ || c->destroyCalled_ || dynamic_cast<Transform*>(c)) return;
+  c->destroyCalled_ = true;
+  c->OnDestroy();
+}
+
+void App::ForgetComponent(Component* c) {
+  if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(behaviours_.size()))
+    behaviours_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
+  c->updateSlot_ = -1;
+  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+}
+
+void App::Bury(std::unique_ptr<GameObject> go) {
+  if (deferFree_ > 0) deadObjects_.push_back(std::move(go));
+}
+
+void App::Bury(std::unique_ptr<Component> c) {
+  if (deferFree_ > 0) deadComponents_.push_back(std::move(c));
+}
+
+void App::FreeGraveyard() {
+  // Destructors run no lifecycle code, but loop in case one frees more.
+  while (!deadObjects_.empty() || !deadComponents_.empty()) {
+    auto objects = std::move(deadObjects_);
+    auto components = std::move(deadComponents_);
+    deadObjects_.clear();
+    deadComponents_.clear();
   }
 }
 
 void App::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
-  Ref<Component> ref(c);
+  DeferFree keep(*this);
   c->destroyRequested_ = true;
   DisableComponent(c);
   sequences_.StopAll(c);
-  if (ref && c->awoken_) c->OnDestroy();
-  if (!ref) return;
-  if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(behaviours_.size()))
-    behaviours_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+  if (c->IsAlive()) CallOnDestroy(c);
+  if (!c->IsAlive()) return;
+  ForgetComponent(c);
   auto& comps = go->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == c) {
       std::unique_ptr<Component> owned = std::move(*it);
       comps.erase(it);
       owned->MarkDead();
+      Bury(std::move(owned));
       break;
     }
 }
@@ -405,6 +458,9 @@ void App::CompactBehaviours() {
 void App::Frame() { Frame(config_.headlessFrameTime); }
 
 void App::Frame(double unscaledDt) {
+  // Objects destroyed at once during the frame are freed when it ends: the
+  // passes over components, services and callbacks never meet freed memory.
+  DeferFree keep(*this);
   time_.BeginFrame(unscaledDt);
   ForServices([&](Service& s) { s.OnFrameBegin(*this); });
   RunStarts();

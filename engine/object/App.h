@@ -103,6 +103,24 @@ class App : private SeqClock {
   void DestroyImmediate(Component* c);
   void DontDestroyOnLoad(GameObject* go);
 
+  // While one is held, objects and components destroyed at once are finished
+  // (OnDisable, OnDestroy, out of the scene, Refs read null) but their memory
+  // is kept until the last one is released, so code up the stack that still
+  // holds a plain pointer (a lifecycle pass, an animation event, a tween
+  // callback) never meets freed memory. A frame holds one throughout.
+  class DeferFree {
+   public:
+    explicit DeferFree(App& app) : app_(app) { ++app_.deferFree_; }
+    ~DeferFree() {
+      if (--app_.deferFree_ == 0) app_.FreeGraveyard();
+    }
+    DeferFree(const DeferFree&) = delete;
+    DeferFree& operator=(const DeferFree&) = delete;
+
+   private:
+    App& app_;
+  };
+
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -158,6 +176,13 @@ class App : private SeqClock {
   }
   void RegisterSubtree(GameObject* go);
   void SetHierarchyActive(GameObject* go, bool parentActive);
+  void MarkHierarchyActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
+  void MarkSubtreeDestroyRequested(GameObject* go);
+  void CallOnDestroy(Component* c);
+  void ForgetComponent(Component* c);
+  void Bury(std::unique_ptr<GameObject> go);
+  void Bury(std::unique_ptr<Component> c);
+  void FreeGraveyard();
   void AwakeAndEnable(Component* c);
   void DisableComponent(Component* c);
   void RunStarts();
@@ -198,6 +223,9 @@ class App : private SeqClock {
     double at = 0;
   };
   std::vector<PendingDestroy> destroyQueue_;
+  int deferFree_ = 0;
+  std::vector<std::unique_ptr<GameObject>> deadObjects_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
   std::uint64_t nextObjectId_ = 1;
   bool shuttingDown_ = false;
   MethodInvoker methodInvoker_;

@@ -86,6 +86,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyRequested_ = false;
+  bool destroyCalled_ = false;  // OnDestroy ran
   int updateSlot_ = -1;
 };
 

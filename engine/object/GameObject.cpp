@@ -45,6 +45,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, bool runLifecycle) {
         return raw;
       }
   }
+  // A component added to a dying object goes with it and never wakes.
+  if (destroyRequested_) raw->destroyRequested_ = true;
   components_.push_back(std::move(c));
   if (runLifecycle && registered_) app_->OnComponentAttached(raw);
   return raw;
