@@ -183,6 +183,7 @@ class App : private SeqClock {
   void Bury(std::unique_ptr<GameObject> go);
   void Bury(std::unique_ptr<Component> c);
   void FreeGraveyard();
+  void WaitForStart(Component* c);
   void AwakeAndEnable(Component* c);
   void DisableComponent(Component* c);
   void RunStarts();
@@ -191,6 +192,10 @@ class App : private SeqClock {
   void DestroyComponentNow(Component* c);
   void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
   void CompactBehaviours();
+  template <int P, void (Component::*Method)()> void RunPhase();
+  bool owns(const GameObject* go) const {
+    return go->index_ < objects_.size() && objects_[go->index_].get() == go;
+  }
   void UnloadSceneObjects();
 
   double ScaledTime() const override { return time_.timeAsDouble(); }
@@ -212,9 +217,16 @@ class App : private SeqClock {
   bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::unordered_map<const GameObject*, std::size_t> objectIndex_;
   std::vector<Transform*> roots_;
-  std::vector<Component*> behaviours_;
+  // Awake components whose type has (or may have) FixedUpdate, Update,
+  // LateUpdate, in the order they woke; destroyed ones leave holes that the
+  // end of the frame closes.
+  struct Phase {
+    std::vector<Component*> list;
+    std::size_t holes = 0;
+  };
+  Phase phases_[3];
+  std::vector<GameObject*> scratch_;  // the trees of the running activation and destruction passes
   std::vector<Component*> pendingStart_;
   int iterating_ = 0;
   struct PendingDestroy {
@@ -224,8 +236,9 @@ class App : private SeqClock {
   };
   std::vector<PendingDestroy> destroyQueue_;
   int deferFree_ = 0;
-  std::vector<std::unique_ptr<GameObject>> deadObjects_;
-  std::vector<std::unique_ptr<Component>> deadComponents_;
+  std::vector<std::unique_ptr<GameObject>> deadObjects_, freeing_;
+  std::vector<std::unique_ptr<Component>> deadComponents_, freeingComponents_;
+  std::vector<Component*> startBatch_;
   std::uint64_t nextObjectId_ = 1;
   bool shuttingDown_ = false;
   MethodInvoker methodInvoker_;

@@ -199,6 +199,42 @@ TEST(Destruction, ADyingObjectKeepsItsParent) {
   EXPECT_EQ(app.objectCount(), 0u);
 }
 
+// The frame calls only the per-frame methods a type overrides (also through
+// a base class of its own), every frame, and again after a pause.
+TEST(Lifecycle, OverriddenPerFrameMethodsRunEveryFrame) {
+  struct Late : Component {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  struct Base : Component {
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+  };
+  struct Derived : Base {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  App app;  // frames of 1/60 s, steps of 0.02 s
+  auto* l = app.CreateGameObject("L")->AddComponent<Late>();
+  auto* d = app.CreateGameObject("D")->AddComponent<Derived>();
+  app.RunFrames(60);
+  EXPECT_EQ(l->late, 60);
+  EXPECT_EQ(d->updates, 60);
+  EXPECT_EQ(d->fixed, 50);
+  d->SetEnabled(false);
+  l->gameObject()->SetActive(false);
+  app.RunFrames(3);
+  d->SetEnabled(true);
+  l->gameObject()->SetActive(true);
+  app.RunFrames(60);
+  EXPECT_EQ(l->late, 120);
+  EXPECT_EQ(d->updates, 120);
+  // A component added later still gets its calls, after the earlier ones.
+  auto* later = app.CreateGameObject("Later")->AddComponent<Late>();
+  app.RunFrames(2);
+  EXPECT_EQ(later->late, 2);
+}
+
 // Nothing of a tree outlives it: an object created under it, or under one of
 // its objects, while it dies goes with it; none of it can be moved out.
 TEST(Destruction, ObjectsMadeUnderADyingTreeGoWithIt) {
@@ -374,6 +410,8 @@ TEST(Activation, HandlersMayDeactivateDestroyAndAddDuringThePass) {
         Activate(app, t, detached);
         app.RunFrames(2);
         EXPECT_EQ(j, k.want) << ::testing::PrintToString(j);
+        // The teardown's OnDisable must not look at objects destroyed already.
+        for (Watcher* w : app.FindObjectsOfType<Watcher>(true)) w->watch.clear();
       }
     }
 }
