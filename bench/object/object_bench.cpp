@@ -1,6 +1,7 @@
 // Frame cost of many components, template copies, and checking all content.
-// Goals: an empty Update costs at most 50 ns per component; Instantiate +
-// Destroy of a 20-object template at most 30 us per copy.
+// Goals: an empty Update costs at most 10 ns per component (the frame calls
+// only the per-frame methods a type overrides, over a compact list);
+// Instantiate + Destroy of a 20-object template at most 10 us per copy.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

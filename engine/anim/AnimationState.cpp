@@ -63,7 +63,7 @@ float TrackEntry::animationTime() const {
 // ---------------------------------------------------------------- AnimationState
 
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
-AnimationState::~AnimationState() = default;
+AnimationState::~AnimationState() { *alive_ = false; }
 
 void AnimationState::SetMix(std::string_view from, std::string_view to, float duration) {
   const AnimationData* a = data_->FindAnimation(from);
@@ -283,6 +283,16 @@ void AnimationState::Update(float dt) {
 void AnimationState::Drain() {
   if (draining_) return;
   draining_ = true;
+  // A listener may destroy this state (with the component that owns it) or
+  // the entry: each listener is called on a copy, and after each one the state
+  // and the entry are checked before anything of theirs is touched again.
+  std::shared_ptr<bool> alive = alive_;
+  auto call = [&](const auto& listener, Pending& p, auto&&... args) {
+    TrackEntry* e = p.entry.get();
+    if (!*alive || !e || !listener) return;
+    auto f = listener;
+    f(*e, args...);
+  };
   // Listeners may set or queue animations, adding to the list as it is read.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     Pending p = pending_[i];
@@ -290,25 +300,26 @@ void AnimationState::Drain() {
     if (!e) continue;
     switch (p.what) {
       case What::Start:
-        if (e->onStart) e->onStart(*e);
-        if (onStart) onStart(*e);
+        call(e->onStart, p);
+        if (*alive) call(onStart, p);
         break;
       case What::Complete:
         if (e->endDelivered_) break;
-        if (e->onComplete) e->onComplete(*e);
-        if (onComplete) onComplete(*e);
+        call(e->onComplete, p);
+        if (*alive) call(onComplete, p);
         break;
       case What::End:
         e->endDelivered_ = true;
-        if (e->onEnd) e->onEnd(*e);
-        if (onEnd) onEnd(*e);
+        call(e->onEnd, p);
+        if (*alive) call(onEnd, p);
         break;
       case What::Event:
         if (e->endDelivered_) break;
-        if (e->onEvent) e->onEvent(*e, p.event);
-        if (onEvent) onEvent(*e, p.event);
+        call(e->onEvent, p, p.event);
+        if (*alive) call(onEvent, p, p.event);
         break;
     }
+    if (!*alive) return;
   }
   pending_.clear();
   ended_.clear();

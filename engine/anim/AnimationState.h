@@ -127,6 +127,9 @@ class AnimationState {
   std::vector<Pending> pending_;
   std::vector<std::unique_ptr<TrackEntry>> ended_;  // kept until their end listeners ran
   bool draining_ = false;
+  // Cleared by the destructor: a listener may destroy the component that owns
+  // this state, and Drain must then stop touching it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<Bone> baseBones_;  // the pose below the track being applied
   std::vector<Color> baseColors_;
 };

@@ -149,6 +149,8 @@ bool Animator::FireEvents(double from, double to) {
   const AnimClip* clip = ctl_->ClipOf(state_);
   if (!clip || clip->events.empty()) return true;
   std::uint64_t serial = serial_;
+  // A handler may destroy this object at once: its memory stays until we return.
+  App::DeferFree keep(app());
   auto fire = [&](const AnimClipEvent& e) {
     if (gameObject()->SendMessage(e.function) == 0) {
       std::string key = "()" + e.function;

@@ -318,6 +318,17 @@ Template CompileTemplate(const json& doc, const std::string& file, const std::st
 
 namespace {
 
+// JsonPathJoin(base, key) into `out`, keeping its buffer.
+void SetJsonPath(std::string& out, const std::string& base, std::string_view key) {
+  out.assign(base);
+  out += '/';
+  for (char ch : key) {
+    if (ch == '~') out += "~0";
+    else if (ch == '/') out += "~1";
+    else out += ch;
+  }
+}
+
 struct Builder {
   App& app;
   const ComponentRegistry* reg;
@@ -329,6 +340,11 @@ struct Builder {
   };
   std::vector<Pending> refs;
   std::vector<ContentError> errors;
+  // Reused from object to object and field to field: a copy made from a
+  // template allocates for its objects, not for reading its fields.
+  FieldContext fc;
+  std::vector<Component*> made;
+  std::vector<FieldContext::PendingRef> local;
 
   // One object of the tree, without its children.
   GameObject* BuildNode(const TemplateNode& n, GameObject* parent) {
@@ -342,7 +358,7 @@ struct Builder {
     // Components first: a RectTransform replaces the Transform before the pose
     // is set, and the pose comes before the fields, so a RectTransform's
     // anchoredPosition places the object rather than the plain position.
-    std::vector<Component*> made;
+    made.clear();
     for (auto& c : n.components) {
       auto comp = reg->Create(*c.type);
       Component* raw = comp.get();
@@ -357,17 +373,16 @@ struct Builder {
     for (std::size_t ci = 0; ci < n.components.size(); ++ci) {
       const TemplateComponent& c = n.components[ci];
       Component* raw = made[ci];
-      std::vector<FieldContext::PendingRef> local;
+      local.clear();
+      fc.resources = res;
+      fc.layers = &app.layers();
+      fc.file = c.file;
+      fc.errors = &errors;
+      fc.refs = &local;
       for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
         const FieldInfo* f = c.type->FindField(it.key());
         if (!f) continue;
-        FieldContext fc;
-        fc.resources = res;
-        fc.layers = &app.layers();
-        fc.file = c.file;
-        fc.path = JsonPathJoin(c.jsonPath, it.key());
-        fc.errors = &errors;
-        fc.refs = &local;
+        SetJsonPath(fc.path, c.jsonPath, it.key());
         f->read(it.value(), raw, fc);
       }
       for (auto& r : local) refs.push_back({std::move(r), c.refBase});
@@ -428,7 +443,7 @@ GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, 
     app.log().Error("cannot instantiate '{}': no component registry", t.resourcePath);
     return nullptr;
   }
-  Builder b{app, reg, app.TryService<Resources>(), {}, {}, {}};
+  Builder b{app, reg, app.TryService<Resources>(), {}, {}, {}, {}, {}, {}};
   GameObject* root = BuildDetached(app, t, b);
   if (pose) PlaceDetachedRoot(root, parent, *pose);
   return app.AdoptTree(std::move(b.objects), root, parent);
@@ -461,7 +476,7 @@ TemplateSceneBuild::TemplateSceneBuild(App& app, const Template& scene, std::sha
     app.log().Error("cannot build scene '{}': no component registry", scene.resourcePath);
     return;
   }
-  state_ = std::make_unique<State>(State{Builder{app, reg, app.TryService<Resources>(), {}, {}, {}}, {}, nullptr});
+  state_ = std::make_unique<State>(State{Builder{app, reg, app.TryService<Resources>(), {}, {}, {}, {}, {}, {}}, {}, nullptr});
   state_->stack.push_back({&scene.root, nullptr});
   total_ = CountNodes(scene.root);
 }

@@ -11,7 +11,8 @@ namespace pt {
 
 App::App(AppConfig config)
     : config_(std::move(config)), random_(config_.seed), scenes_(*this), sequences_(*this) {
-  trace_.SetClock([this] { return time_.frameCount(); }, [this] { return time_.timeAsDouble(); });
+  // Trace lines carry the frame's time, also from inside a fixed step.
+  trace_.SetClock([this] { return time_.frameCount(); }, [this] { return time_.frameTimeAsDouble(); });
   log_.SetTrace(&trace_);
   log_.SetEcho(config_.logToStderr);
   if (!config_.dataDir.empty()) {
@@ -65,9 +66,10 @@ std::unique_ptr<GameObject> App::NewDetached(std::string name) {
 }
 
 GameObject* App::AdoptTree(std::vector<std::unique_ptr<GameObject>> objects, GameObject* root, Transform* parent) {
+  objects_.reserve(objects_.size() + objects.size());
   for (auto& o : objects) {
     o->id_ = nextObjectId_++;
-    objectIndex_[o.get()] = objects_.size();
+    o->index_ = objects_.size();
     objects_.push_back(std::move(o));
   }
   root->transform_->parent_ = nullptr;
@@ -75,6 +77,9 @@ GameObject* App::AdoptTree(std::vector<std::unique_ptr<GameObject>> objects, Gam
   if (parent && parent->gameObject()->registered_) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
+    // Under a parent whose destruction is under way the tree is born dying:
+    // it never wakes and goes with its parent (which frees its whole subtree).
+    if (parent->gameObject()->destroyRequested_) MarkSubtreeDestroyRequested(root);
   } else {
     roots_.push_back(root->transform_);
   }
@@ -103,40 +108,61 @@ void App::OnParentChanged(GameObject* go) {
 }
 
 void App::SetHierarchyActive(GameObject* go, bool parentActive) {
-  bool now = go->activeSelf_ && parentActive && go->registered_ && !go->destroyRequested_;
-  if (now != go->activeInHierarchy_) {
-    go->activeInHierarchy_ = now;
-    ++iterating_;
+  // The whole subtree's state is set first, so a handler that looks at any
+  // object of the tree sees where it ends up; then the callbacks run in
+  // hierarchy order (depth first, parent before children, components in order).
+  // The list lives on a shared stack: a handler's own pass stacks above it.
+  std::vector<GameObject*>& changed = scratch_;
+  const std::size_t from = changed.size();
+  MarkHierarchyActive(go, parentActive, changed);
+  const std::size_t to = changed.size();
+  if (to == from) return;
+  DeferFree keep(*this);  // handlers may DestroyImmediate objects of the list
+  ++iterating_;
+  for (std::size_t k = from; k < to; ++k) {
+    GameObject* g = changed[k];
+    if (!g->IsAlive()) continue;
+    // Handlers may have changed the object again since it was marked; the
+    // calls below are idempotent, so it gets those of its current state.
+    bool now = g->activeInHierarchy_;
     // Handlers may add components: index, and re-check the state each step.
-    for (std::size_t i = 0; i < go->components_.size(); ++i) {
-      Component* c = go->components_[i].get();
-      if (go->activeInHierarchy_ != now) break;
+    for (std::size_t i = 0; i < g->components_.size(); ++i) {
+      if (g->activeInHierarchy_ != now) break;
+      Component* c = g->components_[i].get();
       if (now) AwakeAndEnable(c);
       else DisableComponent(c);
     }
-    --iterating_;
   }
-  auto children = go->transform_->children_;
-  for (Transform* child : children) {
-    if (child->parent_ != go->transform_) continue;
-    SetHierarchyActive(child->gameObject(), go->activeInHierarchy_);
+  --iterating_;
+  changed.resize(from);
+}
+
+void App::MarkHierarchyActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed) {
+  bool now = go->activeSelf_ && parentActive && go->registered_ && !go->destroyRequested_;
+  if (now != go->activeInHierarchy_) {
+    go->activeInHierarchy_ = now;
+    changed.push_back(go);
   }
+  for (Transform* child : go->transform_->children_) MarkHierarchyActive(child->gameObject(), now, changed);
 }
 
 void App::AwakeAndEnable(Component* c) {
-  if (dynamic_cast<Transform*>(c) || c->destroyRequested_) return;
+  if (c->isTransform_ || c->destroyRequested_) return;
   GameObject* go = c->gameObject_;
   if (!c->awoken_) {
     c->awoken_ = true;
-    c->updateSlot_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(c);
+    for (int p = 0; p < 3; ++p)
+      if (c->phases_ & (1 << p)) {
+        c->slots_[p] = static_cast<int>(phases_[p].list.size());
+        phases_[p].list.push_back(c);
+      }
     c->Awake();
     if (!c->IsAlive() || c->destroyRequested_) return;
   }
   if (c->enabled_ && go->activeInHierarchy_ && !c->enabledCalled_) {
     c->enabledCalled_ = true;
     c->OnEnable();
-    if (!c->started_) pendingStart_.push_back(c);
+    if (!c->started_) WaitForStart(c);
   }
 }
 
@@ -159,21 +185,25 @@ void App::Destroy(GameObject* go, float delay) {
     destroyQueue_.push_back({Ref<GameObject>(go), {}, time_.timeAsDouble() + delay});
     return;
   }
-  std::vector<GameObject*> subtree;
-  CollectSubtree(go, subtree);
-  // Sequences of a dying object end now, not at the end of the frame.
-  for (GameObject* g : subtree)
-    for (auto& c : g->components_) {
-      c->destroyRequested_ = true;
-      sequences_.StopAll(c.get());
-    }
-  go->destroyRequested_ = true;
+  // The whole subtree is marked: none of it can be moved out of the dying
+  // tree (Transform::SetParent refuses), so nothing outlives its parent.
+  MarkSubtreeDestroyRequested(go);
   destroyQueue_.push_back({Ref<GameObject>(go), {}, 0});
+}
+
+void App::MarkSubtreeDestroyRequested(GameObject* go) {
+  go->destroyRequested_ = true;
+  for (auto& c : go->components_) {
+    c->destroyRequested_ = true;
+    // Sequences of a dying object end now, not at the end of the frame.
+    sequences_.StopAll(c.get());
+  }
+  for (Transform* t : go->transform_->children_) MarkSubtreeDestroyRequested(t->gameObject());
 }
 
 void App::Destroy(Component* c) {
   if (!c || c->destroyRequested_) return;
-  if (dynamic_cast<Transform*>(c)) {
+  if (c->isTransform_) {
     log_.Error("a Transform cannot be destroyed; destroy its object '{}' instead", c->name());
     return;
   }
@@ -187,7 +217,7 @@ void App::DestroyImmediate(GameObject* go) {
 }
 
 void App::DestroyImmediate(Component* c) {
-  if (c && c->IsAlive() && !dynamic_cast<Transform*>(c)) DestroyComponentNow(c);
+  if (c && c->IsAlive() && !c->isTransform_) DestroyComponentNow(c);
 }
 
 void App::DontDestroyOnLoad(GameObject* go) {
@@ -203,76 +233,138 @@ void App::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const {
 }
 
 void App::DestroyNow(GameObject* go) {
-  if (!go->IsAlive() || !objectIndex_.count(go)) return;
-  std::vector<GameObject*> subtree;
+  if (!go->IsAlive() || !owns(go)) return;
+  // Handlers below may destroy anything at once: memory stays until the end.
+  DeferFree keep(*this);
+  // The tree lives on a shared stack: a handler's own teardown stacks above it.
+  std::vector<GameObject*>& subtree = scratch_;
+  const std::size_t from = subtree.size();
   CollectSubtree(go, subtree);
-  std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
-  for (GameObject* g : subtree) {
+  std::size_t to = subtree.size();
+  for (std::size_t k = from; k < to; ++k) {
+    GameObject* g = subtree[k];
     g->destroyRequested_ = true;
     for (auto& c : g->components_) c->destroyRequested_ = true;
   }
   // OnDisable, then OnDestroy, for every component of the tree; handlers may
-  // touch anything, so each object is re-checked through its Ref.
-  for (auto& r : refs) {
-    if (!r) continue;
-    r->activeInHierarchy_ = false;
-    for (std::size_t i = 0; r && i < r->components_.size(); ++i) DisableComponent(r->components_[i].get());
+  // touch anything, so each object is re-checked (its memory stays while
+  // `keep` lives).
+  for (std::size_t k = from; k < to; ++k) {
+    GameObject* g = subtree[k];
+    if (!g->IsAlive()) continue;
+    g->activeInHierarchy_ = false;
+    for (std::size_t i = 0; g->IsAlive() && i < g->components_.size(); ++i) DisableComponent(g->components_[i].get());
   }
-  for (auto& r : refs) {
-    if (!r) continue;
-    for (std::size_t i = 0; r && i < r->components_.size(); ++i) {
-      Component* c = r->components_[i].get();
+  for (std::size_t k = from; k < to; ++k) {
+    GameObject* g = subtree[k];
+    for (std::size_t i = 0; g->IsAlive() && i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      if (c->isTransform_) continue;
       sequences_.StopAll(c);
-      if (c->awoken_ && !dynamic_cast<Transform*>(c)) c->OnDestroy();
+      CallOnDestroy(c);
     }
   }
+  subtree.resize(from);
   if (!go->IsAlive()) return;
   Transform* t = go->transform_;
   if (t->parent_) t->parent_->RemoveChild(t);
   else roots_.erase(std::remove(roots_.begin(), roots_.end(), t), roots_.end());
   t->parent_ = nullptr;
 
-  for (auto& r : refs) {
-    GameObject* g = r.get();
-    if (!g) continue;
+  // The tree as it is now: handlers may have created objects under it (born
+  // dying, see AdoptTree) or destroyed some of it already.
+  CollectSubtree(go, subtree);
+  to = subtree.size();
+  for (std::size_t k = from; k < to; ++k) {
+    GameObject* g = subtree[k];
     for (auto& c : g->components_) {
-      if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(behaviours_.size()))
-        behaviours_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-      pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c.get()), pendingStart_.end());
+      ForgetComponent(c.get());
       c->MarkDead();
     }
-    auto it = objectIndex_.find(g);
-    if (it == objectIndex_.end()) continue;
-    std::size_t idx = it->second;
-    objectIndex_.erase(it);
+    if (!owns(g)) continue;
+    std::size_t idx = g->index_;
     std::unique_ptr<GameObject> owned = std::move(objects_[idx]);
     if (idx + 1 != objects_.size()) {
       objects_[idx] = std::move(objects_.back());
-      objectIndex_[objects_[idx].get()] = idx;
+      objects_[idx]->index_ = idx;
     }
     objects_.pop_back();
     owned->MarkDead();
-    owned.reset();
+    owned->registered_ = false;
+    Bury(std::move(owned));
+  }
+  subtree.resize(from);
+}
+
+void App::CallOnDestroy(Component* c) {
+  if (!c->awoken_ || c->destroyCalled_ || c->isTransform_) return;
+  c->destroyCalled_ = true;
+  c->OnDestroy();
+}
+
+void App::ForgetComponent(Component* c) {
+  for (int p = 0; p < 3; ++p) {
+    int slot = c->slots_[p];
+    if (slot < 0) continue;
+    c->slots_[p] = -1;
+    auto& list = phases_[p].list;
+    list[static_cast<std::size_t>(slot)] = nullptr;
+    // Components made and destroyed between frames leave no trail of holes.
+    if (iterating_ == 0 && static_cast<std::size_t>(slot) + 1 == list.size()) {
+      while (!list.empty() && !list.back()) list.pop_back();
+      phases_[p].holes = std::min(phases_[p].holes, list.size());
+    } else {
+      ++phases_[p].holes;
+    }
+  }
+  if (int slot = c->pendingSlot_; slot >= 0) {
+    c->pendingSlot_ = -1;
+    pendingStart_[static_cast<std::size_t>(slot)] = nullptr;
+    while (!pendingStart_.empty() && !pendingStart_.back()) pendingStart_.pop_back();
+  }
+}
+
+void App::WaitForStart(Component* c) {
+  if (c->pendingSlot_ >= 0) return;
+  c->pendingSlot_ = static_cast<int>(pendingStart_.size());
+  pendingStart_.push_back(c);
+}
+
+void App::Bury(std::unique_ptr<GameObject> go) {
+  if (deferFree_ > 0) deadObjects_.push_back(std::move(go));
+}
+
+void App::Bury(std::unique_ptr<Component> c) {
+  if (deferFree_ > 0) deadComponents_.push_back(std::move(c));
+}
+
+void App::FreeGraveyard() {
+  // Destructors run no lifecycle code, but loop in case one frees more; the
+  // lists keep their buffers for the next time.
+  while (!deadObjects_.empty() || !deadComponents_.empty()) {
+    freeing_.swap(deadObjects_);
+    freeingComponents_.swap(deadComponents_);
+    freeing_.clear();
+    freeingComponents_.clear();
   }
 }
 
 void App::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
-  Ref<Component> ref(c);
+  DeferFree keep(*this);
   c->destroyRequested_ = true;
   DisableComponent(c);
   sequences_.StopAll(c);
-  if (ref && c->awoken_) c->OnDestroy();
-  if (!ref) return;
-  if (c->updateSlot_ >= 0 && c->updateSlot_ < static_cast<int>(behaviours_.size()))
-    behaviours_[static_cast<std::size_t>(c->updateSlot_)] = nullptr;
-  pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+  if (c->IsAlive()) CallOnDestroy(c);
+  if (!c->IsAlive()) return;
+  ForgetComponent(c);
   auto& comps = go->components_;
   for (auto it = comps.begin(); it != comps.end(); ++it)
     if (it->get() == c) {
       std::unique_ptr<Component> owned = std::move(*it);
       comps.erase(it);
       owned->MarkDead();
+      Bury(std::move(owned));
       break;
     }
 }
@@ -358,68 +450,86 @@ void App::VisitObjects(bool includeInactive, const std::function<bool(GameObject
 void App::RunStarts() {
   // Start runs once, before the first Update, for components enabled by now.
   for (int round = 0; round < 16 && !pendingStart_.empty(); ++round) {
-    auto batch = std::move(pendingStart_);
+    startBatch_.swap(pendingStart_);
     pendingStart_.clear();
-    std::vector<Ref<Component>> refs(batch.begin(), batch.end());
-    for (auto& r : refs) {
-      Component* c = r.get();
-      if (!c || c->started_) continue;
+    for (Component* c : startBatch_)
+      if (c) c->pendingSlot_ = -1;
+    // Called from the frame only: components a Start destroys stay in memory
+    // until it ends, so the plain pointers of the batch can be checked.
+    for (Component* c : startBatch_) {
+      if (!c || !c->IsAlive() || c->started_) continue;
       if (!c->isActiveAndEnabled()) {
-        if (!c->destroyRequested_) pendingStart_.push_back(c);  // starts once it is enabled again
+        if (!c->destroyRequested_) WaitForStart(c);  // starts once it is enabled again
         continue;
       }
       c->started_ = true;
       c->Start();
     }
+    startBatch_.clear();
     // Components kept back for being inactive wait for the next frame.
     bool anyNew = std::any_of(pendingStart_.begin(), pendingStart_.end(),
-                              [](Component* c) { return c->isActiveAndEnabled() && !c->started_; });
+                              [](Component* c) { return c && c->isActiveAndEnabled() && !c->started_; });
     if (!anyNew) break;
   }
 }
 
-namespace {
-template <class F> void ForBehaviours(std::vector<Component*>& list, int& iterating, F f) {
-  ++iterating;
+template <int P, void (Component::*Method)()> void App::RunPhase() {
+  Phase& phase = phases_[P];
+  ++iterating_;
   // Components added during the pass wait for the next frame.
-  std::size_t n = list.size();
+  const std::size_t n = phase.list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c && c->started() && c->isActiveAndEnabled()) f(c);
+    Component* c = phase.list[i];
+    // Started, enabled and active (OnEnable ran), and not being destroyed.
+    if (!c || !c->started_ || !c->enabledCalled_ || c->destroyRequested_) continue;
+    (c->*Method)();
+    // The base version ran: the type has none, and leaves this list. (The
+    // component's memory outlives the frame even if the call destroyed it.)
+    if (!(c->phases_ & (1 << P)) && c->slots_[P] >= 0) {
+      phase.list[i] = nullptr;
+      c->slots_[P] = -1;
+      ++phase.holes;
+    }
   }
-  --iterating;
+  --iterating_;
 }
-}  // namespace
 
 void App::CompactBehaviours() {
   if (iterating_ > 0) return;
-  std::size_t w = 0;
-  for (std::size_t r = 0; r < behaviours_.size(); ++r) {
-    Component* c = behaviours_[r];
-    if (!c) continue;
-    c->updateSlot_ = static_cast<int>(w);
-    behaviours_[w++] = c;
+  for (int p = 0; p < 3; ++p) {
+    Phase& phase = phases_[p];
+    if (phase.holes == 0) continue;
+    std::size_t w = 0;
+    for (Component* c : phase.list) {
+      if (!c) continue;
+      c->slots_[p] = static_cast<int>(w);
+      phase.list[w++] = c;
+    }
+    phase.list.resize(w);
+    phase.holes = 0;
   }
-  behaviours_.resize(w);
 }
 
 void App::Frame() { Frame(config_.headlessFrameTime); }
 
 void App::Frame(double unscaledDt) {
+  // Objects destroyed at once during the frame are freed when it ends: the
+  // passes over components, services and callbacks never meet freed memory.
+  DeferFree keep(*this);
   time_.BeginFrame(unscaledDt);
   ForServices([&](Service& s) { s.OnFrameBegin(*this); });
   RunStarts();
   while (time_.ConsumeFixedStep()) {
     time_.SetInFixedStep(true);
-    ForBehaviours(behaviours_, iterating_, [](Component* c) { c->FixedUpdate(); });
+    RunPhase<0, &Component::FixedUpdate>();
     ForServices([&](Service& s) { s.OnFixedStep(*this); });
     time_.SetInFixedStep(false);
   }
   RunStarts();
-  ForBehaviours(behaviours_, iterating_, [](Component* c) { c->Update(); });
+  RunPhase<1, &Component::Update>();
   ForServices([&](Service& s) { s.OnUpdate(*this); });
   sequences_.Tick(SequenceRunner::Phase::Update);
-  ForBehaviours(behaviours_, iterating_, [](Component* c) { c->LateUpdate(); });
+  RunPhase<2, &Component::LateUpdate>();
   ForServices([&](Service& s) { s.OnLateUpdate(*this); });
   sequences_.Tick(SequenceRunner::Phase::EndOfFrame);
   ProcessDestroyQueue();

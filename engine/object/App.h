@@ -103,6 +103,24 @@ class App : private SeqClock {
   void DestroyImmediate(Component* c);
   void DontDestroyOnLoad(GameObject* go);
 
+  // While one is held, objects and components destroyed at once are finished
+  // (OnDisable, OnDestroy, out of the scene, Refs read null) but their memory
+  // is kept until the last one is released, so code up the stack that still
+  // holds a plain pointer (a lifecycle pass, an animation event, a tween
+  // callback) never meets freed memory. A frame holds one throughout.
+  class DeferFree {
+   public:
+    explicit DeferFree(App& app) : app_(app) { ++app_.deferFree_; }
+    ~DeferFree() {
+      if (--app_.deferFree_ == 0) app_.FreeGraveyard();
+    }
+    DeferFree(const DeferFree&) = delete;
+    DeferFree& operator=(const DeferFree&) = delete;
+
+   private:
+    App& app_;
+  };
+
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -158,6 +176,14 @@ class App : private SeqClock {
   }
   void RegisterSubtree(GameObject* go);
   void SetHierarchyActive(GameObject* go, bool parentActive);
+  void MarkHierarchyActive(GameObject* go, bool parentActive, std::vector<GameObject*>& changed);
+  void MarkSubtreeDestroyRequested(GameObject* go);
+  void CallOnDestroy(Component* c);
+  void ForgetComponent(Component* c);
+  void Bury(std::unique_ptr<GameObject> go);
+  void Bury(std::unique_ptr<Component> c);
+  void FreeGraveyard();
+  void WaitForStart(Component* c);
   void AwakeAndEnable(Component* c);
   void DisableComponent(Component* c);
   void RunStarts();
@@ -166,6 +192,10 @@ class App : private SeqClock {
   void DestroyComponentNow(Component* c);
   void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
   void CompactBehaviours();
+  template <int P, void (Component::*Method)()> void RunPhase();
+  bool owns(const GameObject* go) const {
+    return go->index_ < objects_.size() && objects_[go->index_].get() == go;
+  }
   void UnloadSceneObjects();
 
   double ScaledTime() const override { return time_.timeAsDouble(); }
@@ -187,9 +217,16 @@ class App : private SeqClock {
   bool quitRequested_ = false;
 
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::unordered_map<const GameObject*, std::size_t> objectIndex_;
   std::vector<Transform*> roots_;
-  std::vector<Component*> behaviours_;
+  // Awake components whose type has (or may have) FixedUpdate, Update,
+  // LateUpdate, in the order they woke; destroyed ones leave holes that the
+  // end of the frame closes.
+  struct Phase {
+    std::vector<Component*> list;
+    std::size_t holes = 0;
+  };
+  Phase phases_[3];
+  std::vector<GameObject*> scratch_;  // the trees of the running activation and destruction passes
   std::vector<Component*> pendingStart_;
   int iterating_ = 0;
   struct PendingDestroy {
@@ -198,6 +235,10 @@ class App : private SeqClock {
     double at = 0;
   };
   std::vector<PendingDestroy> destroyQueue_;
+  int deferFree_ = 0;
+  std::vector<std::unique_ptr<GameObject>> deadObjects_, freeing_;
+  std::vector<std::unique_ptr<Component>> deadComponents_, freeingComponents_;
+  std::vector<Component*> startBatch_;
   std::uint64_t nextObjectId_ = 1;
   bool shuttingDown_ = false;
   MethodInvoker methodInvoker_;

@@ -2,6 +2,7 @@
 // Component: the base of everything attached to a GameObject. The lifecycle
 // methods follow the order described in docs/engine.md:
 // Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy.
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -54,9 +55,12 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame calls these only on components whose type overrides them: the
+  // base versions tell the App, on their first call, that the type has none
+  // (so an override should not call them).
+  virtual void FixedUpdate() { phases_ &= static_cast<std::uint8_t>(~kFixedUpdatePhase); }
+  virtual void Update() { phases_ &= static_cast<std::uint8_t>(~kUpdatePhase); }
+  virtual void LateUpdate() { phases_ &= static_cast<std::uint8_t>(~kLateUpdatePhase); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -71,6 +75,9 @@ class Component : public Object {
   virtual void OnParticleCollision(GameObject*) {}
   // Called when the object's Transform parent changes.
   virtual void OnTransformParentChanged() {}
+  // This component as a Transform (Transform and its subclasses), else null:
+  // cheaper than a dynamic_cast where every component attached asks.
+  virtual Transform* asTransform() { return nullptr; }
 
   // The registered type name of this component ("" when not registered).
   const std::string& typeName() const { return typeName_; }
@@ -79,14 +86,22 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class App;
+  static constexpr std::uint8_t kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4;
+  // What the frame's passes read comes first, next to the vtable pointer.
   GameObject* gameObject_ = nullptr;
-  std::string typeName_;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyRequested_ = false;
-  int updateSlot_ = -1;
+  bool destroyCalled_ = false;  // OnDestroy ran
+  bool isTransform_ = false;
+  // The per-frame methods the type may override; a bit is cleared when the
+  // base version runs.
+  std::uint8_t phases_ = kFixedUpdatePhase | kUpdatePhase | kLateUpdatePhase;
+  int slots_[3] = {-1, -1, -1};  // places in the App's FixedUpdate, Update and LateUpdate lists
+  int pendingSlot_ = -1;         // place in the App's list of components waiting for Start
+  std::string typeName_;
 };
 
 }  // namespace pt

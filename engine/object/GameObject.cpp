@@ -11,7 +11,9 @@ GameObject::GameObject(App& app, std::string name) : app_(&app), name_(std::move
   t->gameObject_ = this;
   t->typeName_ = "Transform";
   t->awoken_ = true;
+  t->isTransform_ = true;
   transform_ = t.get();
+  components_.reserve(4);  // the Transform and the few components most objects have
   components_.push_back(std::move(t));
 }
 
@@ -23,11 +25,12 @@ GameObject::~GameObject() {
 Component* GameObject::Attach(std::unique_ptr<Component> c, bool runLifecycle) {
   Component* raw = c.get();
   raw->gameObject_ = this;
-  if (auto* t = dynamic_cast<Transform*>(raw)) {
+  if (auto* t = raw->asTransform()) {
     // A RectTransform takes the place of the plain Transform with its pose
     // and its place in the hierarchy.
     Transform* old = transform_;
     t->awoken_ = true;
+    t->isTransform_ = true;
     t->localPosition_ = old->localPosition_;
     t->localEuler_ = old->localEuler_;
     t->localScale_ = old->localScale_;
@@ -45,6 +48,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> c, bool runLifecycle) {
         return raw;
       }
   }
+  // A component added to a dying object goes with it and never wakes.
+  if (destroyRequested_) raw->destroyRequested_ = true;
   components_.push_back(std::move(c));
   if (runLifecycle && registered_) app_->OnComponentAttached(raw);
   return raw;

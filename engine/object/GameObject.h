@@ -81,6 +81,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   std::uint64_t id_ = 0;
+  std::size_t index_ = static_cast<std::size_t>(-1);  // in the App's object list
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // set when the App registers the object
   bool destroyRequested_ = false;

@@ -13,18 +13,29 @@ struct Liveness {
 
 class Object {
  public:
-  Object() : liveness_(std::make_shared<Liveness>()) {}
+  Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
-  virtual ~Object() { liveness_->alive = false; }
-  const std::shared_ptr<Liveness>& liveness() const { return liveness_; }
-  bool IsAlive() const { return liveness_->alive; }
+  virtual ~Object() { MarkDead(); }
+  // Made on first use: most objects (a template's many parts) never get a Ref.
+  const std::shared_ptr<Liveness>& liveness() const {
+    if (!liveness_) {
+      liveness_ = std::make_shared<Liveness>();
+      liveness_->alive = alive_;
+    }
+    return liveness_;
+  }
+  bool IsAlive() const { return alive_; }
 
  protected:
-  void MarkDead() { liveness_->alive = false; }
+  void MarkDead() {
+    alive_ = false;
+    if (liveness_) liveness_->alive = false;
+  }
 
  private:
-  std::shared_ptr<Liveness> liveness_;
+  bool alive_ = true;
+  mutable std::shared_ptr<Liveness> liveness_;
 };
 
 template <class T>

@@ -5,10 +5,10 @@
 namespace pt {
 
 void Time::BeginFrame(double unscaledDt) {
-  unscaledDt = std::clamp(unscaledDt, 0.0, maximumDeltaTime_);
+  unscaledDt = std::max(unscaledDt, 0.0);
   unscaledDeltaTime_ = unscaledDt;
   unscaledTime_ += unscaledDt;
-  deltaTime_ = unscaledDt * timeScale_;
+  deltaTime_ = std::min(unscaledDt, maximumDeltaTime_) * timeScale_;
   time_ += deltaTime_;
   accumulator_ += deltaTime_;
 }

@@ -1,15 +1,26 @@
 #pragma once
 // Game clocks: scaled and unscaled time, the fixed-step accumulator.
+//
+// Inside a fixed step (FixedUpdate, the physics step and its contact
+// messages) deltaTime and time read the fixed step's values, as in the usual
+// engines: deltaTime == fixedDeltaTime and time == fixedTime. frameDeltaTime
+// and frameTimeAsDouble always give the frame's.
+//
+// maximumDeltaTime caps the scaled clock only (a long hitch does not throw
+// the game forward by seconds); the unscaled clock follows the real frame
+// time, so real-time waits and timers stay true across a real pause.
 #include <cstdint>
 
 namespace pt {
 
 class Time {
  public:
-  float deltaTime() const { return static_cast<float>(deltaTime_); }
+  float deltaTime() const { return static_cast<float>(inFixedStep_ ? fixedDeltaTime_ : deltaTime_); }
   float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
-  float time() const { return static_cast<float>(time_); }
-  double timeAsDouble() const { return time_; }
+  float time() const { return static_cast<float>(timeAsDouble()); }
+  double timeAsDouble() const { return inFixedStep_ ? fixedTime_ : time_; }
+  float frameDeltaTime() const { return static_cast<float>(deltaTime_); }
+  double frameTimeAsDouble() const { return time_; }
   float unscaledTime() const { return static_cast<float>(unscaledTime_); }
   double unscaledTimeAsDouble() const { return unscaledTime_; }
   // Wall-clock seconds since the app started; in headless runs the sum of frame

@@ -106,9 +106,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     app().log().Error("cannot parent '{}' under its own descendant '{}'", name(), newParent->name());
     return;
   }
-  Vec3 worldPos = position();
-  float worldRot = rotationZ();
-  Vec3 worldScale = lossyScale();
+  // The world pose is read only when it is to be kept (a template's parts
+  // keep their local pose, and skip the matrices).
+  Vec3 worldPos{}, worldScale{1, 1, 1};
+  float worldRot = 0;
+  if (worldPositionStays) {
+    worldPos = position();
+    worldRot = rotationZ();
+    worldScale = lossyScale();
+  }
 
   App& a = app();
   if (parent_) {

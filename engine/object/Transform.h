@@ -69,6 +69,7 @@ class Transform : public Component {
 
   // A Transform subclass (RectTransform) may take over an object's hierarchy slot.
   virtual bool isRectTransform() const { return false; }
+  Transform* asTransform() override { return this; }
 
  protected:
   void Touch() { hasChanged = true; ++version_; }

@@ -46,6 +46,7 @@ void Tween::Complete() {
   if (killed_ || completed_ || TargetGone()) return;
   delayLeft_ = 0;
   StartIfNeeded();
+  if (killed_) return;
   // Endless tweens complete at the end of their current loop.
   double end = loops_ < 0 ? (loopsDone_ + 1) * static_cast<double>(duration_) : fullDuration();
   if (loops_ < 0) loops_ = loopsDone_ + 1;
@@ -65,6 +66,7 @@ void Tween::StartIfNeeded() {
   started_ = true;
   Begin();
   if (onStart_) onStart_();
+  if (!killed_ && TargetGone()) killed_ = true;
 }
 
 bool Tween::Step(float dt) {
@@ -103,6 +105,7 @@ void Tween::Goto(float t, bool forward) {
     return;
   }
   StartIfNeeded();
+  if (killed_) return;
   double full = fullDuration();
   double target = std::min(local, full);
   if (target < elapsed_ || !forward) {
@@ -142,18 +145,25 @@ void Tween::Render(bool callbacks) {
     local = done ? duration_ : static_cast<float>(elapsed_ - loop * static_cast<double>(duration_));
   }
   // Every loop boundary crossed since the last frame ends that loop exactly.
+  // A callback may kill the tween or destroy its target at once: after each
+  // one, a gone target stops the tween before anything touches it again.
+  auto stopped = [this] {
+    if (!killed_ && TargetGone()) killed_ = true;  // silently, as in Step
+    return killed_;
+  };
   while (loopsDone_ < loop) {
     ApplyAt(loopsDone_, duration_);
     ++loopsDone_;
     if (callbacks && onStepComplete_) onStepComplete_();
-    if (killed_) return;
+    if (stopped()) return;
   }
   ApplyAt(loop, local);
   if (callbacks && onUpdate_) onUpdate_();
+  if (stopped()) return;
   if (done && !completed_) {
     loopsDone_ = total;
     if (callbacks && onStepComplete_) onStepComplete_();
-    if (killed_) return;
+    if (stopped()) return;
     completed_ = true;
     if (callbacks) Finish();
   }

@@ -13,6 +13,7 @@ Tweens::~Tweens() = default;
 void Tweens::OnUpdate(App& app) { Advance(app.time().deltaTime(), app.time().unscaledDeltaTime()); }
 
 void Tweens::Advance(float dt, float unscaledDt) {
+  bool outer = !updating_;
   updating_ = true;
   // Tweens made by callbacks during this pass start next frame.
   std::size_t n = tweens_.size();
@@ -20,6 +21,7 @@ void Tweens::Advance(float dt, float unscaledDt) {
     Tween* t = tweens_[i].get();
     if (t) t->Step(t->ignoreTimeScale_ ? unscaledDt : dt);
   }
+  if (!outer) return;
   updating_ = false;
   Compact();
 }
@@ -133,12 +135,18 @@ template <class F> int Tweens::KillWhere(F match, bool complete) {
   std::vector<Ref<Tween>> hits;
   for (auto& t : tweens_)
     if (t && !t->killed_ && match(*t)) hits.emplace_back(t.get());
+  // Tweens are dropped only once no callback of theirs is running, so a
+  // nested Kill from a callback never frees the tween that runs it.
+  bool outer = !updating_;
+  updating_ = true;
   for (auto& r : hits)
     if (r && !r->killed_) {
       r->Kill(complete);
       ++n;
     }
-  if (!updating_) Compact();
+  if (!outer) return n;
+  updating_ = false;
+  Compact();
   return n;
 }
 
@@ -160,11 +168,14 @@ int Tweens::Complete(const Object* target) {
   std::vector<Ref<Tween>> hits;
   for (auto& t : tweens_)
     if (t && !t->killed_ && (t->target_ == target || t->targetObject_ == target)) hits.emplace_back(t.get());
+  bool outer = !updating_;
+  updating_ = true;
   for (auto& r : hits)
     if (r && !r->killed_) {
       r->Complete();
       ++n;
     }
+  if (outer) updating_ = false;
   return n;
 }
 

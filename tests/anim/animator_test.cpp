@@ -113,6 +113,31 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPass) {
   EXPECT_EQ(handler->calls.size(), 2u);
 }
 
+// An event handler that destroys its object at once, from a frame and from
+// an Advance called outside one (a long step that would fire more events).
+struct SelfDestroyer : Component {
+  void OnFadeStart() { app().DestroyImmediate(gameObject()); }
+};
+
+TEST_F(AnimatorTest, EventHandlerMayDestroyTheObjectAtOnce) {
+  app.GetService<ComponentRegistry>().Register<SelfDestroyer>("SelfDestroyer").Method("OnFadeStart", &SelfDestroyer::OnFadeStart);
+  std::vector<ContentError> errors;
+  auto ctl = std::make_shared<AnimatorController>(ParseAnimatorController(ParseOrDie(kDialog), "dialog.json", errors));
+  for (bool inFrame : {true, false}) {
+    SCOPED_TRACE(inFrame ? "in a frame" : "Advance");
+    auto* go = app.CreateGameObject("Doomed");
+    go->AddComponent<SelfDestroyer>();
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(ctl);
+    Ref<GameObject> ref(go);
+    a->Play("FadeIn");
+    if (inFrame) app.RunFrames(2);
+    else a->Advance(3.0f);
+    EXPECT_FALSE(ref);
+  }
+  app.RunFrames(2);
+}
+
 TEST_F(AnimatorTest, PlayUnknownStateLogsOnceAndKeepsTheState) {
   animator->Play("FadeIn");
   app.RunFrames(3);

@@ -288,6 +288,31 @@ TEST_F(AnimTest, TheTestCharacterAndItsCheckerAreClean) {
 namespace pt::test {
 namespace {
 
+// A listener that destroys the component's object at once, while the state
+// is telling its listeners (from a frame and from SetAnimation outside one).
+TEST_F(AnimTest, ListenerMayDestroyTheSkeletonAtOnce) {
+  for (bool inFrame : {true, false}) {
+    SCOPED_TRACE(inFrame ? "in a frame" : "SetAnimation");
+    auto* go = app.CreateGameObject("Hero");
+    auto* sa = go->AddComponent<SkeletonAnimation>();
+    sa->skeletonData.path = "Skeletons/Test/Hero";
+    ASSERT_NE(sa->SetAnimation(0, "walk", false), nullptr);
+    Ref<GameObject> ref(go);
+    auto destroy = [this, go](TrackEntry&) { app.DestroyImmediate(go); };
+    sa->state()->onStart = destroy;
+    sa->state()->onEnd = destroy;
+    sa->state()->onComplete = destroy;
+    if (inFrame) {
+      sa->AddAnimation(0, "walk", false, 0.05f);
+      app.RunFrames(3);
+    } else {
+      sa->SetAnimation(0, "walk", false);
+    }
+    EXPECT_FALSE(ref);
+  }
+  app.RunFrames(2);
+}
+
 // Added in code, the component loads its skeleton file on first use.
 TEST_F(AnimTest, ComponentAddedInCodeLoadsOnFirstUse) {
   auto* go = app.CreateGameObject("Hero");

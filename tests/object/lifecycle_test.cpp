@@ -199,6 +199,223 @@ TEST(Destruction, ADyingObjectKeepsItsParent) {
   EXPECT_EQ(app.objectCount(), 0u);
 }
 
+// The frame calls only the per-frame methods a type overrides (also through
+// a base class of its own), every frame, and again after a pause.
+TEST(Lifecycle, OverriddenPerFrameMethodsRunEveryFrame) {
+  struct Late : Component {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  struct Base : Component {
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+  };
+  struct Derived : Base {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  App app;  // frames of 1/60 s, steps of 0.02 s
+  auto* l = app.CreateGameObject("L")->AddComponent<Late>();
+  auto* d = app.CreateGameObject("D")->AddComponent<Derived>();
+  app.RunFrames(60);
+  EXPECT_EQ(l->late, 60);
+  EXPECT_EQ(d->updates, 60);
+  EXPECT_EQ(d->fixed, 50);
+  d->SetEnabled(false);
+  l->gameObject()->SetActive(false);
+  app.RunFrames(3);
+  d->SetEnabled(true);
+  l->gameObject()->SetActive(true);
+  app.RunFrames(60);
+  EXPECT_EQ(l->late, 120);
+  EXPECT_EQ(d->updates, 120);
+  // A component added later still gets its calls, after the earlier ones.
+  auto* later = app.CreateGameObject("Later")->AddComponent<Late>();
+  app.RunFrames(2);
+  EXPECT_EQ(later->late, 2);
+}
+
+// Nothing of a tree outlives it: an object created under it, or under one of
+// its objects, while it dies goes with it; none of it can be moved out.
+TEST(Destruction, ObjectsMadeUnderADyingTreeGoWithIt) {
+  struct Spawner : Component {
+    std::function<void(Spawner&)> onDisable, onDestroy;
+    void OnDisable() override { if (onDisable) onDisable(*this); }
+    void OnDestroy() override { if (onDestroy) onDestroy(*this); }
+  };
+  struct Case {
+    const char* name;
+    bool immediate;  // DestroyImmediate, else Destroy and a frame
+    // Creates under the dying tree; `early` runs between Destroy and the frame end.
+    std::function<void(Spawner& parent, Spawner& child)> setup;
+  };
+  auto under = [](Transform* t) { return [t](Spawner& s) { s.app().CreateGameObject("Late", t)->AddComponent<Recorder>(); }; };
+  std::vector<Case> cases = {
+      {"in the parent's OnDestroy, under the parent", false,
+       [&](Spawner& p, Spawner&) { p.onDestroy = under(p.transform()); }},
+      {"in the parent's OnDestroy, under the parent (immediate)", true,
+       [&](Spawner& p, Spawner&) { p.onDestroy = under(p.transform()); }},
+      {"in the child's OnDisable, under the child", false,
+       [&](Spawner&, Spawner& c) { c.onDisable = under(c.transform()); }},
+      {"in the child's OnDestroy, under the parent (immediate)", true,
+       [&](Spawner& p, Spawner& c) { c.onDestroy = under(p.transform()); }},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    App app;
+    auto* parent = app.CreateGameObject("Parent");
+    auto* child = app.CreateGameObject("Child", parent->transform());
+    k.setup(*parent->AddComponent<Spawner>(), *child->AddComponent<Spawner>());
+    if (k.immediate) {
+      app.DestroyImmediate(parent);
+    } else {
+      app.Destroy(parent);
+      app.RunFrames(1);
+    }
+    EXPECT_EQ(app.objectCount(), 0u);
+    EXPECT_TRUE(app.rootObjects().empty());
+    app.RunFrames(1);
+  }
+}
+
+TEST(Destruction, NothingLeavesOrJoinsATreeThatIsToBeDestroyed) {
+  Journal j;
+  App app;
+  auto* parent = app.CreateGameObject("Parent");
+  auto* child = app.CreateGameObject("Child", parent->transform());
+  auto* grandchild = AddRecorder(app, "Grandchild", j, child->transform());
+  Ref<GameObject> c(child), g(grandchild->gameObject());
+  app.Destroy(parent);
+  // Moved out before the frame ends: refused, so it goes with its tree.
+  grandchild->transform()->SetParent(nullptr);
+  child->transform()->SetParent(nullptr);
+  EXPECT_EQ(grandchild->transform()->parent(), child->transform());
+  // Made under it before the frame ends: never wakes, goes with it.
+  auto* late = AddRecorder(app, "Late", j, child->transform());
+  Ref<GameObject> l(late->gameObject());
+  EXPECT_FALSE(late->gameObject()->activeInHierarchy());
+  app.RunFrames(1);
+  EXPECT_FALSE(c);
+  EXPECT_FALSE(g);
+  EXPECT_FALSE(l);
+  EXPECT_EQ(app.objectCount(), 0u);
+  EXPECT_EQ(j, (Journal{"Grandchild.OnDisable", "Grandchild.OnDestroy"}));
+}
+
+// Notes each activation callback with the activeInHierarchy of the objects
+// it watches ("P.Awake 110": P and C active, G not); `act` runs in Awake.
+class Watcher : public Component {
+ public:
+  explicit Watcher(Journal* j = nullptr) : journal(j) {}
+  Journal* journal;
+  std::vector<GameObject*> watch;
+  std::function<void(Watcher&)> act;
+  void Note(const char* what) {
+    std::string seen;
+    for (GameObject* g : watch) seen += g->activeInHierarchy() ? '1' : '0';
+    journal->push_back(name() + "." + what + " " + seen);
+  }
+  void Awake() override {
+    Note("Awake");
+    if (act) act(*this);
+  }
+  void OnEnable() override { Note("OnEnable"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { journal->push_back(name() + ".OnDestroy"); }
+};
+
+// P > C > G, each with a Watcher of all three; returned inactive in the scene
+// (SetActive) or still detached (AdoptTree).
+struct Tree {
+  GameObject *p, *c, *g;
+  std::vector<std::unique_ptr<GameObject>> detached;
+};
+Tree MakeTree(App& app, Journal& j, bool detached) {
+  Tree t;
+  auto make = [&](const char* name, GameObject* parent) {
+    GameObject* go;
+    if (detached) {
+      t.detached.push_back(app.NewDetached(name));
+      go = t.detached.back().get();
+      if (parent) go->transform()->SetParent(parent->transform(), false);
+    } else {
+      go = app.CreateGameObject(name, parent ? parent->transform() : nullptr);
+      if (!parent) go->SetActive(false);
+    }
+    return go;
+  };
+  t.p = make("P", nullptr);
+  t.c = make("C", t.p);
+  t.g = make("G", t.c);
+  for (GameObject* go : {t.p, t.c, t.g}) {
+    auto* w = go->AddComponent<Watcher>();
+    w->journal = &j;
+    w->watch = {t.p, t.c, t.g};
+  }
+  return t;
+}
+void Activate(App& app, Tree& t, bool detached) {
+  if (detached) app.AdoptTree(std::move(t.detached), t.p, nullptr);
+  else t.p->SetActive(true);
+}
+
+TEST(Activation, TheWholeSubtreeIsActiveBeforeItsCallbacksRunInHierarchyOrder) {
+  for (bool detached : {false, true}) {
+    SCOPED_TRACE(detached ? "AdoptTree" : "SetActive");
+    Journal j;
+    App app;
+    Tree t = MakeTree(app, j, detached);
+    EXPECT_TRUE(j.empty());
+    Activate(app, t, detached);
+    EXPECT_EQ(j, (Journal{"P.Awake 111", "P.OnEnable 111", "C.Awake 111", "C.OnEnable 111", "G.Awake 111",
+                          "G.OnEnable 111"}));
+    j.clear();
+    t.p->SetActive(false);
+    EXPECT_EQ(j, (Journal{"P.OnDisable 000", "C.OnDisable 000", "G.OnDisable 000"}));
+    j.clear();
+    // A component's order within its object holds too: the second one wakes after the first.
+    auto* second = t.p->AddComponent<Watcher>();
+    second->journal = &j;
+    t.p->SetActive(true);
+    EXPECT_EQ(j, (Journal{"P.OnEnable 111", "P.Awake ", "P.OnEnable ", "C.OnEnable 111", "G.OnEnable 111"}));
+  }
+}
+
+// A parent's Awake may change its subtree while the pass is running.
+TEST(Activation, HandlersMayDeactivateDestroyAndAddDuringThePass) {
+  struct Case {
+    const char* name;
+    std::function<void(Tree&, App&)> act;
+    Journal want;
+  };
+  std::vector<Case> cases = {
+      {"deactivate the child", [](Tree& t, App&) { t.c->SetActive(false); }, {"P.Awake 111", "P.OnEnable 100"}},
+      {"destroy the child", [](Tree& t, App& a) { a.Destroy(t.c); }, {"P.Awake 111", "P.OnEnable 111"}},
+      {"destroy the child at once", [](Tree& t, App& a) { a.DestroyImmediate(t.c); }, {"P.Awake 111", "P.OnEnable 100"}},
+      {"destroy itself at once", [](Tree& t, App& a) { a.DestroyImmediate(t.p); }, {"P.Awake 111", "P.OnDestroy"}},
+      {"add to the child",
+       [](Tree& t, App&) { t.c->AddComponent<Watcher>(t.p->GetComponent<Watcher>()->journal); },
+       {"P.Awake 111", "C.Awake ", "C.OnEnable ", "P.OnEnable 111", "C.Awake 111", "C.OnEnable 111", "G.Awake 111",
+        "G.OnEnable 111"}},
+  };
+  for (bool detached : {false, true})
+    for (auto& k : cases) {
+      SCOPED_TRACE(std::string(k.name) + (detached ? " (AdoptTree)" : " (SetActive)"));
+      Journal j;
+      {
+        App app;
+        Tree t = MakeTree(app, j, detached);
+        Tree* tp = &t;
+        t.p->GetComponent<Watcher>()->act = [&, tp](Watcher&) { k.act(*tp, app); };
+        Activate(app, t, detached);
+        app.RunFrames(2);
+        EXPECT_EQ(j, k.want) << ::testing::PrintToString(j);
+        // The teardown's OnDisable must not look at objects destroyed already.
+        for (Watcher* w : app.FindObjectsOfType<Watcher>(true)) w->watch.clear();
+      }
+    }
+}
+
 struct Marker : Component {
   int value = 0;
 };

@@ -164,6 +164,47 @@ TEST_F(TweenTest, DestroyedTargetStopsSilently) {
   EXPECT_FALSE(t);
 }
 
+// Callbacks that destroy the target at once or kill tweens, run from the
+// service's pass and from Complete/Kill called outside a frame.
+TEST_F(TweenTest, CallbacksMayDestroyTheTargetAtOnceOrKillTweens) {
+  struct Case {
+    const char* name;
+    std::function<void(Tween&, GameObject*, Tweens&, App&)> arm;
+    std::function<void(Tween&, Tweens&)> drive;
+  };
+  auto destroy = [](GameObject* go, App& a) { return [go, &a] { a.DestroyImmediate(go); }; };
+  std::vector<Case> cases = {
+      {"step complete destroys, a long step crosses more loops",
+       [&](Tween& t, GameObject* go, Tweens&, App& a) { t.SetLoops(4).OnStepComplete(destroy(go, a)); },
+       [](Tween&, Tweens& s) { s.Advance(3.5f, 3.5f); }},
+      {"update destroys", [&](Tween& t, GameObject* go, Tweens&, App& a) { t.OnUpdate(destroy(go, a)); },
+       [](Tween&, Tweens& s) { s.Advance(0.5f, 0.5f); }},
+      {"start destroys", [&](Tween& t, GameObject* go, Tweens&, App& a) { t.OnStart(destroy(go, a)); },
+       [](Tween&, Tweens& s) { s.Advance(0.5f, 0.5f); }},
+      {"start destroys on Complete", [&](Tween& t, GameObject* go, Tweens&, App& a) { t.OnStart(destroy(go, a)); },
+       [](Tween& t, Tweens&) { t.Complete(); }},
+      {"complete kills every tween",
+       [](Tween& t, GameObject*, Tweens& s, App&) { t.OnComplete([&s] { s.KillAll(); }).OnKill([&s] { s.KillAll(); }); },
+       [](Tween& t, Tweens& s) { s.Complete(t.target()); }},
+      {"kill destroys and kills", [&](Tween& t, GameObject* go, Tweens& s, App& a) {
+         t.OnKill([go, &a, &s] { a.DestroyImmediate(go); s.KillAll(); });
+       },
+       [](Tween& t, Tweens& s) { s.Kill(t.target(), true); }},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto* go = app.CreateGameObject("Box");
+    Tween& t = tweens().LocalMoveX(go->transform(), 10, 1);
+    Ref<Tween> ref(&t);
+    k.arm(t, go, tweens(), app);
+    k.drive(t, tweens());
+    Seconds(0.2f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(tweens().activeCount(), 0u);
+    if (app.objectCount()) app.DestroyImmediate(app.rootObjects().front()->gameObject());
+  }
+}
+
 TEST_F(TweenTest, RealTimeRunsUnderTimeScaleZero) {
   auto* scaled = app.CreateGameObject("Scaled");
   auto* real = app.CreateGameObject("Real");
