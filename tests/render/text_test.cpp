@@ -142,6 +142,8 @@ TEST(TextTest, SizesAndOutlinesSharingTheFontLookAsIfOpenedAlone) {
     measure(*app, st);
     draw(*app, st)->gameObject()->SetActive(false);
   }
+  // More sizes than the engine keeps metrics for (a label growing in a tween).
+  for (int px = 6; px < 100; ++px) measure(*app, {"Grow 中", px / 48.0f, 0});
   TextLayout layout = measure(*app, target);
   EXPECT_EQ(layout.lineHeight, freshLayout.lineHeight);
   EXPECT_EQ(layout.size.x, freshLayout.size.x);
