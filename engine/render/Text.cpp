@@ -4,10 +4,12 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace pt {
 
@@ -51,7 +53,7 @@ TextEngine::TextEngine() {
   }
   ttfStarted_ = true;
   fontPath_ = FindChineseFont(error_);
-  if (!fontPath_.empty() && !Font(16, 0)) {
+  if (!fontPath_.empty() && !Face(16, 0)) {
     error_ = "font '" + fontPath_ + "' cannot be opened: " + TTF_GetError();
     fontPath_.clear();
   }
@@ -59,42 +61,61 @@ TextEngine::TextEngine() {
 
 TextEngine::~TextEngine() {
   ReleaseTextures();
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  if (face_) TTF_CloseFont(face_);
   if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* TextEngine::Font(int size, int outline) {
+TTF_Font* TextEngine::Face(int size, int outline) {
   size = std::clamp(size, 1, 512);
-  auto key = std::make_pair(size, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  std::error_code ec;
-  if (fontBytes_.empty() && std::filesystem::file_size(fontPath_, ec) <= (64u << 20) && !ec) {
-    std::ifstream in(fontPath_, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    fontBytes_ = bytes.str();
+  if (!face_) {
+    std::error_code ec;
+    if (fontBytes_.empty() && std::filesystem::file_size(fontPath_, ec) <= (64u << 20) && !ec) {
+      std::ifstream in(fontPath_, std::ios::binary);
+      std::ostringstream bytes;
+      if (in) bytes << in.rdbuf();
+      fontBytes_ = bytes.str();
+    }
+    if (!fontBytes_.empty()) {
+      SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
+      face_ = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    }
+    if (!face_) face_ = TTF_OpenFont(fontPath_.c_str(), size);
+    if (!face_) return nullptr;
+    TTF_SetFontHinting(face_, TTF_HINTING_LIGHT);
+    faceSize_ = size;
+    faceOutline_ = 0;
   }
-  TTF_Font* f = nullptr;
-  if (!fontBytes_.empty()) {
-    SDL_RWops* rw = SDL_RWFromConstMem(fontBytes_.data(), static_cast<int>(fontBytes_.size()));
-    f = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+  if (size != faceSize_) {
+    if (TTF_SetFontSize(face_, size) != 0) return nullptr;
+    faceSize_ = size;
   }
-  if (!f) f = TTF_OpenFont(fontPath_.c_str(), size);
-  if (!f) return nullptr;
-  if (outline > 0) TTF_SetFontOutline(f, outline);
-  TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  fonts_[key] = f;
-  return f;
+  if (outline != faceOutline_) {
+    TTF_SetFontOutline(face_, outline);
+    faceOutline_ = outline;
+  }
+  return face_;
 }
 
-float TextEngine::Width(TTF_Font* f, std::string_view s) {
+TextEngine::SizeInfo* TextEngine::Size(int size) {
+  size = std::clamp(size, 1, 512);
+  if (auto it = sizes_.find(size); it != sizes_.end()) return &it->second;
+  TTF_Font* f = Face(size, 0);
+  if (!f) return nullptr;
+  if (sizes_.size() >= 64) sizes_.clear();  // bounded: a text growing in a tween passes through many sizes
+  SizeInfo& info = sizes_[size];
+  info.lineSkip = TTF_FontLineSkip(f);
+  info.height = TTF_FontHeight(f);
+  return &info;
+}
+
+float TextEngine::Width(int size, SizeInfo& info, std::string_view s) {
   if (s.empty()) return 0;
-  auto& known = widths_[f];
+  auto& known = info.widths;
   if (auto it = known.find(s); it != known.end()) return it->second;
   if (known.size() >= 4096) known.clear();  // bounded: texts that change every frame (timers) come and go
   int w = 0, h = 0;
   std::string text(s);
-  TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  if (TTF_Font* f = Face(size, 0)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
   known.emplace(std::move(text), static_cast<float>(w));
   return static_cast<float>(w);
 }
@@ -150,15 +171,17 @@ std::string_view TrimRight(std::string_view s) {
 TextLayout TextEngine::Layout(std::string_view text, float size, float maxWidth, float lineSpacing) {
   TextLayout out;
   int px = std::max(1, static_cast<int>(std::lround(size)));
-  TTF_Font* f = ok() ? Font(px, 0) : nullptr;
-  if (!f) return out;
+  px = std::clamp(px, 1, 512);
+  SizeInfo* info = ok() ? Size(px) : nullptr;
+  if (!info) return out;
+  auto width = [&](std::string_view s) { return Width(px, *info, s); };
   // Measure at the whole pixel size and scale, so fractional sizes stay consistent.
   float k = size / static_cast<float>(px);
-  out.lineHeight = static_cast<float>(TTF_FontLineSkip(f)) * k * lineSpacing;
+  out.lineHeight = static_cast<float>(info->lineSkip) * k * lineSpacing;
   float limit = maxWidth > 0 ? maxWidth / k : 0;
   auto push = [&](std::string_view line) {
     line = TrimRight(line);
-    out.lines.push_back({std::string(line), Width(f, line) * k});
+    out.lines.push_back({std::string(line), width(line) * k});
   };
   std::size_t begin = 0;
   while (begin <= text.size()) {
@@ -170,14 +193,14 @@ TextLayout TextEngine::Layout(std::string_view text, float size, float maxWidth,
       std::string line;
       for (std::string_view u : Units(para)) {
         std::string candidate = line + std::string(u);
-        if (line.empty() || Width(f, TrimRight(candidate)) <= limit) {
+        if (line.empty() || width(TrimRight(candidate)) <= limit) {
           line = std::move(candidate);
           // A single word wider than the box breaks by characters.
-          while (Width(f, TrimRight(line)) > limit && line.size() > 1) {
+          while (width(TrimRight(line)) > limit && line.size() > 1) {
             std::size_t cut = 0, i = 0;
             while (i < line.size()) {
               std::size_t n = SeqLength(static_cast<unsigned char>(line[i]));
-              if (cut > 0 && Width(f, std::string_view(line).substr(0, i + n)) > limit) break;
+              if (cut > 0 && width(std::string_view(line).substr(0, i + n)) > limit) break;
               i += n;
               cut = i;
             }
@@ -212,41 +235,47 @@ const TextEngine::Block* TextEngine::Render(SDL_Renderer* r, const TextLayout& l
     it->second.lastUsed = frame;
     return &it->second;
   }
-  TTF_Font* f = Font(px, 0);
-  TTF_Font* fo = ol > 0 ? Font(px, ol) : nullptr;
-  if (!f) return nullptr;
+  SizeInfo* info = Size(px);
+  if (!info) return nullptr;
   float k = size / static_cast<float>(px);
   int lineH = std::max(1, static_cast<int>(std::lround(layout.lineHeight / k)));
+  std::vector<int> lineW;
   int textW = 1;
-  for (auto& l : layout.lines) textW = std::max(textW, static_cast<int>(std::ceil(Width(f, l.text))));
-  int w = textW + 2 * ol, h = lineH * static_cast<int>(layout.lines.size()) + 2 * ol + TTF_FontHeight(f) - std::min(lineH, TTF_FontHeight(f));
+  for (auto& l : layout.lines) {
+    lineW.push_back(static_cast<int>(std::ceil(Width(px, *info, l.text))));
+    textW = std::max(textW, lineW.back());
+  }
+  int w = textW + 2 * ol, h = lineH * static_cast<int>(layout.lines.size()) + 2 * ol + info->height - std::min(lineH, info->height);
   SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* outl = fo ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-  if (!fill) return nullptr;
+  SDL_Surface* outl = ol > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (!fill) {
+    if (outl) SDL_FreeSurface(outl);
+    return nullptr;
+  }
   SDL_FillRect(fill, nullptr, SDL_MapRGBA(fill->format, 255, 255, 255, 0));
   if (outl) SDL_FillRect(outl, nullptr, SDL_MapRGBA(outl->format, 255, 255, 255, 0));
   const SDL_Color white{255, 255, 255, 255};
-  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-    const std::string& text = layout.lines[i].text;
-    if (text.empty()) continue;
-    int lw = static_cast<int>(std::ceil(Width(f, text)));
-    int x = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (textW - lw) / 2 : textW - lw;
-    int y = static_cast<int>(i) * lineH;
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), white)) {
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-      SDL_Rect dst{x + ol, y + ol, s->w, s->h};
-      SDL_BlitSurface(s, nullptr, fill, &dst);
-      SDL_FreeSurface(s);
-    }
-    if (outl) {
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(fo, text.c_str(), white)) {
+  // All fills first, then all outlines: changing the face's outline drops its
+  // rendered glyphs.
+  auto draw = [&](SDL_Surface* into, int outline, int shift) {
+    TTF_Font* f = Face(px, outline);
+    if (!f) return;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+      const std::string& text = layout.lines[i].text;
+      if (text.empty()) continue;
+      int lw = lineW[i];
+      int x = align == TextAlign::Left ? 0 : align == TextAlign::Center ? (textW - lw) / 2 : textW - lw;
+      int y = static_cast<int>(i) * lineH;
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), white)) {
         SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{x, y, s->w, s->h};
-        SDL_BlitSurface(s, nullptr, outl, &dst);
+        SDL_Rect dst{x + shift, y + shift, s->w, s->h};
+        SDL_BlitSurface(s, nullptr, into, &dst);
         SDL_FreeSurface(s);
       }
     }
-  }
+  };
+  draw(fill, 0, ol);
+  if (outl) draw(outl, ol, 0);
   Block b;
   b.width = w;
   b.height = h;

@@ -4,7 +4,6 @@
 // break at spaces; Chinese and Japanese text may break between any two
 // characters.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,18 +53,32 @@ class TextEngine {
   std::size_t blockCount() const { return blocks_.size(); }
 
  private:
-  TTF_Font* Font(int size, int outline);
-  float Width(TTF_Font* f, std::string_view s);
+  // Metrics of one pixel size, measured once.
+  struct SizeInfo {
+    int lineSkip = 0, height = 0;
+    // Measured widths: labels are laid out again every frame, and measuring
+    // shapes the text each time.
+    std::unordered_map<std::string, float, StringHash, std::equal_to<>> widths;
+  };
+  // The one opened face, set to `size` and `outline` first (nothing to do
+  // when it already is). Every size and outline shares the face: FreeType
+  // and SDL_ttf hold their own copy of the font's tables, hinting programs
+  // and glyph caches per opened face, and animated labels pass through many
+  // sizes.
+  TTF_Font* Face(int size, int outline);
+  // The metrics of `size`; null without a font. Forgets every size when too
+  // many were seen (animated text sizes), so call it before holding any.
+  SizeInfo* Size(int size);
+  float Width(int size, SizeInfo& info, std::string_view s);
 
   std::string fontPath_, error_;
-  // The font file, read once: every size opens over these bytes (FreeType
+  // The font file, read once: the face opens over these bytes (FreeType
   // reads a font file in small seeks and reads, one system call each).
   std::string fontBytes_;
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  TTF_Font* face_ = nullptr;
+  int faceSize_ = 0, faceOutline_ = 0;
+  std::unordered_map<int, SizeInfo> sizes_;
   std::unordered_map<std::string, Block, StringHash, std::equal_to<>> blocks_;
-  // Measured widths per font: labels are laid out again every frame, and
-  // measuring shapes the text each time.
-  std::unordered_map<TTF_Font*, std::unordered_map<std::string, float, StringHash, std::equal_to<>>> widths_;
   bool ttfStarted_ = false;
 };
 

@@ -103,5 +103,64 @@ TEST(TextTest, DrawsAlignedTextInItsColour) {
   EXPECT_EQ(redIn(140, 270), 0);
 }
 
+// Every size and outline shares one opened font face, set to the size and
+// outline a text needs when it is measured or drawn. A label drawn right
+// after others of other sizes and outlines must come out as in a fresh app.
+TEST(TextTest, SizesAndOutlinesSharingTheFontLookAsIfOpenedAlone) {
+  struct Style {
+    const char* text;
+    float size, outline;
+  };
+  const Style target{"分数 Score 42", 0.6f, 0.05f};
+  const Style before[] = {{"中文 abc", 1.2f, 0}, {"Level 7", 0.3f, 0.1f}, {"字", 0.9f, 0.02f}};
+  auto draw = [](App& app, const Style& st) {
+    auto* label = app.CreateGameObject("Label")->AddComponent<TextMesh>();
+    label->text = st.text;
+    label->fontSize = st.size;
+    label->outlineWidth = st.outline;
+    label->color = Color::FromRGBA8(0xFF0000FF);
+    label->outlineColor = Color::FromRGBA8(0x0000FFFF);
+    app.Frame();
+    return label;
+  };
+  auto measure = [](App& app, const Style& st) {
+    TextStyle style;
+    style.size = st.size * 48;
+    return app.GetService<Renderer>().MeasureText(st.text, style);
+  };
+
+  auto fresh = test::MakeRenderApp();
+  test::AddCamera(*fresh, {0, 0}, 5, Color::Black());
+  TextLayout freshLayout = measure(*fresh, target);
+  draw(*fresh, target);
+  auto expected = fresh->GetService<Renderer>().ReadScreen();
+  ASSERT_TRUE(expected);
+
+  auto app = test::MakeRenderApp();
+  test::AddCamera(*app, {0, 0}, 5, Color::Black());
+  for (const Style& st : before) {
+    measure(*app, st);
+    draw(*app, st)->gameObject()->SetActive(false);
+  }
+  // More sizes than the engine keeps metrics for (a label growing in a tween).
+  for (int px = 6; px < 100; ++px) measure(*app, {"Grow 中", px / 48.0f, 0});
+  TextLayout layout = measure(*app, target);
+  EXPECT_EQ(layout.lineHeight, freshLayout.lineHeight);
+  EXPECT_EQ(layout.size.x, freshLayout.size.x);
+  draw(*app, target);
+  auto screen = app->GetService<Renderer>().ReadScreen();
+  ASSERT_TRUE(screen);
+  int outlinePixels = 0, differing = 0;
+  for (int y = 0; y < screen->height(); ++y)
+    for (int x = 0; x < screen->width(); ++x) {
+      Color32 a = expected->GetPixels32()[static_cast<std::size_t>(y * screen->width() + x)];
+      Color32 b = screen->GetPixels32()[static_cast<std::size_t>(y * screen->width() + x)];
+      if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+      if (a.b > 128) ++outlinePixels;
+    }
+  EXPECT_GT(outlinePixels, 50);  // the outline was drawn
+  EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace pt
