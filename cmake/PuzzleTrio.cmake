@@ -8,8 +8,9 @@ set(PT_WARNINGS -Wall -Wextra -Wpedantic)
 if(PT_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 inlines std::string differently in a file compiled against a
   # precompiled header and then reports its known false positive on
-  # `std::string(...) + "..."` (-Warray-bounds), which it does not without one.
-  list(APPEND PT_WARNINGS -Wno-array-bounds)
+  # `std::string(...) + "..."` (-Warray-bounds, then -Wstringop-overflow),
+  # which it does not without one.
+  list(APPEND PT_WARNINGS -Wno-array-bounds -Wno-stringop-overflow)
 endif()
 if(PT_WERROR)
   list(APPEND PT_WARNINGS -Werror)
