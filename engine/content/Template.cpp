@@ -247,10 +247,23 @@ struct Compiler {
   }
 };
 
-std::string JoinPath(const std::string& base, const std::string& rel) {
-  if (base.empty()) return rel;
+std::string JoinPath(const std::string& base, std::string_view rel) {
+  if (base.empty()) return std::string(rel);
   if (rel.empty()) return base;
-  return base + "/" + rel;
+  std::string out;
+  out.reserve(base.size() + 1 + rel.size());
+  out.append(base).append("/").append(rel);
+  return out;
+}
+
+void BindFields(TemplateNode& n) {
+  for (auto& c : n.components) {
+    c.bound.clear();
+    c.bound.reserve(c.fields.size());
+    for (auto it = c.fields.begin(); it != c.fields.end(); ++it)
+      c.bound.push_back({c.type->FindField(it.key()), JsonPathJoin(c.jsonPath, it.key())});
+  }
+  for (auto& ch : n.children) BindFields(ch);
 }
 
 void CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, std::vector<ContentError>* errors) {
@@ -270,10 +283,12 @@ void CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, 
     for (auto& r : refs) {
       const TemplateNode* target = root.FindPath(JoinPath(c.refBase, r.objectPath));
       if (!target) {
-        if (errors) errors->push_back({c.file, r.jsonPath, "dangling reference \"#" + r.objectPath + "\": no such object"});
+        if (errors)
+          errors->push_back({c.file, r.jsonPath, "dangling reference \"#" + std::string(r.objectPath) + "\": no such object"});
       } else if (!r.check(*target)) {
         if (errors)
-          errors->push_back({c.file, r.jsonPath, "reference \"#" + r.objectPath + "\": the object lacks the referenced component"});
+          errors->push_back({c.file, r.jsonPath,
+                             "reference \"#" + std::string(r.objectPath) + "\": the object lacks the referenced component"});
       }
     }
   }
@@ -310,6 +325,7 @@ Template CompileTemplate(const json& doc, const std::string& file, const std::st
   Compiler c{ctx, file};
   c.ReadNode(doc, t.root, "", "", 0);
   ctx.stack.pop_back();
+  BindFields(t.root);
   CheckRefs(t.root, t.root, ctx.resources, ctx.errors);
   return t;
 }
@@ -334,17 +350,15 @@ struct Builder {
   const ComponentRegistry* reg;
   Resources* res;
   std::vector<std::unique_ptr<GameObject>> objects;
-  struct Pending {
-    FieldContext::PendingRef ref;
-    std::string base;
-  };
-  std::vector<Pending> refs;
+  // The references of the whole tree, each with the reference base of the
+  // component that wrote it (strings of the template).
+  std::vector<FieldContext::PendingRef> refs;
+  std::vector<const std::string*> refBases;
   std::vector<ContentError> errors;
   // Reused from object to object and field to field: a copy made from a
   // template allocates for its objects, not for reading its fields.
   FieldContext fc;
   std::vector<Component*> made;
-  std::vector<FieldContext::PendingRef> local;
 
   // One object of the tree, without its children.
   GameObject* BuildNode(const TemplateNode& n, GameObject* parent) {
@@ -373,19 +387,29 @@ struct Builder {
     for (std::size_t ci = 0; ci < n.components.size(); ++ci) {
       const TemplateComponent& c = n.components[ci];
       Component* raw = made[ci];
-      local.clear();
       fc.resources = res;
       fc.layers = &app.layers();
       fc.file = c.file;
       fc.errors = &errors;
-      fc.refs = &local;
-      for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
-        const FieldInfo* f = c.type->FindField(it.key());
-        if (!f) continue;
-        SetJsonPath(fc.path, c.jsonPath, it.key());
-        f->read(it.value(), raw, fc);
+      fc.refs = &refs;
+      if (c.bound.size() == c.fields.size()) {
+        // The fields were found when the template was compiled.
+        std::size_t i = 0;
+        for (auto it = c.fields.begin(); it != c.fields.end(); ++it, ++i) {
+          const TemplateComponent::BoundField& f = c.bound[i];
+          if (!f.info) continue;
+          fc.path.assign(f.jsonPath);
+          f.info->read(it.value(), raw, fc);
+        }
+      } else {
+        for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
+          const FieldInfo* f = c.type->FindField(it.key());
+          if (!f) continue;
+          SetJsonPath(fc.path, c.jsonPath, it.key());
+          f->read(it.value(), raw, fc);
+        }
       }
-      for (auto& r : local) refs.push_back({std::move(r), c.refBase});
+      refBases.resize(refs.size(), &c.refBase);
     }
     return go;
   }
@@ -415,10 +439,13 @@ namespace {
 
 // Resolves the references of a tree built detached from `root`, logs the field errors.
 void ResolveDetached(App& app, const Template& t, Builder& b, GameObject* root) {
-  for (auto& p : b.refs) {
-    Transform* target = root->transform()->Find(JoinPath(p.base, p.ref.objectPath));
-    if (!target || !p.ref.assign(target->gameObject()))
-      app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, p.ref.jsonPath, p.ref.objectPath);
+  for (std::size_t i = 0; i < b.refs.size(); ++i) {
+    const FieldContext::PendingRef& r = b.refs[i];
+    const std::string& base = *b.refBases[i];
+    Transform* target =
+        base.empty() ? root->transform()->Find(r.objectPath) : root->transform()->Find(JoinPath(base, r.objectPath));
+    if (!target || !r.assign(r.slot, target->gameObject()))
+      app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, r.jsonPath, r.objectPath);
   }
   for (auto& e : b.errors) app.log().Error("{}", e.ToString());
 }
