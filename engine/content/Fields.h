@@ -34,6 +34,9 @@ struct FieldContext {
   const Layers* layers = nullptr;
   std::string file;
   std::string path;  // JSON path of the value being read
+  // When set: a string that outlives the references read and, while it equals
+  // `path`, a reference points at it instead of copying the path.
+  const std::string* stablePath = nullptr;
   std::vector<ContentError>* errors = nullptr;
   // Object references are resolved after the whole tree exists. During a
   // check there is no tree of objects and only the path is verified. A plain
@@ -42,10 +45,12 @@ struct FieldContext {
   // reference's type assign and check it.
   struct PendingRef {
     std::string_view objectPath;  // relative to the reference base
-    std::string jsonPath;
+    std::string ownJsonPath;
+    const std::string* sharedJsonPath = nullptr;  // instead of ownJsonPath
     void* slot = nullptr;
     bool (*assign)(void* slot, GameObject* target) = nullptr;  // false when the target lacks the type
     bool (*check)(const TemplateNode& target) = nullptr;
+    const std::string& jsonPath() const { return sharedJsonPath ? *sharedJsonPath : ownJsonPath; }
   };
   std::vector<PendingRef>* refs = nullptr;
 
@@ -255,7 +260,8 @@ template <class T> struct FieldCodec<Ref<T>> {
     if (!ctx.refs) return true;
     FieldContext::PendingRef& p = ctx.refs->emplace_back();
     p.objectPath = path;
-    p.jsonPath = ctx.path;
+    if (ctx.stablePath && *ctx.stablePath == ctx.path) p.sharedJsonPath = ctx.stablePath;
+    else p.ownJsonPath = ctx.path;
     p.slot = &out;
     p.assign = &RefResolver<T>::Assign;
     p.check = &RefResolver<T>::Check;

@@ -266,7 +266,9 @@ void BindFields(TemplateNode& n) {
   for (auto& ch : n.children) BindFields(ch);
 }
 
-void CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, std::vector<ContentError>* errors) {
+// Returns how many references the tree holds.
+std::size_t CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, std::vector<ContentError>* errors) {
+  std::size_t count = 0;
   for (auto& c : n.components) {
     std::vector<FieldContext::PendingRef> refs;
     for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
@@ -280,19 +282,27 @@ void CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, 
       fc.refs = &refs;
       f->read(it.value(), nullptr, fc);
     }
+    count += refs.size();
     for (auto& r : refs) {
       const TemplateNode* target = root.FindPath(JoinPath(c.refBase, r.objectPath));
       if (!target) {
         if (errors)
-          errors->push_back({c.file, r.jsonPath, "dangling reference \"#" + std::string(r.objectPath) + "\": no such object"});
+          errors->push_back({c.file, r.jsonPath(), "dangling reference \"#" + std::string(r.objectPath) + "\": no such object"});
       } else if (!r.check(*target)) {
         if (errors)
-          errors->push_back({c.file, r.jsonPath,
+          errors->push_back({c.file, r.jsonPath(),
                              "reference \"#" + std::string(r.objectPath) + "\": the object lacks the referenced component"});
       }
     }
   }
-  for (auto& ch : n.children) CheckRefs(root, ch, res, errors);
+  for (auto& ch : n.children) count += CheckRefs(root, ch, res, errors);
+  return count;
+}
+
+std::size_t CountNodes(const TemplateNode& n) {
+  std::size_t count = 1;
+  for (auto& c : n.children) count += CountNodes(c);
+  return count;
 }
 
 }  // namespace
@@ -326,7 +336,8 @@ Template CompileTemplate(const json& doc, const std::string& file, const std::st
   c.ReadNode(doc, t.root, "", "", 0);
   ctx.stack.pop_back();
   BindFields(t.root);
-  CheckRefs(t.root, t.root, ctx.resources, ctx.errors);
+  t.refCount = CheckRefs(t.root, t.root, ctx.resources, ctx.errors);
+  t.objectCount = CountNodes(t.root);
   return t;
 }
 
@@ -359,6 +370,12 @@ struct Builder {
   // template allocates for its objects, not for reading its fields.
   FieldContext fc;
   std::vector<Component*> made;
+
+  void Reserve(const Template& t) {
+    objects.reserve(t.objectCount);
+    refs.reserve(t.refCount);
+    refBases.reserve(t.refCount);
+  }
 
   // One object of the tree, without its children.
   GameObject* BuildNode(const TemplateNode& n, GameObject* parent) {
@@ -399,6 +416,7 @@ struct Builder {
           const TemplateComponent::BoundField& f = c.bound[i];
           if (!f.info) continue;
           fc.path.assign(f.jsonPath);
+          fc.stablePath = &f.jsonPath;
           f.info->read(it.value(), raw, fc);
         }
       } else {
@@ -409,6 +427,7 @@ struct Builder {
           f->read(it.value(), raw, fc);
         }
       }
+      fc.stablePath = nullptr;
       refBases.resize(refs.size(), &c.refBase);
     }
     return go;
@@ -445,7 +464,7 @@ void ResolveDetached(App& app, const Template& t, Builder& b, GameObject* root) 
     Transform* target =
         base.empty() ? root->transform()->Find(r.objectPath) : root->transform()->Find(JoinPath(base, r.objectPath));
     if (!target || !r.assign(r.slot, target->gameObject()))
-      app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, r.jsonPath, r.objectPath);
+      app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, r.jsonPath(), r.objectPath);
   }
   for (auto& e : b.errors) app.log().Error("{}", e.ToString());
 }
@@ -471,6 +490,7 @@ GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, 
     return nullptr;
   }
   Builder b{app, reg, app.TryService<Resources>(), {}, {}, {}, {}, {}, {}};
+  b.Reserve(t);
   GameObject* root = BuildDetached(app, t, b);
   if (pose) PlaceDetachedRoot(root, parent, *pose);
   return app.AdoptTree(std::move(b.objects), root, parent);
@@ -488,13 +508,6 @@ struct TemplateSceneBuild::State {
   GameObject* container = nullptr;
 };
 
-namespace {
-std::size_t CountNodes(const TemplateNode& n) {
-  std::size_t count = 1;
-  for (auto& c : n.children) count += CountNodes(c);
-  return count;
-}
-}  // namespace
 
 TemplateSceneBuild::TemplateSceneBuild(App& app, const Template& scene, std::shared_ptr<const Template> keep)
     : app_(app), scene_(scene), keep_(std::move(keep)) {
@@ -505,6 +518,7 @@ TemplateSceneBuild::TemplateSceneBuild(App& app, const Template& scene, std::sha
   }
   state_ = std::make_unique<State>(State{Builder{app, reg, app.TryService<Resources>(), {}, {}, {}, {}, {}, {}}, {}, nullptr});
   state_->stack.push_back({&scene.root, nullptr});
+  state_->builder.Reserve(scene);
   total_ = CountNodes(scene.root);
 }
 

@@ -54,6 +54,8 @@ struct Template {
   std::string resourcePath;
   std::string file;
   TemplateNode root;
+  // Sizes of one copy, counted when compiled (to reserve for them).
+  std::size_t objectCount = 0, refCount = 0;
 };
 
 struct TemplateCompileContext {
