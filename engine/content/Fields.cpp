@@ -92,15 +92,22 @@ bool ReadResourcePath(const json& j, std::string& out, const ResourceKind& kind,
   return true;
 }
 
-bool ReadObjectPath(const json& j, std::string& out, FieldContext& ctx) {
+bool ReadObjectPath(const json& j, std::string_view& out, FieldContext& ctx) {
   if (!j.is_string()) return ctx.Fail("expected an object path \"#Child/Path\"");
-  std::string s = j.get<std::string>();
+  const std::string& s = j.get_ref<const std::string&>();
   if (s.empty() || s[0] != '#') return ctx.Fail("object paths start with '#': \"" + s + "\"");
-  out = s.substr(1);
+  out = std::string_view(s).substr(1);
   return true;
 }
 
-bool TemplateNodeHasComponent(const TemplateNode& n, const std::function<bool(const Component*)>& isType) {
+bool ReadObjectPath(const json& j, std::string& out, FieldContext& ctx) {
+  std::string_view v;
+  if (!ReadObjectPath(j, v, ctx)) return false;
+  out = std::string(v);
+  return true;
+}
+
+bool TemplateNodeHasComponent(const TemplateNode& n, bool (*isType)(const Component*)) {
   for (auto& c : n.components)
     if (c.type && isType(c.type->prototype())) return true;
   return false;

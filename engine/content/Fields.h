@@ -34,15 +34,23 @@ struct FieldContext {
   const Layers* layers = nullptr;
   std::string file;
   std::string path;  // JSON path of the value being read
+  // When set: a string that outlives the references read and, while it equals
+  // `path`, a reference points at it instead of copying the path.
+  const std::string* stablePath = nullptr;
   std::vector<ContentError>* errors = nullptr;
   // Object references are resolved after the whole tree exists. During a
-  // check there is no tree of objects and only the path is verified.
+  // check there is no tree of objects and only the path is verified. A plain
+  // record: the path is a view into the JSON being read (which outlives the
+  // references), the slot is the Ref to fill, and two functions of the
+  // reference's type assign and check it.
   struct PendingRef {
-    std::string objectPath;  // relative to the reference base
-    std::string jsonPath;
-    std::function<bool(GameObject*)> assign;  // false when the target lacks the type
-    std::function<bool(const TemplateNode&)> check;
-    std::string wantedType;
+    std::string_view objectPath;  // relative to the reference base
+    std::string ownJsonPath;
+    const std::string* sharedJsonPath = nullptr;  // instead of ownJsonPath
+    void* slot = nullptr;
+    bool (*assign)(void* slot, GameObject* target) = nullptr;  // false when the target lacks the type
+    bool (*check)(const TemplateNode& target) = nullptr;
+    const std::string& jsonPath() const { return sharedJsonPath ? *sharedJsonPath : ownJsonPath; }
   };
   std::vector<PendingRef>* refs = nullptr;
 
@@ -213,8 +221,32 @@ template <class T> struct FieldCodec<std::vector<T>> {
 // the template's root; "#" is the root). Ref<GameObject>, Ref<Transform> and
 // Ref<AnyComponent> are all accepted; a component reference needs the target
 // object to carry that component.
-bool TemplateNodeHasComponent(const TemplateNode& n, const std::function<bool(const Component*)>& isType);
+bool TemplateNodeHasComponent(const TemplateNode& n, bool (*isType)(const Component*));
+// The path of "#Child/Path" without its '#', a view into `j`.
+bool ReadObjectPath(const json& j, std::string_view& out, FieldContext& ctx);
 bool ReadObjectPath(const json& j, std::string& out, FieldContext& ctx);
+
+template <class T> struct RefResolver {
+  static bool Assign(void* slot, GameObject* g) {
+    auto& ref = *static_cast<Ref<T>*>(slot);
+    if constexpr (std::is_same_v<T, GameObject>) {
+      ref = Ref<GameObject>(g);
+      return true;
+    } else {
+      T* c = g->GetComponent<T>();
+      ref = Ref<T>(c);
+      return c != nullptr;
+    }
+  }
+  static bool IsType(const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }
+  static bool Check(const TemplateNode& n) {
+    if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
+      return true;
+    } else {
+      return TemplateNodeHasComponent(n, &IsType);
+    }
+  }
+};
 
 template <class T> struct FieldCodec<Ref<T>> {
   static constexpr const char* kind = "object reference";
@@ -223,32 +255,16 @@ template <class T> struct FieldCodec<Ref<T>> {
       out.reset();
       return true;
     }
-    std::string path;
+    std::string_view path;
     if (!ReadObjectPath(j, path, ctx)) return false;
     if (!ctx.refs) return true;
-    FieldContext::PendingRef p;
+    FieldContext::PendingRef& p = ctx.refs->emplace_back();
     p.objectPath = path;
-    p.jsonPath = ctx.path;
-    p.wantedType = typeid(T).name();
-    Ref<T>* slot = &out;
-    p.assign = [slot](GameObject* g) {
-      if constexpr (std::is_same_v<T, GameObject>) {
-        *slot = Ref<GameObject>(g);
-        return true;
-      } else {
-        T* c = g->GetComponent<T>();
-        *slot = Ref<T>(c);
-        return c != nullptr;
-      }
-    };
-    p.check = [](const TemplateNode& n) {
-      if constexpr (std::is_same_v<T, GameObject> || std::is_same_v<T, Transform>) {
-        return true;
-      } else {
-        return TemplateNodeHasComponent(n, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
-      }
-    };
-    ctx.refs->push_back(std::move(p));
+    if (ctx.stablePath && *ctx.stablePath == ctx.path) p.sharedJsonPath = ctx.stablePath;
+    else p.ownJsonPath = ctx.path;
+    p.slot = &out;
+    p.assign = &RefResolver<T>::Assign;
+    p.check = &RefResolver<T>::Check;
     return true;
   }
 };

@@ -247,13 +247,28 @@ struct Compiler {
   }
 };
 
-std::string JoinPath(const std::string& base, const std::string& rel) {
-  if (base.empty()) return rel;
+std::string JoinPath(const std::string& base, std::string_view rel) {
+  if (base.empty()) return std::string(rel);
   if (rel.empty()) return base;
-  return base + "/" + rel;
+  std::string out;
+  out.reserve(base.size() + 1 + rel.size());
+  out.append(base).append("/").append(rel);
+  return out;
 }
 
-void CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, std::vector<ContentError>* errors) {
+void BindFields(TemplateNode& n) {
+  for (auto& c : n.components) {
+    c.bound.clear();
+    c.bound.reserve(c.fields.size());
+    for (auto it = c.fields.begin(); it != c.fields.end(); ++it)
+      c.bound.push_back({c.type->FindField(it.key()), JsonPathJoin(c.jsonPath, it.key())});
+  }
+  for (auto& ch : n.children) BindFields(ch);
+}
+
+// Returns how many references the tree holds.
+std::size_t CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, std::vector<ContentError>* errors) {
+  std::size_t count = 0;
   for (auto& c : n.components) {
     std::vector<FieldContext::PendingRef> refs;
     for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
@@ -267,17 +282,27 @@ void CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, 
       fc.refs = &refs;
       f->read(it.value(), nullptr, fc);
     }
+    count += refs.size();
     for (auto& r : refs) {
       const TemplateNode* target = root.FindPath(JoinPath(c.refBase, r.objectPath));
       if (!target) {
-        if (errors) errors->push_back({c.file, r.jsonPath, "dangling reference \"#" + r.objectPath + "\": no such object"});
+        if (errors)
+          errors->push_back({c.file, r.jsonPath(), "dangling reference \"#" + std::string(r.objectPath) + "\": no such object"});
       } else if (!r.check(*target)) {
         if (errors)
-          errors->push_back({c.file, r.jsonPath, "reference \"#" + r.objectPath + "\": the object lacks the referenced component"});
+          errors->push_back({c.file, r.jsonPath(),
+                             "reference \"#" + std::string(r.objectPath) + "\": the object lacks the referenced component"});
       }
     }
   }
-  for (auto& ch : n.children) CheckRefs(root, ch, res, errors);
+  for (auto& ch : n.children) count += CheckRefs(root, ch, res, errors);
+  return count;
+}
+
+std::size_t CountNodes(const TemplateNode& n) {
+  std::size_t count = 1;
+  for (auto& c : n.children) count += CountNodes(c);
+  return count;
 }
 
 }  // namespace
@@ -310,7 +335,9 @@ Template CompileTemplate(const json& doc, const std::string& file, const std::st
   Compiler c{ctx, file};
   c.ReadNode(doc, t.root, "", "", 0);
   ctx.stack.pop_back();
-  CheckRefs(t.root, t.root, ctx.resources, ctx.errors);
+  BindFields(t.root);
+  t.refCount = CheckRefs(t.root, t.root, ctx.resources, ctx.errors);
+  t.objectCount = CountNodes(t.root);
   return t;
 }
 
@@ -334,17 +361,21 @@ struct Builder {
   const ComponentRegistry* reg;
   Resources* res;
   std::vector<std::unique_ptr<GameObject>> objects;
-  struct Pending {
-    FieldContext::PendingRef ref;
-    std::string base;
-  };
-  std::vector<Pending> refs;
+  // The references of the whole tree, each with the reference base of the
+  // component that wrote it (strings of the template).
+  std::vector<FieldContext::PendingRef> refs;
+  std::vector<const std::string*> refBases;
   std::vector<ContentError> errors;
   // Reused from object to object and field to field: a copy made from a
   // template allocates for its objects, not for reading its fields.
   FieldContext fc;
   std::vector<Component*> made;
-  std::vector<FieldContext::PendingRef> local;
+
+  void Reserve(const Template& t) {
+    objects.reserve(t.objectCount);
+    refs.reserve(t.refCount);
+    refBases.reserve(t.refCount);
+  }
 
   // One object of the tree, without its children.
   GameObject* BuildNode(const TemplateNode& n, GameObject* parent) {
@@ -373,19 +404,31 @@ struct Builder {
     for (std::size_t ci = 0; ci < n.components.size(); ++ci) {
       const TemplateComponent& c = n.components[ci];
       Component* raw = made[ci];
-      local.clear();
       fc.resources = res;
       fc.layers = &app.layers();
       fc.file = c.file;
       fc.errors = &errors;
-      fc.refs = &local;
-      for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
-        const FieldInfo* f = c.type->FindField(it.key());
-        if (!f) continue;
-        SetJsonPath(fc.path, c.jsonPath, it.key());
-        f->read(it.value(), raw, fc);
+      fc.refs = &refs;
+      if (c.bound.size() == c.fields.size()) {
+        // The fields were found when the template was compiled.
+        std::size_t i = 0;
+        for (auto it = c.fields.begin(); it != c.fields.end(); ++it, ++i) {
+          const TemplateComponent::BoundField& f = c.bound[i];
+          if (!f.info) continue;
+          fc.path.assign(f.jsonPath);
+          fc.stablePath = &f.jsonPath;
+          f.info->read(it.value(), raw, fc);
+        }
+      } else {
+        for (auto it = c.fields.begin(); it != c.fields.end(); ++it) {
+          const FieldInfo* f = c.type->FindField(it.key());
+          if (!f) continue;
+          SetJsonPath(fc.path, c.jsonPath, it.key());
+          f->read(it.value(), raw, fc);
+        }
       }
-      for (auto& r : local) refs.push_back({std::move(r), c.refBase});
+      fc.stablePath = nullptr;
+      refBases.resize(refs.size(), &c.refBase);
     }
     return go;
   }
@@ -415,10 +458,13 @@ namespace {
 
 // Resolves the references of a tree built detached from `root`, logs the field errors.
 void ResolveDetached(App& app, const Template& t, Builder& b, GameObject* root) {
-  for (auto& p : b.refs) {
-    Transform* target = root->transform()->Find(JoinPath(p.base, p.ref.objectPath));
-    if (!target || !p.ref.assign(target->gameObject()))
-      app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, p.ref.jsonPath, p.ref.objectPath);
+  for (std::size_t i = 0; i < b.refs.size(); ++i) {
+    const FieldContext::PendingRef& r = b.refs[i];
+    const std::string& base = *b.refBases[i];
+    Transform* target =
+        base.empty() ? root->transform()->Find(r.objectPath) : root->transform()->Find(JoinPath(base, r.objectPath));
+    if (!target || !r.assign(r.slot, target->gameObject()))
+      app.log().Error("{}: {}: reference \"#{}\" not resolved", t.file, r.jsonPath(), r.objectPath);
   }
   for (auto& e : b.errors) app.log().Error("{}", e.ToString());
 }
@@ -444,6 +490,7 @@ GameObject* InstantiateTemplate(App& app, const Template& t, Transform* parent, 
     return nullptr;
   }
   Builder b{app, reg, app.TryService<Resources>(), {}, {}, {}, {}, {}, {}};
+  b.Reserve(t);
   GameObject* root = BuildDetached(app, t, b);
   if (pose) PlaceDetachedRoot(root, parent, *pose);
   return app.AdoptTree(std::move(b.objects), root, parent);
@@ -461,13 +508,6 @@ struct TemplateSceneBuild::State {
   GameObject* container = nullptr;
 };
 
-namespace {
-std::size_t CountNodes(const TemplateNode& n) {
-  std::size_t count = 1;
-  for (auto& c : n.children) count += CountNodes(c);
-  return count;
-}
-}  // namespace
 
 TemplateSceneBuild::TemplateSceneBuild(App& app, const Template& scene, std::shared_ptr<const Template> keep)
     : app_(app), scene_(scene), keep_(std::move(keep)) {
@@ -478,6 +518,7 @@ TemplateSceneBuild::TemplateSceneBuild(App& app, const Template& scene, std::sha
   }
   state_ = std::make_unique<State>(State{Builder{app, reg, app.TryService<Resources>(), {}, {}, {}, {}, {}, {}}, {}, nullptr});
   state_->stack.push_back({&scene.root, nullptr});
+  state_->builder.Reserve(scene);
   total_ = CountNodes(scene.root);
 }
 

@@ -18,6 +18,7 @@ class App;
 class Resources;
 class ComponentRegistry;
 struct ComponentType;
+struct FieldInfo;
 
 struct TemplateComponent {
   const ComponentType* type = nullptr;
@@ -26,6 +27,14 @@ struct TemplateComponent {
   std::string jsonPath;  // JSON path of this component in that file
   std::string refBase;   // path from the tree's root to the template that wrote it
   bool enabled = true;
+  // The registered field of each entry of `fields`, in their order, with the
+  // entry's JSON path: found once when the template is compiled, so a copy
+  // reads the values without looking their fields up again.
+  struct BoundField {
+    const FieldInfo* info = nullptr;
+    std::string jsonPath;
+  };
+  std::vector<BoundField> bound;
 };
 
 struct TemplateNode {
@@ -45,6 +54,8 @@ struct Template {
   std::string resourcePath;
   std::string file;
   TemplateNode root;
+  // Sizes of one copy, counted when compiled (to reserve for them).
+  std::size_t objectCount = 0, refCount = 0;
 };
 
 struct TemplateCompileContext {
