@@ -304,10 +304,8 @@ Image SpriteCache::Rasterize(SpriteAsset& a, std::uint64_t key, int w, int h, in
   return ImageOf(r);
 }
 
-void SpriteCache::Trim(std::int64_t frame) {
-  if (bytes() <= budget_) return;
-  // Evict in one sweep down to three quarters of the budget, oldest first, so
-  // a cache at its limit is not scanned again every frame.
+template <class Evictable, class Done>
+void SpriteCache::EvictOldest(Evictable evictable, Done done) {
   struct Candidate {
     std::int64_t lastUsed;
     SpriteAsset* asset;
@@ -316,34 +314,30 @@ void SpriteCache::Trim(std::int64_t frame) {
   std::vector<Candidate> old;
   for (auto& [path, a] : assets_)
     for (auto& [k, r] : a->rasters)
-      if (r.lastUsed < frame) old.push_back({r.lastUsed, a.get(), k});
+      if (evictable(r)) old.push_back({r.lastUsed, a.get(), k});
   std::sort(old.begin(), old.end(), [](const Candidate& x, const Candidate& y) { return x.lastUsed < y.lastUsed; });
   for (const Candidate& c : old) {
-    if (bytes() <= budget_ / 4 * 3) break;
+    if (done()) break;
     Free(c.asset->rasters[c.key]);
     c.asset->rasters.erase(c.key);
   }
 }
 
+void SpriteCache::Trim(std::int64_t frame) {
+  if (bytes() <= budget_) return;
+  // Evict in one sweep down to three quarters of the budget, oldest first, so
+  // a cache at its limit is not scanned again every frame.
+  EvictOldest([&](const SpriteAsset::Raster& r) { return r.lastUsed < frame; }, [&] { return bytes() <= budget_ / 4 * 3; });
+}
+
 void SpriteCache::MakeRoom(std::size_t need, std::int64_t frame) {
   if (bytes() + need <= budget_) return;
   bool settling = releaseAt_ >= 0;
-  struct Candidate {
-    std::int64_t lastUsed;
-    SpriteAsset* asset;
-    std::uint64_t key;
-  };
-  std::vector<Candidate> old;
-  for (auto& [path, a] : assets_)
-    for (auto& [k, r] : a->rasters)
-      if (r.texture && (r.lastUsed < frame - 1 || (settling && r.lastUsed < sceneFrame_)))
-        old.push_back({r.lastUsed, a.get(), k});
-  std::sort(old.begin(), old.end(), [](const Candidate& x, const Candidate& y) { return x.lastUsed < y.lastUsed; });
-  for (const Candidate& c : old) {
-    if (bytes() + need <= budget_) break;
-    Free(c.asset->rasters[c.key]);
-    c.asset->rasters.erase(c.key);
-  }
+  EvictOldest(
+      [&](const SpriteAsset::Raster& r) {
+        return r.texture && (r.lastUsed < frame - 1 || (settling && r.lastUsed < sceneFrame_));
+      },
+      [&] { return bytes() + need <= budget_; });
 }
 
 void SpriteCache::SceneLoaded(std::int64_t frame) {

@@ -130,6 +130,8 @@ class SpriteCache {
                   std::int64_t frame);
   void DropSuperseded(std::int64_t frame);
   void MakeRoom(std::size_t bytes, std::int64_t frame);
+  // Frees the rasters `evictable` accepts, least recently drawn first, until `done`.
+  template <class Evictable, class Done> void EvictOldest(Evictable evictable, Done done);
 
   SDL_Renderer* renderer_;
   Resources* resources_;

@@ -74,16 +74,7 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
     return;
   }
   if (!texture && r.softwareRenderer() && DrawUpright(r, view, m, s)) return;
-  Image img;
-  if (texture) {
-    img = r.TextureImage(*texture);
-  } else {
-    SpriteAsset* a = Asset();
-    if (!a || !a->valid) return;
-    float pw = m.ApplyVector({s.x, 0}).Length() * view.rasterScale;
-    float ph = m.ApplyVector({0, s.y}).Length() * view.rasterScale;
-    img = r.sprites().Picture(*a, pw, ph, view.frame);
-  }
+  Image img = PictureAt(r, view, m, s);
   if (!img) return;
   float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
   float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, vTop = flipY ? 1.0f : 0.0f, vBottom = 1 - vTop;
@@ -95,22 +86,23 @@ void SpriteRenderer::Draw(Renderer& r, const WorldView& view) {
   r.Geometry(img.texture, v, 4, kQuad, 6);
 }
 
+Image SpriteRenderer::PictureAt(Renderer& r, const WorldView& view, const Affine2& m, Vec2 drawn) {
+  if (texture) return r.TextureImage(*texture);
+  SpriteAsset* a = Asset();
+  if (!a || !a->valid) return {};
+  float pw = m.ApplyVector({drawn.x, 0}).Length() * view.rasterScale;
+  float ph = m.ApplyVector({0, drawn.y}).Length() * view.rasterScale;
+  return r.sprites().Picture(*a, pw, ph, view.frame);
+}
+
 void SpriteRenderer::DrawSlices(Renderer& r, const WorldView& view, const Affine2& m) {
   std::vector<SliceQuad> quads = Slices();
   if (quads.empty()) return;
-  Image img;
-  if (texture) {
-    img = r.TextureImage(*texture);
-  } else {
-    SpriteAsset* a = Asset();
-    if (!a || !a->valid) return;
-    // Rasterized at the size the whole sprite has at this scale, so the
-    // corners, which keep that size, are drawn pixel for pixel.
-    Vec2 natural = a->size / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
-    float pw = m.ApplyVector({natural.x, 0}).Length() * view.rasterScale;
-    float ph = m.ApplyVector({0, natural.y}).Length() * view.rasterScale;
-    img = r.sprites().Picture(*a, pw, ph, view.frame);
-  }
+  // Rasterized at the size the whole sprite has at this scale, so the
+  // corners, which keep that size, are drawn pixel for pixel.
+  SpriteAsset* a = texture ? nullptr : Asset();
+  Vec2 natural = a ? a->size / (pixelsPerUnit > 0 ? pixelsPerUnit : 100) : Vec2{};
+  Image img = PictureAt(r, view, m, natural);
   if (!img) return;
   SDL_Color col = ToSdlColor(color);
   // Flipping mirrors the layout about the drawn rectangle's centre.

@@ -52,6 +52,9 @@ class SpriteRenderer : public Drawable {
   // Software rendering: draws an upright copy of the sprite rasterized turned.
   bool DrawUpright(Renderer& r, const WorldView& view, const Affine2& m, Vec2 size);
   void DrawSlices(Renderer& r, const WorldView& view, const Affine2& m);
+  // The picture to draw: the run-time texture, or the sprite rasterized at the
+  // size `drawn` (world units) has under m.
+  Image PictureAt(Renderer& r, const WorldView& view, const Affine2& m, Vec2 drawn);
   mutable SpriteAsset* asset_ = nullptr;
   mutable std::string assetPath_;
   int drawnW_ = -1, drawnH_ = -1, drawnDegrees_ = 0;  // the last upright draw, in device pixels
