@@ -1,17 +1,17 @@
 #include "app/Demo.h"
 
+#include "app/LevelValidator.h"
+#include "core/Core.h"
 #include "core/Core.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/object/App.h"
 #include "engine/seq/Sequence.h"
-#include "app/LevelValidator.h"
-#include "core/Core.h"
-#include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
-#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
-#include "toilet/manager/UserConfig.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/ui/EndMenus.h"
 
 namespace pt {
 

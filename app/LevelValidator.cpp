@@ -26,8 +26,8 @@
 #include "engine/object/App.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
-#include "toilet/manager/UserConfig.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt {
 

@@ -14,12 +14,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
-#include "toilet/manager/Install.h"
-#include "toilet/modes/drawtopee/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
+#include "toilet/manager/Install.h"
+#include "toilet/modes/drawtopee/Install.h"
 #include "toilet/shop/Install.h"
+#include "toilet/ui/Install.h"
 
 namespace pt {
 
@@ -40,6 +41,7 @@ void InstallModules(App& app) {
   InstallCore(app);
   InstallPlatform(app);
   toilet::InstallToiletManager(app);
+  toilet::InstallToiletUI(app);
   toilet::InstallDrawToPee(app);
   toilet::InstallToiletHub(app);
   toilet::InstallToiletLevelSelect(app);

@@ -9,18 +9,18 @@
 
 #include "app/Modules.h"
 #include "core/Core.h"
+#include "engine/content/Json.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Render.h"
-#include "engine/content/Json.h"
 #include "engine/ui/Controls.h"
 #include "platform/Platform.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/bonus/DailyBonusMenu.h"
 #include "toilet/bonus/RatePanel.h"
-#include "toilet/manager/UIManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 namespace {

@@ -14,10 +14,10 @@
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
 #include "toilet/modes/drawtopee/Vibration.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
 
 namespace pt::toilet {
 namespace {

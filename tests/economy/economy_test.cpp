@@ -11,9 +11,9 @@
 #include "core/pool/ObjectPool.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
-#include "toilet/manager/EconomyMenu.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EconomyMenu.h"
 
 namespace pt::toilet {
 namespace {

@@ -14,9 +14,9 @@
 #include "toilet/hub/MainMenu.h"
 #include "toilet/levelselect/LevelMenu.h"
 #include "toilet/manager/GameSwitch.h"
-#include "toilet/manager/UIManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 namespace {

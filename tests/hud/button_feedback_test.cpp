@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
-#include "toilet/manager/ButtonFeedback.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/LoadingManager.h"
-#include "toilet/manager/UserConfig.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/ui/ButtonFeedback.h"
 
 namespace pt::toilet {
 namespace {

@@ -13,13 +13,13 @@
 #include "engine/ui/Canvas.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
-#include "toilet/manager/EconomyMenu.h"
-#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
-#include "toilet/manager/UIManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EconomyMenu.h"
+#include "toilet/ui/EndMenus.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 namespace {

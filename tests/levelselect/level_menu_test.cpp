@@ -16,10 +16,10 @@
 #include "platform/SDKManager.h"
 #include "tests/support/TempDir.h"
 #include "toilet/levelselect/LevelMenu.h"
-#include "toilet/manager/EndMenus.h"
-#include "toilet/manager/UIManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EndMenus.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 namespace {

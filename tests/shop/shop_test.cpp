@@ -16,13 +16,13 @@
 #include "platform/SDKManager.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
-#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
-#include "toilet/manager/Skins.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
+#include "toilet/profile/Skins.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
 #include "toilet/shop/ShopMenus.h"
+#include "toilet/ui/EndMenus.h"
 
 namespace pt::toilet {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/LevelConfig.h"
-#include "toilet/manager/PrefArray.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/PrefArray.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
 
 namespace pt::toilet {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/render/SpriteCache.h"
-#include "toilet/manager/EndMenus.h"
-#include "toilet/manager/Skins.h"
+#include "toilet/profile/Skins.h"
+#include "toilet/ui/EndMenus.h"
 
 namespace pt::toilet {
 namespace {

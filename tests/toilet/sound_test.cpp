@@ -11,7 +11,7 @@
 #include "tests/support/TempDir.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet {
 namespace {

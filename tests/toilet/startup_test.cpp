@@ -13,15 +13,15 @@
 #include "engine/ui/Controls.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
-#include "toilet/manager/DrawToPeeManager.h"
-#include "toilet/manager/FadeMenu.h"
-#include "toilet/manager/GameSwitch.h"
 #include "toilet/hub/Buttons.h"
 #include "toilet/hub/MainMenu.h"
+#include "toilet/manager/FadeMenu.h"
+#include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/LoadingManager.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
+#include "toilet/modes/drawtopee/DrawToPeeManager.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "platform/GameSetting.h"
 #include "platform/SDKManager.h"
-#include "toilet/manager/EconomyMenu.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EconomyMenu.h"
 
 namespace pt::toilet {
 

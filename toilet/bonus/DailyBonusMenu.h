@@ -8,7 +8,7 @@
 
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
-#include "toilet/manager/UIManager.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 

@@ -1,7 +1,7 @@
 #include "toilet/bonus/RatePanel.h"
 
 #include "engine/tween/Tweens.h"
-#include "toilet/manager/UserConfig.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet {
 

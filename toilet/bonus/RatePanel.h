@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
-#include "toilet/manager/UIManager.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 

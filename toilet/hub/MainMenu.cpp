@@ -9,10 +9,10 @@
 #include "toilet/hub/Buttons.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
-#include "toilet/manager/Skins.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/Skins.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
 
 namespace pt::toilet {
 

@@ -10,7 +10,7 @@
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "toilet/manager/UIManager.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 

@@ -6,11 +6,11 @@
 #include "core/seq/TimedSequenceHelper.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
-#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EndMenus.h"
 
 namespace pt::toilet {
 

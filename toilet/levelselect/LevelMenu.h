@@ -7,7 +7,7 @@
 #include "engine/content/Fields.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
-#include "toilet/manager/UIManager.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 

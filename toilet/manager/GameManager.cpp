@@ -5,8 +5,8 @@
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
 
 namespace pt::toilet {
 

@@ -9,17 +9,10 @@
 #include "engine/content/Fields.h"
 #include "engine/object/Layers.h"
 #include "toilet/manager/LevelConfig.h"
+#include "toilet/manager/ModeManager.h"
 #include "toilet/manager/Singleton.h"
 
 namespace pt::toilet {
-
-// What every mode's level controller tells the manager about its level.
-class LevelControllerBase : public Component {
- public:
-  toilet::eTypeSex eTypeSex = toilet::eTypeSex::Male;
-  // Shows the level's hint drawing (bought with a rewarded video).
-  virtual void ActiveHint(bool) {}
-};
 
 class GameManager : public Singleton<GameManager> {
  public:

@@ -1,24 +1,19 @@
 #include "toilet/manager/Install.h"
 
+#include "engine/audio/InstallAudio.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
-#include "engine/audio/InstallAudio.h"
 #include <filesystem>
 
-#include "toilet/manager/ButtonFeedback.h"
-#include "toilet/manager/DrawToPeeManager.h"
-#include "toilet/manager/EconomyMenu.h"
-#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/LevelConfig.h"
 #include "toilet/manager/LoadingManager.h"
+#include "toilet/manager/NoticePanel.h"
 #include "toilet/manager/RemoteConfig.h"
-#include "toilet/manager/Skins.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UIEffects.h"
-#include "toilet/manager/UIManager.h"
+#include "toilet/profile/Skins.h"
 
 namespace pt::toilet {
 
@@ -84,7 +79,6 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("canDestroyOnLoad", &GameData::canDestroyOnLoad)
       .Field("SpriteHigh", &GameData::SpriteHigh)
       .Field("SpriteNormal", &GameData::SpriteNormal);
-  reg.Register<DrawToPeeManager>("DrawToPeeManager").Field("canDestroyOnLoad", &DrawToPeeManager::canDestroyOnLoad);
   reg.Register<NoticePanel>("NoticePanel")
       .Field("popup", &NoticePanel::popup)
       .Field("bg", &NoticePanel::bg)
@@ -103,81 +97,6 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("game", &OtherGamePlaceholder::game)
       .Field("delay", &OtherGamePlaceholder::delay)
       .Method("BackToToilet", &OtherGamePlaceholder::BackToToilet);
-  reg.Register<UIMenu>("UIMenu").Field("canCache", &UIMenu::canCache);
-  reg.Register<ButtonFeedback>("ButtonFeedback");
-  reg.Register<IngameMenu>("IngameMenu")
-      .Field("canCache", &IngameMenu::canCache)
-      .Field("countDownTxt", &IngameMenu::countDownTxt)
-      .Field("levelTxt", &IngameMenu::levelTxt)
-      .Field("hintBtn", &IngameMenu::hintBtn)
-      .Field("coinBtn", &IngameMenu::coinBtn)
-      .Field("adsObj", &IngameMenu::adsObj)
-      .Field("objSkipBtn", &IngameMenu::objSkipBtn)
-      .Field("timeCountDown", &IngameMenu::timeCountDown)
-      .Method("PressedHintBtn", &IngameMenu::PressedHintBtn)
-      .Method("PressedSkipBtn", &IngameMenu::PressedSkipBtn)
-      .Method("PressedHomeBtn", &IngameMenu::PressedHomeBtn)
-      .Method("PressedReplayBtn", &IngameMenu::PressedReplayBtn)
-      .Method("PressedCoinBonusAdsBtn", &IngameMenu::PressedCoinBonusAdsBtn);
-  reg.Register<WinMenu>("WinMenu")
-      .Field("bg", &WinMenu::bg)
-      .Field("levelTxt", &WinMenu::levelTxt)
-      .Field("coinTxt", &WinMenu::coinTxt)
-      .Field("adsBtn", &WinMenu::adsBtn)
-      .Field("btnDog", &WinMenu::btnDog)
-      .Field("btnMan", &WinMenu::btnMan)
-      .Field("nextBtn", &WinMenu::nextBtn)
-      .Field("retryBtn", &WinMenu::retryBtn)
-      .Field("backBtn", &WinMenu::backBtn)
-      .Field("content", &WinMenu::content)
-      .Field("contentImg", &WinMenu::contentImg)
-      .Field("confettiVFX", &WinMenu::confettiVFX)
-      .Method("PressedNextBtn", &WinMenu::PressedNextBtn)
-      .Method("PressedRetryBtn", &WinMenu::PressedRetryBtn)
-      .Method("PressedBackBtn", &WinMenu::PressedBackBtn)
-      .Method("PressedSkinBtn", &WinMenu::PressedSkinBtn)
-      .Method("PressedCoinBonusAdsBtn", &WinMenu::PressedCoinBonusAdsBtn)
-      .Method("OnClickBtnDog", &WinMenu::OnClickBtnDog)
-      .Method("OnClickBtnMan", &WinMenu::OnClickBtnMan);
-  reg.Register<LoseMenu>("LoseMenu")
-      .Field("btnDog", &LoseMenu::btnDog)
-      .Field("btnMan", &LoseMenu::btnMan)
-      .Field("levelTxt", &LoseMenu::levelTxt)
-      .Field("bg", &LoseMenu::bg)
-      .Field("nextBtn", &LoseMenu::nextBtn)
-      .Field("replayBtn", &LoseMenu::replayBtn)
-      .Field("backBtn", &LoseMenu::backBtn)
-      .Field("content", &LoseMenu::content)
-      .Field("contentImg", &LoseMenu::contentImg)
-      .Method("PressedReplayBtn", &LoseMenu::PressedReplayBtn)
-      .Method("PressedSkipBtn", &LoseMenu::PressedSkipBtn)
-      .Method("PressedBackBtn", &LoseMenu::PressedBackBtn)
-      .Method("OnClickBtnDog", &LoseMenu::OnClickBtnDog)
-      .Method("OnClickBtnMan", &LoseMenu::OnClickBtnMan);
-  reg.Register<UIManager>("UIManager")
-      .Field("canDestroyOnLoad", &UIManager::canDestroyOnLoad)
-      .Field("mainMenu", &UIManager::mainMenu)
-      .Field("ingameMenu", &UIManager::ingameMenu)
-      .Field("parentUI1", &UIManager::parentUI1)
-      .Field("parentUI2", &UIManager::parentUI2);
-  reg.Register<EconomyMenu>("EconomyMenu")
-      .Field("coinText", &EconomyMenu::coinText)
-      .Field("coinImg", &EconomyMenu::coinImg)
-      .Field("coinTemplate", &EconomyMenu::coinTemplate)
-      .Field("coin_vfx", &EconomyMenu::coin_vfx);
-  reg.Register<ConfettiRain>("ConfettiRain")
-      .Field("playOnEnable", &ConfettiRain::playOnEnable)
-      .Field("seconds", &ConfettiRain::seconds)
-      .Field("minSpeed", &ConfettiRain::minSpeed)
-      .Field("maxSpeed", &ConfettiRain::maxSpeed)
-      .Field("sway", &ConfettiRain::sway)
-      .Field("spin", &ConfettiRain::spin)
-      .Method("Play", &ConfettiRain::Play);
-  reg.Register<SparkleBurst>("SparkleBurst")
-      .Field("playOnEnable", &SparkleBurst::playOnEnable)
-      .Field("seconds", &SparkleBurst::seconds)
-      .Field("distance", &SparkleBurst::distance)
-      .Method("Play", &SparkleBurst::Play);
   reg.Register<AudioClipsHolder>("AudioClipsHolder").Field("soundList", &AudioClipsHolder::soundList);
   reg.Register<SoundManager>("SoundManager")
       .Field("bgMusic", &SoundManager::bgMusic)

@@ -9,21 +9,9 @@
 #include "engine/content/Fields.h"
 #include "engine/object/App.h"
 #include "engine/ui/Graphic.h"
+#include "toilet/manager/NoticePanel.h"
 
 namespace pt::toilet {
-
-// The network message with its retry button.
-class NoticePanel : public Component {
- public:
-  Ref<GameObject> popup;
-  Ref<ui::Image> bg;
-  Ref<ui::Label> contentTxt;
-  std::string content;  // shown when the panel opens
-
-  // Opens with the shared popup motion: the backdrop fades in, the popup grows.
-  void Show();
-  void Hide();
-};
 
 class LoadingManager : public Component {
  public:

@@ -15,7 +15,8 @@ template <class T> struct SingletonSlot {
   Ref<T> instance;
 };
 
-template <class T> class Singleton : public Component {
+// Base is Component, or a component base the class also derives from.
+template <class T, class Base = Component> class Singleton : public Base {
  public:
   bool canDestroyOnLoad = false;
 
@@ -39,14 +40,14 @@ template <class T> class Singleton : public Component {
   static bool HasInstance(App& app) { return Usable(app.Global<SingletonSlot<T>>().instance.get()); }
 
   void Awake() final {
-    auto& slot = app().template Global<SingletonSlot<T>>();
+    auto& slot = this->app().template Global<SingletonSlot<T>>();
     if (Usable(slot.instance.get()) && slot.instance.get() != static_cast<T*>(this)) {
       duplicate_ = true;
-      app().Destroy(gameObject());
+      this->app().Destroy(this->gameObject());
       return;
     }
     slot.instance = Ref<T>(static_cast<T*>(this));
-    if (!canDestroyOnLoad) app().DontDestroyOnLoad(gameObject());
+    if (!canDestroyOnLoad) this->app().DontDestroyOnLoad(this->gameObject());
     OnAwake();
   }
   bool isDuplicate() const { return duplicate_; }

@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "toilet/manager/GameManager.h"
-#include "toilet/manager/UserConfig.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet {
 

@@ -5,12 +5,12 @@
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
-#include "toilet/manager/EconomyMenu.h"
-#include "toilet/manager/EndMenus.h"
-#include "toilet/manager/Skins.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/Skins.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EconomyMenu.h"
+#include "toilet/ui/EndMenus.h"
 
 namespace pt::toilet {
 

@@ -9,7 +9,7 @@
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Graphic.h"
-#include "toilet/manager/UIManager.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 

@@ -7,12 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
-#include "toilet/manager/Skins.h"
-#include "toilet/manager/UIManager.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
 #include "toilet/modes/drawtopee/Vibration.h"
+#include "toilet/profile/Skins.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 

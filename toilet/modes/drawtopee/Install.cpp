@@ -1,3 +1,4 @@
+#include "toilet/modes/drawtopee/DrawToPeeManager.h"
 #include "toilet/modes/drawtopee/Install.h"
 
 #include "engine/content/Content.h"
@@ -42,6 +43,7 @@ void InstallDrawToPee(App& app) {
   auto& reg = app.GetService<ComponentRegistry>();
   using DrawToPee::CharacterController;
   using DrawToPee::LevelController;
+  reg.Register<DrawToPeeManager>("DrawToPeeManager").Field("canDestroyOnLoad", &DrawToPeeManager::canDestroyOnLoad);
   reg.Register<LevelController>("DrawToPee.LevelController")
       .Field("eTypeSex", &LevelController::eTypeSex)
       .Field("eTypeGoal", &LevelController::eTypeGoal)

@@ -2,10 +2,10 @@
 
 #include "engine/object/App.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UIManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 

@@ -4,8 +4,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet {
 

@@ -5,7 +5,7 @@
 #include "engine/object/App.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
-#include "toilet/manager/UserConfig.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet {
 

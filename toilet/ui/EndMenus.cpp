@@ -1,15 +1,14 @@
-#include "toilet/manager/EndMenus.h"
+#include "toilet/ui/EndMenus.h"
 
 #include "core/seq/TimedSequenceHelper.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
-#include "toilet/manager/DrawToPeeManager.h"
-#include "toilet/manager/EconomyMenu.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EconomyMenu.h"
 
 namespace pt::toilet {
 
@@ -65,11 +64,9 @@ std::string ResultPicturePath(bool win, eTypeSex sex, int skin) {
   return d + s + "-" + s;
 }
 
-void StartLevelInThisScene(App& app) {
+void StartLevelInThisScene(App& app, bool isNewLevel) {
   GameObject* level = GameManager::Instance(app).LoadLevel();
-  if (GameManager::Instance(app).eMode == eMode::DrawToPee && DrawToPeeManager::HasInstance(app))
-    DrawToPeeManager::Instance(app).levelController =
-        Ref<LevelControllerBase>(level ? level->GetComponentInChildren<LevelControllerBase>(true) : nullptr);
+  if (ModeManager* mode = ModeManager::Current(app, GameManager::Instance(app).eMode)) mode->OnStartLevel(level, isNewLevel);
   UIManager::Instance(app).ShowIngameMenu();
 }
 
@@ -95,7 +92,7 @@ void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu) {
   };
   if (m == GameManager::Instance(app).eMode) {
     FadeMenu::Instance(app).Fade([&app, closeMenu] {
-      StartLevelInThisScene(app);
+      StartLevelInThisScene(app, true);
       closeMenu();
     });
     return;
@@ -189,7 +186,7 @@ void WinMenu::PressedRetryBtn() {
   } else {
     user.SetCurLevel(user.CurLevel() - 1);
   }
-  StartLevelInThisScene(a);
+  StartLevelInThisScene(a, false);
   gameObject()->SetActive(false);
 }
 
@@ -243,7 +240,7 @@ void LoseMenu::PressedReplayBtn() {
   }
   Ref<GameObject> menu(gameObject());
   FadeMenu::Instance(a).Fade([&a, menu] {
-    StartLevelInThisScene(a);
+    StartLevelInThisScene(a, false);
     if (menu) menu->SetActive(false);
   });
 }

@@ -1,4 +1,6 @@
-#include "toilet/manager/UIManager.h"
+#include "toilet/ui/IngameMenu.h"
+
+#include "toilet/ui/UIManager.h"
 
 #include "core/events/GameEventBus.h"
 #include "core/global/GlobalObject.h"
@@ -6,15 +8,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 #include "platform/SDKManager.h"
-#include "toilet/manager/DrawToPeeManager.h"
-#include "toilet/manager/EconomyMenu.h"
-#include "toilet/manager/EndMenus.h"
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/EconomyMenu.h"
+#include "toilet/ui/EndMenus.h"
 
 namespace pt::toilet {
 
@@ -26,27 +27,7 @@ void SetActive(const Ref<GameObject>& go, bool on) {
 }
 }  // namespace
 
-// --- UIMenu ---
 
-void UIMenu::Show() {
-  gameObject()->SetActive(true);
-  transform()->SetAsLastSibling();
-}
-
-void UIMenu::Hide() {
-  if (!canCache) app().Destroy(gameObject());
-}
-
-void UIMenu::Start() {
-  if (!rect) rect = Ref<RectTransform>(dynamic_cast<RectTransform*>(transform()));
-  if (!rect) return;
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetOffsetMin({0, 0});
-  rect->SetOffsetMax({0, 0});
-}
-
-// --- IngameMenu ---
 
 void IngameMenu::Start() {
   UIMenu::Start();
@@ -182,9 +163,8 @@ void IngameMenu::PressedHintBtn() {
   App& a = app();
   SDKManager::Instance(a).ShowReward(
       [&a] {
-        if (GameManager::Instance(a).eMode != eMode::DrawToPee || !DrawToPeeManager::HasInstance(a)) return;
-        auto& controller = DrawToPeeManager::Instance(a).levelController;
-        if (controller) controller->ActiveHint(true);
+        ModeManager* mode = ModeManager::Current(a);
+        if (mode && mode->levelController) mode->levelController->ActiveHint(true);
       },
       {});
 }
@@ -236,9 +216,7 @@ void IngameMenu::PressedReplayBtn() {
   FadeMenu::Instance(a).Fade([&a, self] {
     eMode mode = GameManager::ModeOfLevel(a, UserConfig::Instance(a).CurLevel());
     GameObject* level = GameManager::Instance(a).LoadLevel();
-    if (mode == eMode::DrawToPee && DrawToPeeManager::HasInstance(a))
-      DrawToPeeManager::Instance(a).levelController =
-          Ref<LevelControllerBase>(level ? level->GetComponentInChildren<LevelControllerBase>(true) : nullptr);
+    if (ModeManager* manager = ModeManager::Current(a, mode)) manager->OnStartLevel(level, false);
     if (self) self->Show();
   });
 }
@@ -256,111 +234,5 @@ void IngameMenu::PressedHomeBtn() {
     UIManager::Instance(a).ShowMainMenu();
   });
 }
-
-// --- UIManager ---
-
-void UIManager::Start() {
-  app().log().Info("UIManager 控制游戏中的面板:{}", gameObject()->name());
-  if (!ingameMenu) ingameMenu = Ref<IngameMenu>(app().FindObjectOfType<IngameMenu>(true));
-  // The day's bonus greets the player in the hub. A play scene's manager
-  // leaves it alone: its level's countdown would run behind the panel.
-  if (!ingameMenu && UserConfig::Instance(app()).CanShowDailyBonus()) ShowDailyBonusMenu();
-}
-
-bool UIManager::CreatePanel(const char* name, Transform* parent) {
-  created_ = Instantiate(app(), std::string("UI/") + name, parent);
-  if (!created_) {
-    app().log().Error("UIManager: no panel template \"UI/{}\"", name);
-    return false;
-  }
-  created_->transform()->SetLocalPosition({0, 0, 0});
-  created_->transform()->SetLocalScale({1, 1, 1});
-  return true;
-}
-
-void UIManager::ShowMainMenu() {
-  if (mainMenu) {
-    mainMenu->Show();
-    return;
-  }
-  GameManager::Instance(app()).LoadScene2(1);
-}
-
-IngameMenu* UIManager::FindIngameMenu() {
-  if (!ingameMenu) ingameMenu = Ref<IngameMenu>(app().FindObjectOfType<IngameMenu>(true));
-  return ingameMenu.get();
-}
-
-void UIManager::ShowIngameMenu() {
-  if (IngameMenu* hud = FindIngameMenu()) hud->Show();
-}
-
-void UIManager::ShowNoticeMenu(const std::string& text) {
-  NoticePanel* notice = Panel(noticeMenu, "NoticeMenu", parentUI2.get());
-  app().log().Info("{}", text);
-  if (!notice) return;
-  notice->content = text;
-  notice->Show();
-  notice->transform()->SetAsLastSibling();
-}
-
-void UIManager::ShowWinMenu() {
-  if (IngameMenu* hud = FindIngameMenu()) hud->Hide();
-  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Win");
-  if (WinMenu* menu = Panel(winMenu, "WinMenu", parentUI1.get())) menu->Show();
-}
-
-void UIManager::ShowLoseMenu() {
-  if (IngameMenu* hud = FindIngameMenu()) hud->Hide();
-  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Lose");
-  if (LoseMenu* menu = Panel(loseMenu, "LoseMenu", parentUI1.get())) menu->Show();
-}
-
-namespace {
-// The first touch, when a finger is on the screen.
-bool FirstTouch(App& app, Touch& out) {
-  auto* in = app.TryService<Input>();
-  if (!in || in->touchCount() == 0) return false;
-  out = in->GetTouch(0);
-  return true;
-}
-}  // namespace
-
-bool UIManager::IsPoiterUI() {
-  Touch t;
-  if (!FirstTouch(app(), t)) return false;
-  auto* ui = app().TryService<UISystem>();
-  return ui && ui->Raycast(t.position) != nullptr;
-}
-
-bool UIManager::OnPointerDown() {
-  Touch t;
-  return FirstTouch(app(), t) && t.phase == TouchPhase::Began;
-}
-
-bool UIManager::OnPointerUp() {
-  Touch t;
-  return FirstTouch(app(), t) && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
-}
-
-Vec3 UIManager::PositionTouch() {
-  Touch t;
-  if (!FirstTouch(app(), t)) return {0, 0, 0};
-  return {t.position.x, t.position.y, 0};
-}
-
-namespace {
-bool ShowPanel(UIMenu* panel) {
-  if (panel) panel->Show();
-  return panel != nullptr;
-}
-}  // namespace
-
-bool UIManager::ShowShopSkinMenu() { return ShowPanel(Panel(shopSkinMenu, "ShopSkinMenu", parentUI1.get())); }
-bool UIManager::ShowLevelMenu() { return ShowPanel(Panel(levelMenu, "LevelMenu", parentUI1.get())); }
-bool UIManager::ShowDailyBonusMenu() { return ShowPanel(Panel(dailyBonusMenu, "DailyBonusMenu", parentUI1.get())); }
-bool UIManager::ShowRateMenu() { return ShowPanel(Panel(rateMenu, "RateMenu", parentUI2.get())); }
-bool UIManager::ShowTrySkinMenu() { return ShowPanel(Panel(trySkinMenu, "TrySkinMenu", parentUI1.get())); }
-bool UIManager::ShowChangeSkinMenu() { return ShowPanel(Panel(changeSkinMenu, "ChangeSkinMenu", parentUI1.get())); }
 
 }  // namespace pt::toilet

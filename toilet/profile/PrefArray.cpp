@@ -1,4 +1,4 @@
-#include "toilet/manager/PrefArray.h"
+#include "toilet/profile/PrefArray.h"
 
 #include "engine/object/Log.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -1,4 +1,4 @@
-#include "toilet/manager/Skins.h"
+#include "toilet/profile/Skins.h"
 
 #include "engine/content/Content.h"
 

@@ -1,10 +1,10 @@
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/VexaTool.h"
 
 #include <string>
 
 #include "engine/object/App.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "toilet/manager/CoinEvents.h"
+#include "toilet/profile/CoinEvents.h"
 
 namespace pt::toilet {
 

@@ -1,4 +1,4 @@
-#include "toilet/manager/CoinEvents.h"
+#include "toilet/profile/CoinEvents.h"
 
 #include "core/events/EventManager.h"
 #include "core/global/GlobalObject.h"

@@ -1,4 +1,4 @@
-#include "toilet/manager/UIEffects.h"
+#include "toilet/ui/UIEffects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "toilet/manager/ButtonFeedback.h"
+#include "toilet/ui/ButtonFeedback.h"
 
 #include "engine/object/App.h"
 #include "engine/ui/Controls.h"

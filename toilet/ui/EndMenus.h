@@ -5,7 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "toilet/manager/LevelConfig.h"
-#include "toilet/manager/UIManager.h"
+#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 
@@ -15,7 +15,8 @@ std::string ResultPicturePath(bool win, eTypeSex sex, int skin);
 
 // Builds the current level in the scene that is already running and opens
 // the in-level menu on it (next, skip and replay when the mode stays).
-void StartLevelInThisScene(App& app);
+// isNewLevel is false for a replay of the level just played.
+void StartLevelInThisScene(App& app, bool isNewLevel);
 // The skip bought with a rewarded video: marks the level in play skipped and
 // unlocked and moves the progress pointer to the next one. Past the last level
 // it shows the notice, keeps the player on the level in play and returns false.

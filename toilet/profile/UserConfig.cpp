@@ -1,12 +1,12 @@
-#include "toilet/manager/UserConfig.h"
+#include "toilet/profile/UserConfig.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "engine/object/App.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "toilet/manager/PrefArray.h"
-#include "toilet/manager/Skins.h"
+#include "toilet/profile/PrefArray.h"
+#include "toilet/profile/Skins.h"
 
 namespace pt::toilet {
 

@@ -1,4 +1,4 @@
-#include "toilet/manager/EconomyMenu.h"
+#include "toilet/ui/EconomyMenu.h"
 
 #include <cstdlib>
 
@@ -6,11 +6,11 @@
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "toilet/manager/CoinEvents.h"
 #include "toilet/manager/SoundManager.h"
-#include "toilet/manager/UIEffects.h"
-#include "toilet/manager/UserConfig.h"
-#include "toilet/manager/VexaTool.h"
+#include "toilet/profile/CoinEvents.h"
+#include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
+#include "toilet/ui/UIEffects.h"
 
 namespace pt::toilet {
 
