@@ -224,6 +224,8 @@ def build(who, table, hats, head):
 SIDE_BODY_SCALE = [0.72, 1]
 SIDE_FACE_X = {"eyes": 24, "mouth": 34}
 SIDE_BACK_TINT = "#C8C8D4"
+# hats tied at the side: mirrored, so the knot flies behind the runner
+SIDE_MIRRORED_HATS = ("Hood", "Bandana")
 def side_anims():
     E = [0.42, 0, 0.58, 1]
     def rot(*kv, curve=E):
@@ -315,6 +317,7 @@ def build_side(who, front):
             for att in side.get(slot, {}).values(): att["x"] = x
         for att in side.get("hat", {}).values():  # masks go where the eyes went
             if "/Hats/Mask" in att["sprite"]: att["x"] = SIDE_FACE_X["eyes"]
+            if any(f"/Hats/{h}" in att["sprite"] for h in SIDE_MIRRORED_HATS): att["scale"] = [-1, 1]
         skins[name] = side
     doc = {"bones": bones, "slots": slots, "skins": skins, "animations": side_anims()}
     save_json(f"{ROOT}/Skeletons/Toilet/{who.capitalize()}Side.json", doc)
