@@ -121,26 +121,30 @@ write("Background", svg(540, 960,
 RUNNER_SCALE = 0.003  # world units per skeleton pixel: about 1.6 units to the top of the head
 # the ground's grass line lies 34 drawing px (0.27 units) below its top
 SURFACE, GROUND_Y = -1.7, -1.7 + 34 / 128 - GROUND_H / 128 / 2
+TOILET = (2.05, SURFACE + (220 - 20) / 300)
 def obj(name, pos, comps, children=None):
     o = {"name": name, "transform": {"position": pos}, "components": comps}
     if children: o["children"] = children
     return o
 def sprite(ref, ppu=PPU, order=0, **more): return dict({"type": "SpriteRenderer", "sprite": ref, "pixelsPerUnit": ppu, "sortingOrder": order}, **more)
 def label(text, pos): return obj(text, pos, [{"type": "TextMesh", "text": text, "fontSize": 0.2, "color": O, "sortingOrder": 20}])
-def runner(name, x, skeleton, skin, anim):
-    return obj(name, [x, SURFACE], [{"type": "SkeletonAnimation", "skeletonData": f"@Skeletons/Toilet/{skeleton}", "initialSkin": skin,
-                                      "animationName": anim, "scale": RUNNER_SCALE, "sortingOrder": 5}])
+def runner(name, x, skeleton, skin, anim, y=None, order=5):
+    return obj(name, [x, SURFACE if y is None else y], [{"type": "SkeletonAnimation", "skeletonData": f"@Skeletons/Toilet/{skeleton}", "initialSkin": skin,
+                                      "animationName": anim, "loop": anim != "Win 2", "scale": RUNNER_SCALE, "sortingOrder": order}])
 children = [
     obj("Background", [0, 0], [sprite("@Sprites/Toilet/CutToPee/Background", 96, -100)]),
     obj("Ground", [-1.0, GROUND_Y], [sprite("@Sprites/Toilet/CutToPee/Ground")]),
     obj("Ground 2", [3.0, GROUND_Y], [sprite("@Sprites/Toilet/CutToPee/Ground")]),
     obj("GroundFill", [0, GROUND_Y - GROUND_H / 128 / 2 - 1], [sprite("@Sprites/Toilet/CutToPee/GroundFill", order=-1, drawMode="Tiled", size=[6, 2])]),
-    # the toilet picture's bowl foot ends 20 px above its bottom edge
-    obj("ToiletMale", [2.05, SURFACE + (220 - 20) / 300], [sprite("@Sprites/Toilet/DrawToPee/ToiletMale", 300)]),
+    # the toilet picture's bowl foot ends 20 px above its bottom edge; mirrored,
+    # so the runner who sits on it (Win 2, placed at its centre + (0.15, -0.1))
+    # has the tank behind
+    obj("ToiletMale", [TOILET[0], TOILET[1]], [sprite("@Sprites/Toilet/DrawToPee/ToiletMale", 300, flipX=True)]),
+    runner("GirlSide Win", TOILET[0] + 0.15, "GirlSide", "girl_chef", "Win 2", TOILET[1] - 0.1, 7),
     runner("BoySide Run", -1.9, "BoySide", "boy_classic", "Run"),
     runner("GirlSide Run", -0.9, "GirlSide", "girl_hero", "Run"),
     runner("BoySide Lose", 0.2, "BoySide", "boy_pirate", "Lose"),
-    runner("GirlSide Win", 1.0, "GirlSide", "girl_chef", "Win 2"),
+    runner("GirlSide Idle", 1.0, "GirlSide", "girl_astronaut", "Idle"),
     obj("Plank", [-1.1, 1.6], [sprite("@Sprites/Toilet/CutToPee/Plank")]),
     obj("Plank long", [-0.1, 0.9], [sprite("@Sprites/Toilet/CutToPee/Plank", drawMode="Sliced", size=[5, 0.5])]),
     obj("StoneBlock", [1.9, 1.7], [sprite("@Sprites/Toilet/CutToPee/StoneBlock")]),
