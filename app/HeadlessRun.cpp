@@ -235,6 +235,7 @@ int RunGame(const RunOptions& o) {
   if (!o.screenshots.empty() && !RequestScreenshots(app, o.screenshots))
     app.log().Warn("screenshots need the renderer, which this build lacks");
 
+  PlaceGameSetting(app);
   std::string err;
   if (!StartScene(app, o, err)) return Fail(err);
   app.trace().Write("run", {{"headless", config.headless}, {"seed", o.seed}});
