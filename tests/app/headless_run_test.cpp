@@ -109,11 +109,6 @@ TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevels) {
   EXPECT_NE(printed.find("demo: played 3 levels"), std::string::npos) << printed;
 }
 
-struct BadCase {
-  std::vector<std::string> args;
-  const char* file;  // contents of a file passed as "@FILE" in args, if any
-};
-
 // A player who starts the game and reads the log finds nothing gone wrong:
 // no error or warning line, on the default channel or a chosen one, with the
 // log kept on past the loading scene (which otherwise leaves only errors).
@@ -139,6 +134,11 @@ TEST(HeadlessRun, ANormalStartLogsNoErrorsOrWarnings) {
   }
 }
 
+struct BadCase {
+  std::vector<std::string> args;
+  const char* file;  // contents of a file passed as "@FILE" in args, if any
+};
+
 TEST(HeadlessRun, BadCommandLinesAndFilesExitWithTwo) {
   test::TempDir dir;
   const std::vector<BadCase> cases = {
@@ -153,6 +153,7 @@ TEST(HeadlessRun, BadCommandLinesAndFilesExitWithTwo) {
       {{"--headless", "--input", (dir.path() / "missing.jsonl").string()}, nullptr},
       {{"--headless", "--trace", (dir.path() / "no" / "dir" / "t.jsonl").string()}, nullptr},
       {{"--headless", "--scene", "Atlantis"}, nullptr},
+      {{"--channel", "Atlantis"}, nullptr},
   };
   for (auto& c : cases) {
     auto args = c.args;
