@@ -127,8 +127,8 @@ TEST(HeadlessRun, ANormalStartLogsNoErrorsOrWarnings) {
     for (auto& l : ReadTrace(trace)) {
       if (l["kind"] != "log") continue;
       ++logLines;
-      EXPECT_NE(l["level"], "error") << l.dump();
-      EXPECT_NE(l["level"], "warning") << l.dump();
+      EXPECT_NE(l.value("level", ""), "error") << l.dump();
+      EXPECT_NE(l.value("level", ""), "warning") << l.dump();
     }
     EXPECT_GT(logLines, 0) << "the start logs its channel at least";
   }
