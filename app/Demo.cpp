@@ -182,8 +182,9 @@ class DemoPlayer : public Service {
     if (app.scenes().activeScene().name != "DrawToPee") return;
     auto& gm = toilet::GameManager::Instance(app);
     if (!gm.currentLevel) return;
-    if (shownLevel_ != gm.currentLevel.get()) {
-      shownLevel_ = gm.currentLevel.get();
+    // A Ref, not the address: the next level may be built where the last one was.
+    if (shownLevel_.get() != gm.currentLevel.get()) {
+      shownLevel_ = gm.currentLevel;
       since_ = Now(app);
     }
     if (Now(app) - since_ < kLookAtLevelSeconds) return;
@@ -252,7 +253,7 @@ class DemoPlayer : public Service {
   float since_ = -1;
   Vec2 at_;
   std::unique_ptr<InputScriptPlayer> strokes_;
-  const GameObject* shownLevel_ = nullptr;
+  Ref<GameObject> shownLevel_;
   int playing_ = 0, played_ = 0;
   bool listening_ = false;
   bool bonusTapped_ = false, bonusLogged_ = false;

@@ -76,7 +76,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   std::vector<std::string> shots;
   cli.add_option("--screenshot", shots, "FRAME:PATH, write a PNG of that frame (repeatable)");
   cli.add_option("--seed", o.seed, "random seed");
-  cli.add_option("--channel", o.channel, "platform channel: XiaoMi, Oppo, Vivo, TikTaok, _233, Ios, Huawei, HuaweiTest or NoAd");
+  // Checked here, before a window or a sound device opens for a run that stops at once.
+  cli.add_option("--channel", o.channel, "platform channel: XiaoMi, Oppo, Vivo, TikTaok, _233, Ios, Huawei, HuaweiTest or NoAd")
+      ->check(CLI::Validator(
+          [](std::string& name) {
+            return ChannelFromName(name) ? std::string()
+                                         : "unknown channel '" + name + "' (one of " + ChannelNameList() + ")";
+          },
+          ""));
   cli.add_option("--width", o.width, "window or offscreen width in pixels")->check(CLI::Range(90, 4096));
   cli.add_option("--height", o.height, "window or offscreen height in pixels")->check(CLI::Range(160, 4096));
   cli.add_option("--preview-skeleton", o.previewSkeleton,
@@ -235,6 +242,7 @@ int RunGame(const RunOptions& o) {
   if (!o.screenshots.empty() && !RequestScreenshots(app, o.screenshots))
     app.log().Warn("screenshots need the renderer, which this build lacks");
 
+  PlaceGameSetting(app);
   std::string err;
   if (!StartScene(app, o, err)) return Fail(err);
   app.trace().Write("run", {{"headless", config.headless}, {"seed", o.seed}});

@@ -24,6 +24,7 @@
 #include "core/Core.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/App.h"
+#include "platform/GameSetting.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
@@ -79,6 +80,7 @@ LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const s
   InstallScenes(app);
   if (!options.drawAllFrames) SkipUnseenFrames(app);
   if (options.configure) options.configure(app);
+  PlaceGameSetting(app);
   toilet::UserConfig::Instance(app).Init();
   auto& remote = toilet::RemoteConfig::Instance(app);
   remote.SetLevelDatas(json{{"levels", {{{"level", 1}, {"mode", 0}, {"template", number}}}}}.dump());

@@ -30,6 +30,12 @@ GameSetting& GameSetting::Instance(App& app) {
   if (services.gameSetting) return *services.gameSetting;
   if (auto* found = app.FindObjectOfType<GameSetting>(true)) return *(services.gameSetting = Ref<GameSetting>(found));
   app.log().Error("GameSetting is nothing");
+  return PlaceGameSetting(app);
+}
+
+GameSetting& PlaceGameSetting(App& app) {
+  auto& services = app.GetService<PlatformServices>();
+  if (services.gameSetting) return *services.gameSetting;
   GameObject* go = app.CreateGameObject("GameSetting");
   // Kept across scene loads so the run's channel is decided once (the
   // desktop build has no start scene that carries it).

@@ -45,4 +45,11 @@ class GameSetting : public Component {
   bool IsNoAd() const { return appChannelType == ChannelType::NoAd; }
 };
 
+// Puts the run's GameSetting in place, carrying the channel of --channel or
+// platform.json (NoAd when neither names one), and keeps it across scene
+// loads. The game calls it once the channel is settled and before the first
+// scene, in the place of the start scene that carries one on the phones; an
+// App that never calls it still gets one from Instance, with its error.
+GameSetting& PlaceGameSetting(App& app);
+
 }  // namespace pt

@@ -109,6 +109,31 @@ TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevels) {
   EXPECT_NE(printed.find("demo: played 3 levels"), std::string::npos) << printed;
 }
 
+// A player who starts the game and reads the log finds nothing gone wrong:
+// no error or warning line, on the default channel or a chosen one, with the
+// log kept on past the loading scene (which otherwise leaves only errors).
+TEST(HeadlessRun, ANormalStartLogsNoErrorsOrWarnings) {
+  const std::vector<std::vector<std::string>> starts{{}, {"--log"}, {"--channel", "XiaoMi", "--log"}};
+  for (auto& extra : starts) {
+    test::TempDir dir;
+    std::string trace = (dir.path() / "t.jsonl").string();
+    std::vector<std::string> args{"--headless", "--frames", "60", "--trace", trace, "--data-dir",
+                                  (dir.path() / "data").string(), "--content-dir", PT_CONTENT_DIR};
+    args.insert(args.end(), extra.begin(), extra.end());
+    RunOptions o;
+    ASSERT_FALSE(Parse(args, o));
+    ASSERT_EQ(RunGame(o), 0);
+    int logLines = 0;
+    for (auto& l : ReadTrace(trace)) {
+      if (l["kind"] != "log") continue;
+      ++logLines;
+      EXPECT_NE(l.value("level", ""), "error") << l.dump();
+      EXPECT_NE(l.value("level", ""), "warning") << l.dump();
+    }
+    EXPECT_GT(logLines, 0) << "the start logs its channel at least";
+  }
+}
+
 struct BadCase {
   std::vector<std::string> args;
   const char* file;  // contents of a file passed as "@FILE" in args, if any
@@ -128,6 +153,7 @@ TEST(HeadlessRun, BadCommandLinesAndFilesExitWithTwo) {
       {{"--headless", "--input", (dir.path() / "missing.jsonl").string()}, nullptr},
       {{"--headless", "--trace", (dir.path() / "no" / "dir" / "t.jsonl").string()}, nullptr},
       {{"--headless", "--scene", "Atlantis"}, nullptr},
+      {{"--channel", "Atlantis"}, nullptr},
   };
   for (auto& c : cases) {
     auto args = c.args;

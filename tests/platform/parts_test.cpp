@@ -38,6 +38,23 @@ TEST(GameSettingTest, EachPredicateMatchesExactlyItsChannel) {
   EXPECT_EQ(extra->GetComponent<GameSetting>(), nullptr);
 }
 
+// The game places the run's GameSetting before its first scene: the facade
+// then finds it without an error, on the channel of the run. The first test
+// above is the App that never places one, which still gets the error.
+TEST(GameSettingTest, APlacedSettingIsFoundWithoutAnError) {
+  for (ChannelType channel : {ChannelType::NoAd, ChannelType::XiaoMi, ChannelType::Ios}) {
+    PlatformFixture f(channel);
+    GameSetting& placed = PlaceGameSetting(*f.app);
+    EXPECT_EQ(&PlaceGameSetting(*f.app), &placed) << "placed once";
+    f.sdk();  // the facade asks for the channel every frame
+    f.Frames(2);
+    EXPECT_EQ(&GameSetting::Instance(*f.app), &placed);
+    EXPECT_EQ(placed.appChannelType, channel) << ChannelName(channel);
+    EXPECT_EQ(f.app->FindObjectsOfType<GameSetting>(true).size(), 1u);
+    EXPECT_EQ(f.LogCount("GameSetting is nothing"), 0) << ChannelName(channel);
+  }
+}
+
 struct FakePlugin : IOSNativePlugin {
   std::vector<std::string> calls;
   int videoFlag = 1;
