@@ -5,6 +5,7 @@
 
 #include "engine/object/App.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "toilet/profile/LevelNumbers.h"
 #include "toilet/profile/PrefArray.h"
 #include "toilet/profile/Skins.h"
 
@@ -29,7 +30,8 @@ void UserConfig::Init() {
     skinOwned_ = GetIntArray(p, app_->log(), "skinOwned2");
     UnlockSkin(0);
   }
-  bestLevel_ = p.GetInt("bestLevel2", 1);
+  // A best level stored past the end by an older version reads as the last level.
+  bestLevel_ = ClampToListedLevel(p.GetInt("bestLevel2", 1));
   coin_ = p.GetInt("coin2", 0);
   skinUsing_ = p.GetInt("skinUsing2", 0);
   dailyLogin_ = p.GetInt("dailyLogin2", 0);
@@ -47,9 +49,11 @@ void UserConfig::Init() {
 
 void UserConfig::SetCurLevel(int v) {
   curLevel_ = v;
-  if (bestLevel_ < v) {
-    bestLevel_ = v;
-    StoreInt("bestLevel2", v);
+  // The pointer may stand past the last level once it is won; the best level stays a level.
+  int best = ClampToListedLevel(v);
+  if (bestLevel_ < best) {
+    bestLevel_ = best;
+    StoreInt("bestLevel2", best);
   }
 }
 
