@@ -285,13 +285,19 @@ TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
 TEST_F(Hud, ASliceToPeeLevelOffersCoinsInsteadOfTheHint) {
   struct Case {
     int level;
+    int triedFrom;  // 0: played as the player's own level
     bool hint;
-  } cases[] = {{8, true}, {9, false}};
-  for (auto [level, hint] : cases) {
+  } cases[] = {{8, 0, true}, {9, 0, false}, {9, 8, false}, {8, 9, true}};
+  for (auto [level, triedFrom, hint] : cases) {
+    VexaToolState& st = VexaTool(*app).state();
+    st.IsTryLevel = st.IsTryLevelEndGame = triedFrom > 0;
+    st.TryLevel = level;
+    st.LastLevel = triedFrom;
     UserConfig::Instance(*app).SetCurLevel(level);
     StartLevel();
-    EXPECT_EQ(Menu().hintBtn->activeSelf(), hint) << level;
-    EXPECT_EQ(Menu().coinBtn->activeSelf(), !hint) << level;
+    // A try puts the player's level back as it is built: the buttons follow the level played.
+    EXPECT_EQ(Menu().hintBtn->activeSelf(), hint) << level << " tried from " << triedFrom;
+    EXPECT_EQ(Menu().coinBtn->activeSelf(), !hint) << level << " tried from " << triedFrom;
   }
 }
 

@@ -90,6 +90,7 @@ TEST_F(Profile, NoStoredLevelNumberLeavesTheLevelList) {
       {"best level below the first", [&] { tool.SetBestLevel(0); }, "bestLevel2", 1},
       {"unlock mark past the last", [&] { tool.SetUnlockLevel(54); }, "UnlockLevel54", 0},
       {"skip mark past the last", [&] { tool.SetSkipLevel(54); }, "Skip54", 0},
+      {"skip mark cleared past the last", [&] { tool.SetNoSkipLevel(54); }, "Skip54", 0},
       {"loss past the last", [&] { tool.AddLevelFail(54); }, "level_fail_54", 0},
   };
   for (const Case& c : cases) {
@@ -97,13 +98,6 @@ TEST_F(Profile, NoStoredLevelNumberLeavesTheLevelList) {
     if (c.stored == 0) EXPECT_FALSE(prefs().HasKey(c.key)) << c.what;
     else EXPECT_EQ(prefs().GetInt(c.key), c.stored) << c.what;
   }
-  // Numbers stored past the end by an older version read back as the last level.
-  prefs().SetInt("MaxLevel", 60);
-  prefs().SetInt("bestLevel2", 70);
-  EXPECT_EQ(tool.GetMaxLevel(), 53);
-  user().Init();
-  EXPECT_EQ(user().BestLevel(), 53);
-  EXPECT_EQ(user().CurLevel(), 53);
 }
 
 TEST_F(Profile, SkinListBytesAndDamagedTexts) {

@@ -30,8 +30,7 @@ void UserConfig::Init() {
     skinOwned_ = GetIntArray(p, app_->log(), "skinOwned2");
     UnlockSkin(0);
   }
-  // A best level stored past the end by an older version reads as the last level.
-  bestLevel_ = ClampToListedLevel(p.GetInt("bestLevel2", 1));
+  bestLevel_ = p.GetInt("bestLevel2", 1);
   coin_ = p.GetInt("coin2", 0);
   skinUsing_ = p.GetInt("skinUsing2", 0);
   dailyLogin_ = p.GetInt("dailyLogin2", 0);

@@ -36,8 +36,7 @@ void VexaTool::SetMaxLevel(int lv) {
   if (lv > GetMaxLevel()) Store("MaxLevel", lv);
 }
 
-// A number stored past the end by an older version reads as the last level.
-int VexaTool::GetMaxLevel() const { return ClampToListedLevel(app_.GetService<PlayerPrefs>().GetInt("MaxLevel", 1)); }
+int VexaTool::GetMaxLevel() const { return app_.GetService<PlayerPrefs>().GetInt("MaxLevel", 1); }
 
 // Marks and counters of a level outside the list would name no level: they are not stored.
 void VexaTool::SetUnlockLevel(int lv) {
@@ -54,7 +53,9 @@ void VexaTool::SetSkipLevel(int lv) {
   Store(Key("Skip", lv), 1);
 }
 
-void VexaTool::SetNoSkipLevel(int lv) { Store(Key("Skip", lv), 0); }
+void VexaTool::SetNoSkipLevel(int lv) {
+  if (IsListedLevel(lv)) Store(Key("Skip", lv), 0);
+}
 bool VexaTool::IsSkipLevel(int lv) const { return app_.GetService<PlayerPrefs>().GetInt(Key("Skip", lv), 0) == 1; }
 int VexaTool::GetChangeSkinPanelLevel() const { return app_.GetService<PlayerPrefs>().GetInt("ChangSkinPanelLevel", 0); }
 
