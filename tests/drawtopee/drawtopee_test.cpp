@@ -38,8 +38,9 @@ struct Play : ::testing::Test {
 
   int opened = 0;
 
-  // A fresh app (with its own stored data) playing `level`.
-  void Open(int level) {
+  // A fresh app (with its own stored data) playing `level`; with `triedFrom`,
+  // as a try of `level` chosen in the level menu while the player is on `triedFrom`.
+  void Open(int level, int triedFrom = 0) {
     app.reset();
     getToilet.clear();
     endGame.clear();
@@ -56,6 +57,12 @@ struct Play : ::testing::Test {
     UserConfig::Instance(*app).Init();
     ASSERT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
     UserConfig::Instance(*app).SetCurLevel(level);
+    if (triedFrom > 0) {
+      VexaToolState& st = VexaTool(*app).state();
+      st.IsTryLevel = st.IsTryLevelEndGame = true;
+      st.LastLevel = triedFrom;
+      st.TryLevel = level;
+    }
     GameManager::Instance(*app);
     auto& b = bus();
     b.StartListening("GetToilet5", nullptr, [this] {
@@ -279,6 +286,18 @@ TEST_F(Play, TheSwitchOpensTheGateAndTheBatChasesWhoComesNear) {
   app->RunFrames(3);
   EXPECT_NE(bat->transform()->position(), (Vec3{-1.2f, 1, 0})) << "closing in";
   EXPECT_LT(Vec3::Distance(bat->transform()->position(), boy->position()), before + 0.2f);
+}
+
+TEST_F(Play, ALossInATryLevelCountsOnTheLevelTriedNotOnThePlayersLevel) {
+  Open(2, 5);
+  ASSERT_EQ(UserConfig::Instance(*app).CurLevel(), 5) << "building the try level puts the player's level back";
+  GlobalObject<EventManager>::Instance(*app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
+  RunSeconds(0.5f);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0]["menu"], "lose");
+  EXPECT_EQ(menus[0]["level"], 2);
+  EXPECT_EQ(LevelFails(2), 1);
+  EXPECT_EQ(LevelFails(5), 0);
 }
 
 TEST_F(Play, ShowTimerAsksForTheLevelTimePlusThree) {

@@ -180,7 +180,7 @@ TEST_F(Hub, PlayAndAChosenLevelGoToTheirModesSceneOrTheNotice) {
     if (k.notice) {
       EXPECT_EQ(h.Notice(), "我们正在更新更多的关卡. 敬请期待！");
       EXPECT_TRUE(h.menu()->gameObject()->activeSelf());
-      EXPECT_EQ(UserConfig::Instance(*h.app).BestLevel(), std::max(k.maxLevel, 1)) << "no level past the end is stored";
+      EXPECT_EQ(UserConfig::Instance(*h.app).BestLevel(), std::clamp(k.maxLevel, 1, 53)) << "no level past the end is stored";
     }
     EXPECT_EQ(UserConfig::Instance(*h.app).CurLevel(), k.curLevel);
   }

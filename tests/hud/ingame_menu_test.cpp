@@ -4,16 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <functional>
 
 #include "app/Modules.h"
 #include "core/Core.h"
 #include "core/global/GlobalObject.h"
 #include "engine/input/Input.h"
+#include "engine/content/Registry.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/manager/GameManager.h"
+#include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
@@ -245,7 +250,9 @@ TEST_F(Hud, SkippingTheLastLevelShowsTheNoticeAndTheLevelGoesOn) {
   // Winning the level in play then records it as the last one.
   EndLevel(true);
   EXPECT_EQ(ui.winMenu->levelTxt->GetText(), "关卡 53");
-  EXPECT_EQ(VexaTool(*app).GetMaxLevel(), 54);
+  EXPECT_EQ(VexaTool(*app).GetMaxLevel(), 53) << "no level past the last is stored";
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("bestLevel2"), 53);
+  EXPECT_FALSE(app->GetService<PlayerPrefs>().HasKey("UnlockLevel54"));
 }
 
 TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
@@ -278,13 +285,19 @@ TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
 TEST_F(Hud, ASliceToPeeLevelOffersCoinsInsteadOfTheHint) {
   struct Case {
     int level;
+    int triedFrom;  // 0: played as the player's own level
     bool hint;
-  } cases[] = {{8, true}, {9, false}};
-  for (auto [level, hint] : cases) {
+  } cases[] = {{8, 0, true}, {9, 0, false}, {9, 8, false}, {8, 9, true}};
+  for (auto [level, triedFrom, hint] : cases) {
+    VexaToolState& st = VexaTool(*app).state();
+    st.IsTryLevel = st.IsTryLevelEndGame = triedFrom > 0;
+    st.TryLevel = level;
+    st.LastLevel = triedFrom;
     UserConfig::Instance(*app).SetCurLevel(level);
     StartLevel();
-    EXPECT_EQ(Menu().hintBtn->activeSelf(), hint) << level;
-    EXPECT_EQ(Menu().coinBtn->activeSelf(), !hint) << level;
+    // A try puts the player's level back as it is built: the buttons follow the level played.
+    EXPECT_EQ(Menu().hintBtn->activeSelf(), hint) << level << " tried from " << triedFrom;
+    EXPECT_EQ(Menu().coinBtn->activeSelf(), !hint) << level << " tried from " << triedFrom;
   }
 }
 
@@ -446,6 +459,104 @@ TEST_F(Hud, BeyondTheLastLevelNextAndSkipShowTheNoticeInsteadOfALevel) {
   lose.PressedReplayBtn();
   app->RunFrames(2);
   EXPECT_EQ(LevelBuilt(), "Level53") << "the lost level can still be played again";
+}
+
+TEST_F(Hud, NextAfterATryOfTheLastLevelShowsTheNoticeInsteadOfAnEmptyLevel) {
+  auto& user = UserConfig::Instance(*app);
+  auto& prefs = app->GetService<PlayerPrefs>();
+  user.SetCurLevel(12);
+  VexaTool(*app).SetMaxLevel(12);
+  VexaToolState& st = VexaTool(*app).state();
+  st.IsTryLevel = st.IsTryLevelEndGame = true;
+  st.TryLevel = 53;
+  st.LastLevel = 12;
+  user.SetCurLevel(53);
+  StartLevel();
+  ASSERT_EQ(user.CurLevel(), 12);
+  EndLevel(true);
+  RunSeconds(4);
+  ui().winMenu->PressedNextBtn();
+  RunSeconds(2);
+  ASSERT_TRUE(ui().noticeMenu);
+  EXPECT_TRUE(ui().noticeMenu->gameObject()->activeSelf());
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), WinMenu::kMoreLevelsNotice);
+  EXPECT_TRUE(ui().winMenu->gameObject()->activeSelf()) << "the menu stays, as after the last level itself";
+  EXPECT_EQ(LevelBuilt(), "");
+  EXPECT_EQ(user.CurLevel(), 12) << "the player's level is where the try found it";
+  EXPECT_EQ(VexaTool(*app).GetMaxLevel(), 12);
+  EXPECT_LE(prefs.GetInt("bestLevel2"), 53);
+  EXPECT_EQ(user.amountPlay, 1) << "no second level start";
+}
+
+// Levels 5 and 7 are DrawToPee, level 6 is of the second mode (fixtures/Data/Toilet/LevelDatas.json).
+// Its play scene (fixtures/Scenes/Toilet/CutToPee.json) holds this manager, which starts
+// its level the way every mode's manager does.
+struct SecondModeManager : ModeManager {
+  toilet::eMode mode() const override { return toilet::eMode::CutToPee; }
+  void Start() override {
+    OnStartLevel(GameManager::Instance(app()).LoadLevel(), true);
+    UIManager::Instance(app()).ShowIngameMenu();
+  }
+};
+
+struct TwoModes : Hud {
+  int loads = 0, countdowns = 0;
+
+  TwoModes() {
+    for (const char* f : {"Scenes/Toilet/DrawToPee.json", "Scenes/Toilet/CutToPee.json", "Levels/CutToPee/Level1.json"})
+      dir.Write(f, Fixture(f));
+    app->GetService<ComponentRegistry>().Register<SecondModeManager>("SecondModeManager");
+    app->scenes().AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
+    app->scenes().AddScene(3, "CutToPee", "Scenes/Toilet/CutToPee");
+    // The list as it comes from the remote configuration, over the one in the content.
+    RemoteConfig::Instance(*app).SetLevelDatas(Fixture("Data/Toilet/LevelDatas.json"));
+    EXPECT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
+    bus().StartListening("LoadLevel5", nullptr, [this] { ++loads; });
+    bus().StartListening("CountDown5", nullptr, [this] { ++countdowns; });
+  }
+  static std::string Fixture(const std::string& rel) {
+    std::ifstream in(std::string(HUD_FIXTURES) + "/" + rel);
+    EXPECT_TRUE(in) << rel;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(TwoModes, MovingOnToALevelOfAnotherModeStartsItOnce) {
+  struct Case {
+    const char* how;
+    int from;
+    std::function<void(TwoModes&)> press;
+    const char* built;
+  } cases[] = {
+      {"next on the win menu", 5, [](TwoModes& t) { t.EndLevel(true); t.RunSeconds(4); t.ui().winMenu->PressedNextBtn(); },
+       "CutToPeeLevel1"},
+      {"skip on the lose menu", 5, [](TwoModes& t) { t.EndLevel(false); t.ui().loseMenu->PressedSkipBtn(); },
+       "CutToPeeLevel1"},
+      {"skip in the level", 5, [](TwoModes& t) { t.ui().FindIngameMenu()->PressedSkipBtn(); }, "CutToPeeLevel1"},
+      {"next back to DrawToPee", 6, [](TwoModes& t) { t.EndLevel(true); t.RunSeconds(4); t.ui().winMenu->PressedNextBtn(); },
+       "Level7"},
+  };
+  auto& user = UserConfig::Instance(*app);
+  for (const Case& c : cases) {
+    user.SetCurLevel(c.from);
+    app->scenes().LoadScene(PlayScene(GameManager::ModeOfLevel(*app, c.from)));
+    RunSeconds(1.5f);
+    loads = countdowns = 0;
+    int starts = user.amountPlay;
+    c.press(*this);
+    RunSeconds(3);
+    EXPECT_EQ(user.CurLevel(), c.from + 1) << c.how;
+    EXPECT_EQ(LevelBuilt(), c.built) << c.how;
+    EXPECT_EQ(loads, 1) << c.how << ": the level is built once";
+    EXPECT_EQ(user.amountPlay - starts, 1) << c.how << ": the in-level menu opens once";
+    EXPECT_EQ(countdowns, 1) << c.how << ": one countdown";
+    IngameMenu* hud = ui().FindIngameMenu();
+    ASSERT_NE(hud, nullptr) << c.how;
+    EXPECT_EQ(hud->levelTxt->GetText(), "关卡 " + std::to_string(c.from + 1)) << c.how;
+    EXPECT_TRUE(hud->countdownRunning()) << c.how;
+    RunSeconds(2);
+    EXPECT_EQ(countdowns, 1) << c.how << ": no late second countdown";
+  }
 }
 
 TEST_F(Hud, TheLoseMenuReplaysTheSameLevelAndSkipsToTheNext) {

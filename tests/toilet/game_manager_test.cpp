@@ -90,6 +90,24 @@ TEST_F(Levels, ATryLevelPutsTheProgressPointerBack) {
   EXPECT_TRUE(st.IsTryLevelEndGame) << "the end menus still need to know";
 }
 
+TEST_F(Levels, ATryLevelOutsideTheListStillPutsTheProgressPointerBack) {
+  // Nothing can be built for these, but the player's level must come back all the same.
+  for (int tried : {13, 0}) {
+    auto& user = UserConfig::Instance(*app);
+    user.SetCurLevel(12);
+    VexaTool tool(*app);
+    auto& st = tool.state();
+    st.IsTryLevel = st.IsTryLevelEndGame = true;
+    st.LastLevel = 12;
+    st.TryLevel = tried;
+    user.SetCurLevel(tried);
+    EXPECT_EQ(gm().LoadLevel(), nullptr) << tried;
+    EXPECT_EQ(user.CurLevel(), 12) << tried;
+    EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("bestLevel2"), 12) << tried;
+    EXPECT_FALSE(st.IsTryLevel) << tried;
+  }
+}
+
 TEST_F(Levels, AMissingTemplateLeavesNoLevel) {
   RemoteConfig::Instance(*app).SetLevelDatas(R"({"levels": [{"level": 1, "mode": 2, "template": 9}]})");
   ASSERT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());

@@ -2,6 +2,8 @@
 // list in its byte format, the offer counters and the calendar of the daily bonus.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/events/EventManager.h"
 #include "core/global/GlobalObject.h"
 #include "engine/content/Content.h"
@@ -66,6 +68,36 @@ TEST_F(Profile, CurLevelRaisesBestLevelOnlyUpwards) {
   Start();
   user().Init();
   EXPECT_EQ(user().CurLevel(), 7) << "a new run starts at the best level";
+}
+
+TEST_F(Profile, NoStoredLevelNumberLeavesTheLevelList) {
+  user().Init();
+  VexaTool tool(*app);
+  // Winning the last level moves the progress pointer past it (the menus answer
+  // with the notice that more levels are coming); what is stored stays a level.
+  user().SetCurLevel(54);
+  EXPECT_EQ(user().CurLevel(), 54);
+  EXPECT_EQ(user().BestLevel(), 53);
+  EXPECT_EQ(prefs().GetInt("bestLevel2"), 53);
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    const char* key;
+    int stored;  // 0: no key at all
+  } cases[] = {
+      {"max level past the last", [&] { tool.SetMaxLevel(54); }, "MaxLevel", 53},
+      {"best level past the last", [&] { tool.SetBestLevel(54); }, "bestLevel2", 53},
+      {"best level below the first", [&] { tool.SetBestLevel(0); }, "bestLevel2", 1},
+      {"unlock mark past the last", [&] { tool.SetUnlockLevel(54); }, "UnlockLevel54", 0},
+      {"skip mark past the last", [&] { tool.SetSkipLevel(54); }, "Skip54", 0},
+      {"skip mark cleared past the last", [&] { tool.SetNoSkipLevel(54); }, "Skip54", 0},
+      {"loss past the last", [&] { tool.AddLevelFail(54); }, "level_fail_54", 0},
+  };
+  for (const Case& c : cases) {
+    c.write();
+    if (c.stored == 0) EXPECT_FALSE(prefs().HasKey(c.key)) << c.what;
+    else EXPECT_EQ(prefs().GetInt(c.key), c.stored) << c.what;
+  }
 }
 
 TEST_F(Profile, SkinListBytesAndDamagedTexts) {

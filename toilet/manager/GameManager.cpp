@@ -5,10 +5,13 @@
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/SoundManager.h"
+#include "toilet/profile/LevelNumbers.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 
 namespace pt::toilet {
+
+static_assert(GameManager::MAX_LEVEL == kLevelCount, "the profile keeps its level numbers inside the same list");
 
 LevelConfig& GameManager::Levels(App& app) { return RemoteConfig::Instance(app).levelConfig; }
 
@@ -27,21 +30,22 @@ GameObject* GameManager::LoadLevel() {
   app().GetService<GameEventBus>().Emit("LoadLevel5");
   auto& user = UserConfig::Instance(app());
   const LevelData* d = Levels(app()).Find(user.CurLevel());
-  if (!d) {
+  if (d) eMode = static_cast<toilet::eMode>(d->mode);
+  RecycleLevel();
+  if (d) {
+    std::string path = LevelTemplatePath(*d);
+    GameObject* level = InstantiateTemplate(path);
+    currentLevel = Ref<GameObject>(level);
+    if (!level) app().log().Info("空的预制体路径：{}  等级：{}", path, user.CurLevel());
+    if (level)
+      if (auto* controller = level->GetComponentInChildren<LevelControllerBase>(true)) eTypeSex = controller->eTypeSex;
+  } else {
     // Callers keep CurLevel inside the list; a level outside it has nothing to build.
     app().log().Error("no level data for level {}", user.CurLevel());
-    RecycleLevel();
-    return nullptr;
+    currentLevel = Ref<GameObject>();
   }
-  eMode = static_cast<toilet::eMode>(d->mode);
-  RecycleLevel();
-  std::string path = LevelTemplatePath(*d);
-  GameObject* level = InstantiateTemplate(path);
-  currentLevel = Ref<GameObject>(level);
-  if (!level) app().log().Info("空的预制体路径：{}  等级：{}", path, user.CurLevel());
-  if (level)
-    if (auto* controller = level->GetComponentInChildren<LevelControllerBase>(true)) eTypeSex = controller->eTypeSex;
-
+  // Whatever was built, a try level gives the player's level back: left set,
+  // the next build would take the tried level for the player's own.
   VexaTool tool(app());
   auto& st = tool.state();
   if (st.IsTryLevel) {

@@ -16,6 +16,8 @@ class LevelControllerBase : public Component {
   virtual void ActiveHint(bool) {}
 };
 
+// When its play scene starts, a mode's manager builds the current level and
+// opens the in-level menu itself; a menu that loads the scene leaves both to it.
 class ModeManager : public Component {
  public:
   // The controller of the level now built (none when its template is missing).

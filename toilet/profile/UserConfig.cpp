@@ -5,6 +5,7 @@
 
 #include "engine/object/App.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "toilet/profile/LevelNumbers.h"
 #include "toilet/profile/PrefArray.h"
 #include "toilet/profile/Skins.h"
 
@@ -47,9 +48,11 @@ void UserConfig::Init() {
 
 void UserConfig::SetCurLevel(int v) {
   curLevel_ = v;
-  if (bestLevel_ < v) {
-    bestLevel_ = v;
-    StoreInt("bestLevel2", v);
+  // The pointer may stand past the last level once it is won; the best level stays a level.
+  int best = ClampToListedLevel(v);
+  if (bestLevel_ < best) {
+    bestLevel_ = best;
+    StoreInt("bestLevel2", best);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/object/App.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "toilet/profile/CoinEvents.h"
+#include "toilet/profile/LevelNumbers.h"
 
 namespace pt::toilet {
 
@@ -27,25 +28,34 @@ void VexaTool::AddCoin(int value) {
   NotifyCoinsChanged(app_);
 }
 
-void VexaTool::SetBestLevel(int lv) { Store("bestLevel2", lv); }
+void VexaTool::SetBestLevel(int lv) { Store("bestLevel2", ClampToListedLevel(lv)); }
 
+// Winning the last level asks for the one after it: what is stored stays the last.
 void VexaTool::SetMaxLevel(int lv) {
+  lv = ClampToListedLevel(lv);
   if (lv > GetMaxLevel()) Store("MaxLevel", lv);
 }
 
 int VexaTool::GetMaxLevel() const { return app_.GetService<PlayerPrefs>().GetInt("MaxLevel", 1); }
-void VexaTool::SetUnlockLevel(int lv) { Store(Key("UnlockLevel", lv), 1); }
+
+// Marks and counters of a level outside the list would name no level: they are not stored.
+void VexaTool::SetUnlockLevel(int lv) {
+  if (IsListedLevel(lv)) Store(Key("UnlockLevel", lv), 1);
+}
 
 bool VexaTool::IsUnlockLevel(int lv) const {
   return lv == 1 || app_.GetService<PlayerPrefs>().GetInt(Key("UnlockLevel", lv), 0) == 1;
 }
 
 void VexaTool::SetSkipLevel(int lv) {
+  if (!IsListedLevel(lv)) return;
   SetUnlockLevel(lv);
   Store(Key("Skip", lv), 1);
 }
 
-void VexaTool::SetNoSkipLevel(int lv) { Store(Key("Skip", lv), 0); }
+void VexaTool::SetNoSkipLevel(int lv) {
+  if (IsListedLevel(lv)) Store(Key("Skip", lv), 0);
+}
 bool VexaTool::IsSkipLevel(int lv) const { return app_.GetService<PlayerPrefs>().GetInt(Key("Skip", lv), 0) == 1; }
 int VexaTool::GetChangeSkinPanelLevel() const { return app_.GetService<PlayerPrefs>().GetInt("ChangSkinPanelLevel", 0); }
 
@@ -67,7 +77,9 @@ bool VexaTool::SetSignSelected(std::string_view channel) {
   return false;
 }
 
-void VexaTool::AddLevelFail(int lv) { Store(Key("level_fail_", lv), GetLevelFail(lv) + 1); }
+void VexaTool::AddLevelFail(int lv) {
+  if (IsListedLevel(lv)) Store(Key("level_fail_", lv), GetLevelFail(lv) + 1);
+}
 int VexaTool::GetLevelFail(int lv) const { return app_.GetService<PlayerPrefs>().GetInt(Key("level_fail_", lv), 0); }
 
 }  // namespace pt::toilet

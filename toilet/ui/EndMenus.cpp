@@ -1,5 +1,7 @@
 #include "toilet/ui/EndMenus.h"
 
+#include <algorithm>
+
 #include "core/seq/TimedSequenceHelper.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
@@ -75,14 +77,16 @@ bool SkipLevelInPlay(App& app) {
   VexaTool tool(app);
   tool.SetSkipLevel(user.CurLevel());
   tool.SetUnlockLevel(user.CurLevel());
-  user.SetCurLevel(user.CurLevel() + 1);
-  tool.SetMaxLevel(user.CurLevel());
-  if (user.CurLevel() <= kLastLevel) return true;
-  // There is no next level: the player stays on the one in play, so a win or
-  // a replay of it still goes by its own number.
-  user.SetCurLevel(user.CurLevel() - 1);
-  UIManager::Instance(app).ShowNoticeMenu(kMoreLevelsNotice);
-  return false;
+  int next = user.CurLevel() + 1;
+  if (next > kLastLevel) {
+    // There is no next level: the player stays on the one in play, so a win or
+    // a replay of it still goes by its own number, and nothing past it is stored.
+    UIManager::Instance(app).ShowNoticeMenu(kMoreLevelsNotice);
+    return false;
+  }
+  user.SetCurLevel(next);
+  tool.SetMaxLevel(next);
+  return true;
 }
 
 void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu) {
@@ -97,11 +101,10 @@ void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu) {
     });
     return;
   }
-  // The new scene's mode manager builds the level.
-  GameManager::Instance(app).LoadScene(PlayScene(m), [&app, closeMenu] {
-    UIManager::Instance(app).ShowIngameMenu();
-    closeMenu();
-  });
+  // The new scene's mode manager builds the level and opens that scene's
+  // in-level menu; opening the menu here too, in the scene being left, would
+  // count a second level start and start a second countdown.
+  GameManager::Instance(app).LoadScene(PlayScene(m), closeMenu);
 }
 
 // --- WinMenu ---
@@ -119,11 +122,13 @@ void WinMenu::Show() {
   TimedSequenceHelper::StartSequence(a, WinSequence(a, Ref<WinMenu>(this)));
   VexaTool tool(a);
   if (!tool.state().IsTryLevelEndGame) {
+    // After the last level the pointer stands past it: the level won is
+    // recorded, the one after it does not exist.
     int cur = UserConfig::Instance(a).CurLevel();
     a.log().Info("胜利设置最大关卡：{}", cur);
-    tool.SetMaxLevel(cur);
+    tool.SetMaxLevel(std::min(cur, kLastLevel));
     tool.SetUnlockLevel(cur - 1);
-    tool.SetUnlockLevel(cur);
+    if (cur <= kLastLevel) tool.SetUnlockLevel(cur);
   }
   SetActive(nextBtn, true);
   ShowGameSwitches(a, btnDog, btnMan);
@@ -168,9 +173,16 @@ void WinMenu::PressedNextBtn() {
   VexaTool tool(a);
   VexaToolState& st = tool.state();
   if (st.IsTryLevelEndGame) {
+    // After a try of the last level there is nothing to go on with: the
+    // notice, as after the last level itself, and the try stays as it was.
+    int next = st.TryLevel + 1;
+    if (next > kLastLevel) {
+      UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+      return;
+    }
     st.IsTryLevelEndGame = false;
-    user.SetCurLevel(st.TryLevel + 1);
-    tool.SetMaxLevel(user.CurLevel());
+    user.SetCurLevel(next);
+    tool.SetMaxLevel(next);
   }
   ContinueWithCurrentLevel(a, Ref<GameObject>(gameObject()));
 }

@@ -84,7 +84,10 @@ void IngameMenu::Show() {
     SetActive(objSkipBtn, true);
   }
   if (GameObject* box = CountDownBox()) box->SetActive(false);
-  bool slice = GameManager::ModeOfLevel(a, user.CurLevel()) == eMode::SliceToPee;
+  // Building a try level has already put CurLevel back on the player's own
+  // level: the buttons go by the level played.
+  int played = st.IsTryLevelEndGame ? st.TryLevel : user.CurLevel();
+  bool slice = GameManager::ModeOfLevel(a, played) == eMode::SliceToPee;
   SetActive(hintBtn, !slice);
   SetActive(coinBtn, slice);
 }

@@ -38,8 +38,11 @@ namespace {
 Seq EndSequence(App& app, bool won, float delay) {
   co_await Wait(delay);
   GameManager::Instance(app).RecycleLevel();
-  int level = UserConfig::Instance(app).CurLevel();
-  if (!won) VexaTool(app).AddLevelFail(level);
+  // During a try level CurLevel already points back at the player's own
+  // level; the level played, and lost, is the one tried.
+  VexaTool tool(app);
+  int level = tool.state().IsTryLevelEndGame ? tool.state().TryLevel : UserConfig::Instance(app).CurLevel();
+  if (!won) tool.AddLevelFail(level);
   app.trace().Write("drawtopee.menu", {{"menu", won ? "win" : "lose"}, {"level", level}});
   app.log().Info("DrawToPee: show {} menu, level {}", won ? "win" : "lose", level);
   if (won) UIManager::Instance(app).ShowWinMenu();
