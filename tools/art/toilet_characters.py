@@ -1,9 +1,15 @@
 # Writes the boy and girl skeletons (content/Skeletons/Toilet/*.json) and their
 # SVG parts (content/Sprites/Toilet/Characters/). Outfits are data here so a new
 # skin is one table row; run it again after editing: python3 tools/art/toilet_characters.py
-import json, os
+import json, os, sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 OUT = ROOT + "/Sprites/Toilet/Characters"
+def content_arg():
+    # --content DIR writes into another content folder (the drift check's copy);
+    # a function, so toilet_results.py can load this file's tables without it.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    from generator import content_dir
+    return str(content_dir())
 O = "#2B2B3A"; SKIN = "#FFD3A5"; SW = 8
 def svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'
@@ -212,5 +218,7 @@ def build(who, table, hats, head):
     os.makedirs(ROOT + "/Skeletons/Toilet", exist_ok=True)
     with open(f"{ROOT}/Skeletons/Toilet/{W}.json", "w") as f:
         json.dump(doc, f, indent=1); f.write("\n")
-build("boy", BOY, BOY_HAT, BOY_HEAD)
-build("girl", GIRL, GIRL_HAT, GIRL_HEAD)
+if __name__ == "__main__":
+    ROOT = content_arg(); OUT = ROOT + "/Sprites/Toilet/Characters"
+    build("boy", BOY, BOY_HAT, BOY_HEAD)
+    build("girl", GIRL, GIRL_HAT, GIRL_HEAD)

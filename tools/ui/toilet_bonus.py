@@ -9,7 +9,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from toilet_menus import OUTLINE, ROOT, backdrop, button, canvas_root, label, rect  # noqa: E402
+from toilet_menus import OUTLINE, backdrop, button, canvas_root, content_dir, label, rect  # noqa: E402
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
 # The coins of each day's claim; the video claim pays three times as much.
@@ -153,7 +153,7 @@ def rate():
 
 
 def main():
-    out = ROOT / "content" / "UI"
+    out = content_dir(__doc__) / "UI"
     for name, doc in {"DailyBonusMenu": daily_bonus(), "RateMenu": rate()}.items():
         (out / f"{name}.json").write_text(json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

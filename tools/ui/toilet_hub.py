@@ -8,11 +8,9 @@ entrance moves the title, the logo, the side buttons and the characters from
 off-screen places (set again by the menu each time it shows) to the ones
 below; a value listed as "from -> to" here is what the menu's code animates."""
 import json
-import pathlib
 
-from toilet_menus import label, rect
+from toilet_menus import content_dir, label, rect
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
 BUTTON = "@Sprites/Toilet/UI/Button"
 ICONS = "@Sprites/Toilet/UI/Icons/"
 ME = "#"
@@ -216,7 +214,7 @@ def write(path, doc):
 
 
 def main():
-    content = ROOT / "content"
+    content = content_dir(__doc__)
     write(content / "UI" / "MainMenu.json", main_menu())
     write(content / "Animators" / "Toilet" / "HintPlay.json", hint_play())
     write(content / "Scenes" / "Toilet" / "Hub.json", hub())

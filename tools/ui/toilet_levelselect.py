@@ -7,7 +7,7 @@ canvas; the tiles are placed here rather than by a layout group so each
 level's button sits at a fixed, reviewable spot."""
 import json
 
-from toilet_menus import OUTLINE, ROOT, label, rect
+from toilet_menus import OUTLINE, content_dir, label, rect
 
 ICONS = "Sprites/Toilet/UI/Icons/"
 
@@ -30,7 +30,8 @@ GRID_TOP = BOARD_Y + 2 * STEP_Y  # centre of the first row, from the canvas cent
 
 
 def icon(name):
-    assert (ROOT / "content" / (ICONS + name + ".svg")).exists(), f"missing icon {name}"
+    content = content_dir()  # the icons of the content folder being written
+    assert (content / (ICONS + name + ".svg")).exists(), f"missing icon {name} in {content}"
     return "@" + ICONS + name
 
 
@@ -122,7 +123,7 @@ def level_menu():
 
 
 def main():
-    out = ROOT / "content" / "UI" / "LevelMenu.json"
+    out = content_dir(__doc__) / "UI" / "LevelMenu.json"
     out.write_text(json.dumps(level_menu(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 

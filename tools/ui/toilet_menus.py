@@ -6,8 +6,11 @@ buttons and captions of all panels share sizes, colours and the outline of
 the art."""
 import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from generator import content_dir  # noqa: E402,F401  (the other panel scripts take it from here)
+
 OUTLINE = "#2B2B3A"
 ICONS = "@Sprites/Toilet/UI/Icons/"
 COIN_COUNTER = ((1, 1), (-150, -90), (260, 96))  # anchor, position and size of the coin pill
@@ -171,7 +174,7 @@ def flying_coin():
 
 
 def main():
-    out = ROOT / "content" / "UI"
+    out = content_dir(__doc__) / "UI"
     docs = {"IngameMenu": ingame(), "WinMenu": win(), "LoseMenu": lose(), "NoticeMenu": notice(),
             "EconomyMenu": economy(), "Toilet/FlyingCoin": flying_coin()}
     for name, doc in docs.items():

@@ -5,7 +5,7 @@ the button, label and panel pieces of toilet_menus.py, so they look like the
 other panels."""
 import json
 
-from toilet_menus import ROOT, backdrop, button, canvas_root, label, panel, rect
+from toilet_menus import backdrop, button, canvas_root, content_dir, label, panel, rect
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
 BOY = "@Skeletons/Toilet/Boy"
@@ -157,7 +157,7 @@ def change_skin():
 
 
 def main():
-    out = ROOT / "content" / "UI"
+    out = content_dir(__doc__) / "UI"
     docs = {"ShopSkinMenu": with_back_button(shop()), "ShopSkinItem": shop_item(), "TrySkinMenu": try_skin(),
             "ChangeSkinMenu": change_skin()}
     for name, doc in docs.items():
