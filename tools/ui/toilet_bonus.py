@@ -9,11 +9,13 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from toilet_menus import OUTLINE, backdrop, button, canvas_root, content_dir, label, rect  # noqa: E402
+from toilet_menus import OUTLINE, backdrop, button, canvas_root, content_dir, cpp_constants, label, rect  # noqa: E402
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
-# The coins of each day's claim; the video claim pays three times as much.
-REWARDS = [50, 75, 100, 125, 150, 200, 300]
+# The coins of each day's claim, as DailyBonusMenu pays them (the video claim
+# pays kVideoFactor times as much); the cards below are laid out for 7 days.
+REWARDS = cpp_constants("toilet/bonus/DailyBonusMenu.h", "kReward")
+assert len(REWARDS) == 7, "days() lays out seven day cards"
 
 
 def image(name, sprite, pos, size, anchor=(0.5, 0.5), children=None, active=True, raycast=False, **extra):

@@ -9,7 +9,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from generator import content_dir  # noqa: E402,F401  (the other panel scripts take it from here)
+from generator import content_dir, cpp_constants  # noqa: E402,F401  (the other panel scripts take them from here)
 
 OUTLINE = "#2B2B3A"
 ICONS = "@Sprites/Toilet/UI/Icons/"
