@@ -28,6 +28,11 @@ out.mkdir(parents=True, exist_ok=True)
 HEADER = "struct Shop {\n  static constexpr int kPrice = 20;  // coins\n};\n"
 
 
+def new_script(root, rel):
+    (root / rel).parent.mkdir(parents=True, exist_ok=True)
+    (root / rel).write_text("# draws nothing yet\n")
+
+
 class CheckGenerated(unittest.TestCase):
     def setUp(self):
         self.root = pathlib.Path(tempfile.mkdtemp(prefix="pt-gen-test-"))
@@ -71,6 +76,8 @@ class CheckGenerated(unittest.TestCase):
              "game/Shop.h: no constexpr constant kPrice"),
             ("generator missing", lambda r: (r / "tools/generated.txt").write_text("tools/gone.py  content/X\n"),
              "generator tools/gone.py does not exist"),
+            ("new generator without its line", lambda r: new_script(r, "tools/art/dog_props.py"),
+             "tools/art/dog_props.py is not in tools/generated.txt"),
         ]
         pristine = {p: p.read_bytes() for p in self.root.rglob("*") if p.is_file()}
         for name, breakit, message in cases:
@@ -79,7 +86,7 @@ class CheckGenerated(unittest.TestCase):
                 code, out = self.check()
                 self.assertEqual(code, 1, out)
                 self.assertIn(message, out)
-                if "generator missing" not in name:
+                if "generator" not in name:  # a registry fault stops the check before any run
                     self.assertIn("rerun: python3 tools/panels.py", out)
                 for p in list(self.root.rglob("*")):
                     if p.is_file() and p not in pristine:
@@ -87,6 +94,13 @@ class CheckGenerated(unittest.TestCase):
                 for p, data in pristine.items():
                     p.write_bytes(data)
         self.assertEqual(self.check()[0], 0)
+
+    def test_a_shared_module_is_listed_without_files(self):
+        new_script(self.root, "tools/art/shapes.py")
+        with open(self.root / "tools/generated.txt", "a") as f:
+            f.write("tools/art/shapes.py  -\n")
+        code, out = self.check()
+        self.assertEqual(code, 0, out)
 
     def test_write_reruns_the_generators(self):
         (self.root / "game/Shop.h").write_text(HEADER.replace("20", "25"))
