@@ -55,8 +55,11 @@ void CheckLevelList(App& app, const std::string& file, const std::string&, std::
     if (modeFolderExists(d) && !res.Exists(LevelTemplatePath(d), kTemplateResource))
       errors.push_back({file, at + "/template", "missing level template \"" + LevelTemplatePath(d) + "\""});
   }
-  if (config.levels.size() != 53)
-    errors.push_back({file, "/levels", "expected 53 level records, found " + std::to_string(config.levels.size())});
+  // One record per level the menus count (the level select's pages are written for as many).
+  constexpr auto kLevels = static_cast<std::size_t>(GameManager::MAX_LEVEL);
+  if (config.levels.size() != kLevels)
+    errors.push_back({file, "/levels", "expected " + std::to_string(kLevels) + " level records, found " +
+                                           std::to_string(config.levels.size())});
 }
 
 void RegisterComponents(ComponentRegistry& reg) {

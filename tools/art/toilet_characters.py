@@ -1,9 +1,15 @@
 # Writes the boy and girl skeletons (content/Skeletons/Toilet/*.json) and their
 # SVG parts (content/Sprites/Toilet/Characters/). Outfits are data here so a new
 # skin is one table row; run it again after editing: python3 tools/art/toilet_characters.py
-import json, os
+import json, os, sys
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
 OUT = ROOT + "/Sprites/Toilet/Characters"
+def content_arg():
+    # --content DIR writes into another content folder (the drift check's copy);
+    # a function, so toilet_results.py can load this file's tables without it.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    from generator import content_dir
+    return str(content_dir())
 O = "#2B2B3A"; SKIN = "#FFD3A5"; SW = 8
 def svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'
@@ -328,5 +334,7 @@ def build_side(who, front):
     doc = {"bones": bones, "slots": slots, "skins": skins, "animations": side_anims()}
     save_json(f"{ROOT}/Skeletons/Toilet/{who.capitalize()}Side.json", doc)
 
-build_side("boy", build("boy", BOY, BOY_HAT, BOY_HEAD))
-build_side("girl", build("girl", GIRL, GIRL_HAT, GIRL_HEAD))
+if __name__ == "__main__":
+    ROOT = content_arg(); OUT = ROOT + "/Sprites/Toilet/Characters"
+    build_side("boy", build("boy", BOY, BOY_HAT, BOY_HEAD))
+    build_side("girl", build("girl", GIRL, GIRL_HAT, GIRL_HEAD))

@@ -5,9 +5,11 @@
 # DrawToPee props: flat fills, #2B2B3A outlines. Cut pictures are plain
 # textured rectangles whose edges repeat, so any piece of them looks whole.
 # Run it again after editing: python3 tools/art/toilet_cuttopee.py
-import json, math, os
+import json, math, os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import content_dir
 def f(v): return f"{v:.1f}".rstrip("0").rstrip(".")
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+CONTENT = str(content_dir("The CutToPee pictures, the showcase and its scene."))
 OUT = os.path.join(CONTENT, "Sprites", "Toilet", "CutToPee")
 O = "#2B2B3A"
 EARTH, EARTH_DARK, EARTH_LINE, PEBBLE = "#C68650", "#A96C3D", "#8A5530", "#E2B27A"

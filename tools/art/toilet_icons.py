@@ -4,8 +4,10 @@
 # glyphs (Play, Next, Back, Home, Replay, Skip) are white so a tinted button
 # behind them gives the colour. Run again after editing:
 #   python3 tools/art/toilet_icons.py
-import math, os
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Sprites", "Toilet", "UI", "Icons")
+import math, os, sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import content_dir  # noqa: E402
+OUT = os.path.join(content_dir(), "Sprites", "Toilet", "UI", "Icons")
 O = "#2B2B3A"; OW = 8
 WHITE, GOLD, GOLD_DARK, RED, RED_DARK = "#FFFFFF", "#FFD166", "#F4A93B", "#FF595E", "#C73E47"
 GREEN, GREEN_DARK, BLUE, BLUE_DARK = "#7BD389", "#4FA863", "#4D96FF", "#2F6FD6"

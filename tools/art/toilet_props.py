@@ -1,8 +1,16 @@
 # Writes the DrawToPee props (content/Sprites/Toilet/DrawToPee/*.svg): toilets,
 # doors, paper, switch, monsters, obstacles, background, line looks and effect
 # pieces. Same look as the characters: flat fills, #2B2B3A outlines.
-import math, os
+import math, os, sys
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Sprites", "Toilet", "DrawToPee")
+def content_arg():
+    # --content DIR writes into another content folder (the drift check's copy);
+    # a function, so toilet_results.py can load this file's tables without it.
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    from generator import content_dir
+    return str(content_dir())
+if __name__ == "__main__":
+    OUT = os.path.join(content_arg(), "Sprites", "Toilet", "DrawToPee")
 O = "#2B2B3A"
 BLUE, PINK, PURPLE = "#4D96FF", "#FF6FA5", "#A66CFF"
 def svg(w, h, body): return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'

@@ -5,9 +5,11 @@
 # with the parts of tools/art/toilet_characters.py, the toilet and door come
 # from tools/art/toilet_props.py, so a changed outfit shows here after
 #   python3 tools/art/toilet_characters.py && python3 tools/art/toilet_results.py
-import ast, json, math, os, re
+import ast, json, math, os, re, sys
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..", "..", "content")
+sys.path.insert(0, os.path.join(HERE, ".."))
+from generator import content_dir  # noqa: E402
+ROOT = str(content_dir())
 O = "#2B2B3A"
 
 def load_drawing(name):

@@ -11,7 +11,9 @@ import math
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from generator import parser  # noqa: E402
+
 ART = "@Sprites/Toilet/DrawToPee/"
 LINE_BLUE, LINE_RED = "#3A86FF", "#FF4D4D"
 
@@ -297,15 +299,18 @@ def write(path, doc):
 
 
 def main():
-    only = {int(a) for a in sys.argv[1:]}
+    ap = parser(__doc__.split("\n\n")[0])
+    ap.add_argument("levels", nargs="*", type=int, metavar="N", help="only these levels (default: all)")
+    args = ap.parse_args()
+    root, only = str(args.content), set(args.levels)
     for n, L in enumerate(levels(), 1):
         if only and n not in only:
             continue
-        write(os.path.join(ROOT, "Levels", "DrawToPee", f"Level{n}.json"), L.template(n))
+        write(os.path.join(root, "Levels", "DrawToPee", f"Level{n}.json"), L.template(n))
         sol = {"strokes": L.strokes}
         if L.crossing:
             sol["crossing"] = L.crossing
-        write(os.path.join(ROOT, "Solutions", "DrawToPee", f"Level{n}.json"), sol)
+        write(os.path.join(root, "Solutions", "DrawToPee", f"Level{n}.json"), sol)
         print(f"Level{n}")
 
 

@@ -9,11 +9,14 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from toilet_menus import OUTLINE, ROOT, backdrop, button, canvas_root, label, rect  # noqa: E402
+from toilet_menus import OUTLINE, backdrop, button, canvas_root, content_dir, cpp_constants, label, rect  # noqa: E402
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
-# The coins of each day's claim; the video claim pays three times as much.
-REWARDS = [50, 75, 100, 125, 150, 200, 300]
+# The coins of each day's claim, as DailyBonusMenu pays them (the video claim
+# pays kVideoFactor times as much); the cards below are laid out for 7 days.
+REWARDS, VIDEO_FACTOR = cpp_constants("toilet/bonus/DailyBonusMenu.h", "kReward", "kVideoFactor")
+STARS = cpp_constants("toilet/bonus/RatePanel.h", "kStars")  # RatePanel scores 1..kStars
+assert len(REWARDS) == 7, "days() lays out seven day cards"
 
 
 def image(name, sprite, pos, size, anchor=(0.5, 0.5), children=None, active=True, raycast=False, **extra):
@@ -82,12 +85,12 @@ def toggle():
         image("Box", "LevelTile", (-190, 0), (104, 104), children=[image("Sign", "Check", (0, 4), (80, 80))],
               preserveAspect=True),
         image("Video", "Video", (-60, 0), (96, 96)),
-        label("Text", "×3 奖励", (100, 0), (260, 90), 58, "#FFD166")]}
+        label("Text", f"×{VIDEO_FACTOR} 奖励", (100, 0), (260, 90), 58, "#FFD166")]}
 
 
 def claim_buttons():
     normal = button("Claim", "领取", (0, -470), (480, 170), "#7BD389", "#", "PressedClaimBtn")
-    triple = button("Claim3", "×3 领取", (0, -470), (480, 170), "#C77DFF", "#", "PressedClaimBtn3")
+    triple = button("Claim3", f"×{VIDEO_FACTOR} 领取", (0, -470), (480, 170), "#C77DFF", "#", "PressedClaimBtn3")
     triple["children"][0]["components"][0] = rect((40, 6), (360, 130))
     triple["children"].insert(0, image("Video", "Video", (-170, 6), (96, 96)))
     triple["active"] = False
@@ -119,15 +122,15 @@ def daily_bonus():
              {"type": "Image", "color": "#00000000"}]}
     return canvas_root("DailyBonusMenu", {
         "type": "DailyBonusMenu", "bg": "#Bg", "popup": "#Popup", "blockUI": "#BlockUI",
-        "vfx_collect": "#VFX_Collect", "dayUIs": [f"#Popup/Days/Day{d}" for d in range(1, 8)]},
+        "vfx_collect": "#VFX_Collect", "dayUIs": [f"#Popup/Days/Day{d}" for d in range(1, len(REWARDS) + 1)]},
         [backdrop(), popup, collect_vfx(), block], 30)
 
 
 def rate():
     stars = []
-    for i in range(5):
+    for i in range(STARS):
         stars.append({"name": f"Star{i + 1}", "components": [
-            rect(((i - 2) * 160, 40), (140, 140)),
+            rect(((2 * i - (STARS - 1)) * 80, 40), (140, 140)),
             {"type": "Image", "sprite": ICONS + "StarEmpty"},
             {"type": "ButtonFeedback"},
             {"type": "Button", "onClick": [{"target": f"#Popup/Star{i + 1}", "method": "Pressed"}]},
@@ -149,11 +152,11 @@ def rate():
     popup["children"][2]["components"][1]["outlineWidth"] = 0
     return canvas_root("RateMenu", {
         "type": "RatePanel", "popup": "#Popup", "bg": "#Bg",
-        "stars": [f"#Popup/Star{i + 1}/On" for i in range(5)]}, [backdrop(), popup], 45)
+        "stars": [f"#Popup/Star{i + 1}/On" for i in range(STARS)]}, [backdrop(), popup], 45)
 
 
 def main():
-    out = ROOT / "content" / "UI"
+    out = content_dir(__doc__) / "UI"
     for name, doc in {"DailyBonusMenu": daily_bonus(), "RateMenu": rate()}.items():
         (out / f"{name}.json").write_text(json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 

@@ -8,19 +8,21 @@ entrance moves the title, the logo, the side buttons and the characters from
 off-screen places (set again by the menu each time it shows) to the ones
 below; a value listed as "from -> to" here is what the menu's code animates."""
 import json
-import pathlib
 
-from toilet_menus import label, rect
+from toilet_menus import content_dir, cpp_constants, label, rect
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
 BUTTON = "@Sprites/Toilet/UI/Button"
 ICONS = "@Sprites/Toilet/UI/Icons/"
 ME = "#"
 
 TOP, BOTTOM, TOP_LEFT, TOP_RIGHT = (0.5, 1), (0.5, 0), (0, 1), (1, 1)
-TITLE_FROM, LOGO_FROM = (0, 400), (0, 302)          # -> y -343, top centre
-SKIN_FROM, LEVEL_FROM = (-400, 894), (276, 894)     # -> x 76 (left edge), x -85 (right edge)
-BOY_FROM, GIRL_FROM = (600, 691), (-600, 691)       # -> x 150 and -150, feet on the line
+# The entrance's start places are MainMenu's (the code sets them again each
+# time the menu shows): title and logo -> y kTitleToY (top centre), the skin
+# and level buttons -> x kSkinBtnToX / kLevelBtnToX (left / right edge), the
+# boy and the girl (mirrored) -> x +-kCharacterToX, feet on the line.
+TITLE_FROM, LOGO_FROM, SKIN_FROM, LEVEL_FROM, BOY_FROM = cpp_constants(
+    "toilet/hub/MainMenu.h", "kTitleFrom", "kLogoFrom", "kSkinBtnFrom", "kLevelBtnFrom", "kCharacterFrom")
+GIRL_FROM = (-BOY_FROM[0], BOY_FROM[1])
 SETTING_AT = (110, -110)                            # the gear and its tray, top left
 SWITCH_SIZE = 112
 
@@ -154,7 +156,7 @@ def main_menu():
             "soundBtn": "#SettingTray/SoundBtn", "vibrateBtn": "#SettingTray/VibrateBtn"}
     children = [
         title(), logo(),
-        picture("Toilet", "@Sprites/Toilet/Start/Toilet", (0, 691 + 120), (230, 280), BOTTOM),
+        picture("Toilet", "@Sprites/Toilet/Start/Toilet", (0, BOY_FROM[1] + 120), (230, 280), BOTTOM),
         character("Girl", "Girl", GIRL_FROM, -1),
         character("Boy", "Boy", BOY_FROM, 1),
         side_button("SkinButton", SKIN_FROM, "Shop", "皮肤", "#FF8FB1", (0, 0), (0, 0.5), "PressedSkinBtn",
@@ -216,7 +218,7 @@ def write(path, doc):
 
 
 def main():
-    content = ROOT / "content"
+    content = content_dir(__doc__)
     write(content / "UI" / "MainMenu.json", main_menu())
     write(content / "Animators" / "Toilet" / "HintPlay.json", hint_play())
     write(content / "Scenes" / "Toilet" / "Hub.json", hub())

@@ -7,13 +7,13 @@ canvas; the tiles are placed here rather than by a layout group so each
 level's button sits at a fixed, reviewable spot."""
 import json
 
-from toilet_menus import OUTLINE, ROOT, label, rect
+from toilet_menus import OUTLINE, content_dir, cpp_constants, label, rect
 
 ICONS = "Sprites/Toilet/UI/Icons/"
 
-LAST_LEVEL = 53
-PER_PAGE = 20
-PAGES = 3
+# The code's numbers: the levels, the levels of a chapter page and the pages.
+LAST_LEVEL = cpp_constants("toilet/manager/GameManager.h", "MAX_LEVEL")
+PER_PAGE, PAGES = cpp_constants("toilet/levelselect/LevelMenu.h", "kLevelsPerPage", "kPageCount")
 TITLES = ["第一章", "第二章", "第三章"]
 TIP_TEXT = "本章还没有开启\n解锁上一章足够多的关卡后\n就能看视频解锁本章关卡啦！"
 
@@ -30,7 +30,8 @@ GRID_TOP = BOARD_Y + 2 * STEP_Y  # centre of the first row, from the canvas cent
 
 
 def icon(name):
-    assert (ROOT / "content" / (ICONS + name + ".svg")).exists(), f"missing icon {name}"
+    content = content_dir()  # the icons of the content folder being written
+    assert (content / (ICONS + name + ".svg")).exists(), f"missing icon {name} in {content}"
     return "@" + ICONS + name
 
 
@@ -122,7 +123,7 @@ def level_menu():
 
 
 def main():
-    out = ROOT / "content" / "UI" / "LevelMenu.json"
+    out = content_dir(__doc__) / "UI" / "LevelMenu.json"
     out.write_text(json.dumps(level_menu(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 

@@ -6,11 +6,18 @@ buttons and captions of all panels share sizes, colours and the outline of
 the art."""
 import json
 import pathlib
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from generator import content_dir, cpp_constants  # noqa: E402,F401  (the other panel scripts take them from here)
+
 OUTLINE = "#2B2B3A"
 ICONS = "@Sprites/Toilet/UI/Icons/"
 COIN_COUNTER = ((1, 1), (-150, -90), (260, 96))  # anchor, position and size of the coin pill
+# What the menus' code pays: the in-level video button's coins and the win
+# menu's video multiplier of the level's coins.
+INGAME_VIDEO_COINS = cpp_constants("toilet/ui/IngameMenu.h", "kVideoCoins")
+WIN_VIDEO_FACTOR = cpp_constants("toilet/ui/EndMenus.h", "kVideoFactor")
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), stretch=False):
@@ -68,7 +75,7 @@ def ingame():
         button("Home", "主页", (-420, -110), (190, 150), "#4D96FF", me, "PressedHomeBtn", top, 56),
         button("Replay", "重来", (420, -270), (190, 150), "#7BD389", me, "PressedReplayBtn", top, 56),
         button("Hint", "提示", (-400, 150), (230, 150), "#FFD166", me, "PressedHintBtn", (0.5, 0), 64),
-        button("Coin", "+50", (-400, 150), (230, 150), "#FFD166", me, "PressedCoinBonusAdsBtn", (0.5, 0), 64),
+        button("Coin", f"+{INGAME_VIDEO_COINS}", (-400, 150), (230, 150), "#FFD166", me, "PressedCoinBonusAdsBtn", (0.5, 0), 64),
         button("Skip", "跳过", (400, 150), (230, 150), "#C77DFF", me, "PressedSkipBtn", (0.5, 0), 64),
         {"name": "Ads", "components": [rect((0, 40), (10, 10), (0.5, 0))]},
     ], 20)
@@ -99,7 +106,7 @@ def win():
         panel("Content", (0, 140), (760, 640), "#FFF8EC", children=[
             {"name": "Picture", "components": [rect((0, 0), (680, 560)), {"type": "Image", "preserveAspect": True}]}]),
         panel("Reward", (0, -260), (380, 120), "#FFD166", children=[label("Coins", "+10", (0, 4), (340, 110), 76)]),
-        button("Ads", "×5 视频", (0, -430), (520, 170), "#C77DFF", me, "PressedCoinBonusAdsBtn"),
+        button("Ads", f"×{WIN_VIDEO_FACTOR} 视频", (0, -430), (520, 170), "#C77DFF", me, "PressedCoinBonusAdsBtn"),
         button("Next", "下一关", (210, -640), (400, 170), "#7BD389", me, "PressedNextBtn"),
         button("Back", "主页", (-230, -640), (340, 170), "#4D96FF", me, "PressedBackBtn"),
         button("Retry", "重来", (0, -820), (340, 150), "#FFD166", me, "PressedRetryBtn"),
@@ -171,7 +178,7 @@ def flying_coin():
 
 
 def main():
-    out = ROOT / "content" / "UI"
+    out = content_dir(__doc__) / "UI"
     docs = {"IngameMenu": ingame(), "WinMenu": win(), "LoseMenu": lose(), "NoticeMenu": notice(),
             "EconomyMenu": economy(), "Toilet/FlyingCoin": flying_coin()}
     for name, doc in docs.items():

@@ -5,11 +5,13 @@ the button, label and panel pieces of toilet_menus.py, so they look like the
 other panels."""
 import json
 
-from toilet_menus import ROOT, backdrop, button, canvas_root, label, panel, rect
+from toilet_menus import backdrop, button, canvas_root, content_dir, cpp_constants, label, panel, rect
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
 BOY = "@Skeletons/Toilet/Boy"
 GIRL = "@Skeletons/Toilet/Girl"
+# The coins a one-level try of a skin costs, as TrySkinMenu takes them.
+TRY_PRICE = cpp_constants("toilet/shop/ShopMenus.h", "kTryPrice")
 
 
 def image(name, sprite, pos, size, anchor=(0.5, 0.5), color="#FFFFFF", children=None, sliced=None):
@@ -146,7 +148,7 @@ def offer(name, title, component, take_buttons):
 def try_skin():
     return offer("TrySkinMenu", "试穿新皮肤", "TrySkinMenu", lambda me: [
         icon_button("Take", "免费获得", "Video", (-240, 0), (460, 180), "#7BD389", me, "PressedTakeItBtn"),
-        icon_button("Try", "试用 20", "Coin", (240, 0), (460, 180), "#FFD166", me, "PressedTryBtn"),
+        icon_button("Try", f"试用 {TRY_PRICE}", "Coin", (240, 0), (460, 180), "#FFD166", me, "PressedTryBtn"),
     ])
 
 
@@ -157,7 +159,7 @@ def change_skin():
 
 
 def main():
-    out = ROOT / "content" / "UI"
+    out = content_dir(__doc__) / "UI"
     docs = {"ShopSkinMenu": with_back_button(shop()), "ShopSkinItem": shop_item(), "TrySkinMenu": try_skin(),
             "ChangeSkinMenu": change_skin()}
     for name, doc in docs.items():
