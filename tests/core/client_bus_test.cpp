@@ -219,18 +219,18 @@ struct Counted {
 
 TEST(GlobalObjects, CreatedOnceOnFirstUseAndReleasedTogether) {
   CoreFixture f;
-  EXPECT_FALSE(GlobalObject<Counted>::Exists(*f.app));
-  Counted& first = GlobalObject<Counted>::Instance(*f.app);
-  Counted& again = GlobalObject<Counted>::Instance(*f.app);
+  EXPECT_EQ(f.app->TryService<Counted>(), nullptr);
+  Counted& first = f.app->GetService<Counted>();
+  Counted& again = f.app->GetService<Counted>();
   EXPECT_EQ(&first, &again);
   EXPECT_EQ(first.inits, 1);
 
-  EventManager& bus = GlobalObject<EventManager>::Instance(*f.app);
+  EventManager& bus = f.app->GetService<EventManager>();
   std::vector<std::string> calls;
   Listener a{"A", &calls};
   bus.RegisterClientEventListener(ClientEventType::ShowTimer, &a);
 
-  auto& manager = f.app->Global<GlobalObjectManager>();
+  auto& manager = f.app->GetService<GlobalObjectManager>();
   GameObject* kept = f.app->CreateGameObject("Kept");
   manager.Retain(kept);
   EXPECT_EQ(manager.registeredCount(), 2u);
@@ -253,7 +253,7 @@ TEST(GlobalObjects, CreatedOnceOnFirstUseAndReleasedTogether) {
   EXPECT_TRUE(calls.empty());
 
   // The next access uses the same object again and records it afresh.
-  EXPECT_EQ(&GlobalObject<Counted>::Instance(*f.app), &first);
+  EXPECT_EQ(&f.app->GetService<Counted>(), &first);
   EXPECT_EQ(first.inits, 2);
   EXPECT_EQ(manager.registeredCount(), 1u);
 }

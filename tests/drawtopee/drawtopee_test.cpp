@@ -185,7 +185,7 @@ TEST_F(Play, AWallStopsTheLineAndShowsWhereItWouldGo) {
   app->RunFrames(1);
   EXPECT_EQ(girl->fingerPositions.size(), before);
   EXPECT_TRUE(girl->invalidLineRenderer->gameObject()->activeSelf());
-  EXPECT_FALSE(SoundManager::instance(*app)->sound_medium->isPlaying());
+  EXPECT_FALSE(SoundManager::Find(*app)->sound_medium->isPlaying());
   input().PointerMove(Screen({2, -1}));  // back into the open
   app->RunFrames(1);
   EXPECT_EQ(girl->fingerPositions.size(), before + 1);
@@ -194,7 +194,7 @@ TEST_F(Play, AWallStopsTheLineAndShowsWhereItWouldGo) {
 
 TEST_F(Play, TheDrawingSoundPausesWhileTheFingerRests) {
   Open(1);
-  AudioSource* medium = SoundManager::instance(*app)->sound_medium.get();
+  AudioSource* medium = SoundManager::Find(*app)->sound_medium.get();
   ASSERT_NE(medium, nullptr);
   input().PointerDown(Screen({-2, -3}));
   app->RunFrames(1);
@@ -246,7 +246,7 @@ TEST_F(Play, AYoyoMonsterFreezesAtTheFirstArrivalAPathMonsterRunsUntilTheEnd) {
   EXPECT_TRUE(endGame.empty());
 
   // The countdown runs out.
-  GlobalObject<EventManager>::Instance(*app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
+  app->GetService<EventManager>().DispatchClientEvent(ClientEventType::Timer_GameFailed);
   EXPECT_EQ(endGame, std::vector<bool>{false});
   app->RunFrames(1);
   patrolAt = patrol->position();
@@ -285,7 +285,7 @@ TEST_F(Play, ShowTimerAsksForTheLevelTimePlusThree) {
   Open(4);
   int seconds = 0;
   bus().StartListening("CountDown5", nullptr, [&] { seconds = bus().GetDataInt("CountDown5"); });
-  GlobalObject<EventManager>::Instance(*app).DispatchClientEvent(ClientEventType::ShowTimer);
+  app->GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowTimer);
   EXPECT_EQ(seconds, 8 + 3);
 }
 

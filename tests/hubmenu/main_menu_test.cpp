@@ -7,7 +7,7 @@
 
 #include "app/Modules.h"
 #include "core/Core.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/GameApp.h"
@@ -139,10 +139,10 @@ TEST_F(Hub, OffersTheFurthestLevelReached) {
   Open(27);
   EXPECT_EQ(Caption(), "关卡 27");
   EXPECT_EQ(UserConfig::Instance(*app).CurLevel(), 27);
-  ASSERT_NE(SoundManager::instance(*app), nullptr);
-  const std::string& music = SoundManager::instance(*app)->bgMusicName;
+  ASSERT_NE(SoundManager::Find(*app), nullptr);
+  const std::string& music = SoundManager::Find(*app)->bgMusicName;
   EXPECT_TRUE(music == "Music1" || music == "Music2") << music;
-  EXPECT_TRUE(SoundManager::instance(*app)->bgMusic->loop);
+  EXPECT_TRUE(SoundManager::Find(*app)->bgMusic->loop);
 }
 
 // Where play and a chosen level lead: the level's mode's play scene behind the
@@ -172,7 +172,7 @@ TEST_F(Hub, PlayAndAChosenLevelGoToTheirModesSceneOrTheNotice) {
     h.Open(k.maxLevel);
     if (k.chosen == 0) h.Find("Play")->GetComponent<AnimatedButton>()->Press();
     else if (k.chosen > 0)
-      GlobalObject<EventManager>::Instance(*h.app).DispatchClientEvent(ClientEventType::EnterLevel, {std::int32_t{k.chosen}});
+      h.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::EnterLevel, {std::int32_t{k.chosen}});
     else h.app->GetService<Input>().KeyDown(KeyCode::M);
     h.Seconds(3);
     EXPECT_EQ(h.scenes, k.scenes);

@@ -7,7 +7,7 @@
 
 #include "app/Modules.h"
 #include "core/Core.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -99,7 +99,7 @@ struct Hud : ::testing::Test {
     UserConfig::Instance(*app).Init();
     EXPECT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
     answer.app = app.get();
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     ce.RegisterClientEventListener(ClientEventType::ShowTimer, &answer);
     ce.RegisterClientEventListener(ClientEventType::Timer_GameFailed, &failed);
     failed.hud = this;
@@ -109,7 +109,7 @@ struct Hud : ::testing::Test {
     });
   }
   ~Hud() override {
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     ce.UnRegisterClientEventListener(ClientEventType::ShowTimer, &answer);
     ce.UnRegisterClientEventListener(ClientEventType::Timer_GameFailed, &failed);
   }

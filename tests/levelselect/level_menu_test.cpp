@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/Modules.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/AndroidBridge.h"
@@ -100,11 +100,11 @@ struct MenuRun {
     auto& s = app->GetService<PlatformServices>().settings;
     s.channel = ChannelType::XiaoMi;
     s.channelChosen = true;
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     for (ClientEventType t : kRecorded) ce.RegisterClientEventListener(t, &recorder);
   }
   ~MenuRun() {
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     for (ClientEventType t : kRecorded) ce.UnRegisterClientEventListener(t, &recorder);
   }
 
@@ -360,7 +360,7 @@ TEST(LevelSelect, TipPanelPopsUpAndItsCloseButtonHidesIt) {
   MenuRun f;
   f.AtLevel(5);
   f.Open();
-  GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::ShowTipPanel);
+  f.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowTipPanel);
   EXPECT_TRUE(f.TipShown());
   EXPECT_FLOAT_EQ(f.menu->ObjTipPanel->transform()->localScale().x, 0.0f);
   f.RunSeconds(0.6f);
@@ -389,7 +389,7 @@ TEST(LevelSelect, BackShowsTheMainMenuUnlessTheWinMenuIsUp) {
     EXPECT_FALSE(f.menu->gameObject()->activeSelf());
     EXPECT_EQ(main->activeSelf(), !winUp);
     // The menu no longer follows page changes once hidden.
-    GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::Changepage,
+    f.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::Changepage,
                                                                    {ClientEventParam(std::int32_t{3})});
     EXPECT_EQ(f.ShownPage(), 1);
     f.app->Destroy(win);

@@ -51,7 +51,7 @@ void AnimatedButton::Press() {
 }
 
 void AnimatedButton::Click() {
-  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Button");
+  if (SoundManager* s = SoundManager::Find(app())) s->PlaySound("Button");
   m_OnClick.Invoke();
 }
 

@@ -1,7 +1,7 @@
 #include "toilet/hub/MainMenu.h"
 
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Controls.h"
@@ -17,7 +17,7 @@
 namespace pt::toilet {
 
 namespace {
-EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -47,7 +47,7 @@ void MainMenu::Awake() {
 }
 
 void MainMenu::OnDestroy() {
-  if (listening_ && GlobalObject<EventManager>::Exists(app()))
+  if (listening_ && app().TryService<EventManager>())
     ClientEvents(app()).UnRegisterClientEventListener(ClientEventType::EnterLevel, this);
   listening_ = false;
   if (auto* bus = app().TryService<GameEventBus>()) {
@@ -72,7 +72,7 @@ void MainMenu::Start() {
   ShowLevel();
   // The sound manager hangs under the game manager; whichever starts first makes it.
   SoundManager::InitInstance(a, GameManager::Instance(a).transform());
-  if (SoundManager* s = SoundManager::instance(a))
+  if (SoundManager* s = SoundManager::Find(a))
     s->PlayBGMusic("Music" + std::to_string(a.random().Range(1, 3)), true, true);
   auto& bus = a.GetService<GameEventBus>();
   bus.StartListening("SpendCoin5", this, &MainMenu::SetNotice);

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "core/seq/TimedSequenceHelper.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
@@ -16,7 +16,7 @@ namespace pt::toilet {
 
 namespace {
 
-EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
 
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);

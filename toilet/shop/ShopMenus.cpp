@@ -1,7 +1,7 @@
 #include "toilet/shop/ShopMenus.h"
 
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
@@ -25,7 +25,7 @@ template <class C> void SetActive(const Ref<C>& c, bool on) {
 }
 
 void PlaySound(App& app, const char* name) {
-  if (SoundManager* s = SoundManager::instance(app)) s->PlaySound(name);
+  if (SoundManager* s = SoundManager::Find(app)) s->PlaySound(name);
 }
 
 // Grows `t` from 0 to full size with the popup ease after `delay`; at once
@@ -316,7 +316,7 @@ void SkinOfferMenu::Hide() {
   UIMenu::Hide();
   SDKManager::Instance(a).ShowBanner("0");
   // The level's countdown waits for the offer to close.
-  GlobalObject<EventManager>::Instance(a).DispatchClientEvent(ClientEventType::ShowTimer);
+  a.GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowTimer);
   if (!destroyRequested()) gameObject()->SetActive(false);
 }
 

@@ -38,7 +38,7 @@ void ButtonFeedback::Release() {
 
 void ButtonFeedback::OnPointerClick(PointerEventData&) {
   if (!Interactable()) return;
-  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Button");
+  if (SoundManager* s = SoundManager::Find(app())) s->PlaySound("Button");
 }
 
 }  // namespace pt::toilet

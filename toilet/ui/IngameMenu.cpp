@@ -3,7 +3,7 @@
 #include "toilet/ui/UIManager.h"
 
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
@@ -21,7 +21,7 @@ namespace pt::toilet {
 
 namespace {
 GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
-EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -121,7 +121,7 @@ void IngameMenu::StopCountDown() {
 }
 
 void IngameMenu::StopTransitionSounds() {
-  if (SoundManager* s = SoundManager::instance(app())) s->StopSoundMedium();
+  if (SoundManager* s = SoundManager::Find(app())) s->StopSoundMedium();
 }
 
 Seq IngameMenu::CountDownSequence(App& app, Ref<IngameMenu> self, int seconds) {
