@@ -2,7 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/object/App.h"
-#include "toilet/ui/ButtonFeedback.h"
+#include "toilet/ui/AnimatedButton.h"
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
 #include "toilet/ui/IngameMenu.h"
@@ -14,7 +14,11 @@ namespace pt::toilet {
 void InstallToiletUI(App& app) {
   auto& reg = app.GetService<ComponentRegistry>();
   reg.Register<UIMenu>("UIMenu").Field("canCache", &UIMenu::canCache);
-  reg.Register<ButtonFeedback>("ButtonFeedback");
+  reg.Register<AnimatedButton>("AnimatedButton")
+      .Field("interactable", &ui::Selectable::interactable)
+      .Field("onClick", &AnimatedButton::m_OnClick)
+      .Field("tf", &AnimatedButton::tf)
+      .Method("Press", &AnimatedButton::Press);
   reg.Register<IngameMenu>("IngameMenu")
       .Field("canCache", &IngameMenu::canCache)
       .Field("countDownTxt", &IngameMenu::countDownTxt)
