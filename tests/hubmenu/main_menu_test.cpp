@@ -84,6 +84,7 @@ struct HubApp {
       {"idSkinMale": "boy_classic", "idSkinFemale": "girl_classic", "name": "Classic", "price": 0},
       {"idSkinMale": "boy_sporty", "idSkinFemale": "girl_sporty", "name": "Sporty", "price": 200}]}]})");
     dir.Write("UI/MainMenu.json", kMenu);
+    dir.CopyFrom(PT_CONTENT_DIR, "Data/Toilet/Strings.json");  // the caption and the notice
     dir.Write("UI/NoticeMenu.json", kNotice);
     dir.Write("Animators/Hint.json", R"({"defaultState": "Still", "states": [{"name": "Still"},
       {"name": "Hint", "clip": {"length": 0.5, "curves": [{"path": "", "property": "scale",

@@ -92,6 +92,7 @@ struct Hud : ::testing::Test {
     for (int n = 1; n <= 53; ++n)
       dir.Write("Levels/DrawToPee/Level" + std::to_string(n) + ".json", R"({"components": [{"type": "LevelControllerBase"}]})");
     dir.Write("UI/IngameMenu.json", kMenu);
+    dir.CopyFrom(PT_CONTENT_DIR, "Data/Toilet/Strings.json");  // the captions and notices
     dir.Write("UI/NoticeMenu.json", kNotice);
     dir.Write("UI/WinMenu.json", kWin);
     dir.Write("UI/LoseMenu.json", kLose);
@@ -232,7 +233,7 @@ TEST_F(Hud, SkippingTheLastLevelShowsTheNoticeAndTheLevelGoesOn) {
   auto& ui = UIManager::Instance(*app);
   ASSERT_TRUE(ui.noticeMenu);
   EXPECT_TRUE(ui.noticeMenu->gameObject()->activeSelf());
-  EXPECT_EQ(ui.noticeMenu->contentTxt->GetText(), IngameMenu::kMoreLevelsNotice);
+  EXPECT_EQ(ui.noticeMenu->contentTxt->GetText(), "我们正在更新更多的关卡. 敬请期待！");
   EXPECT_EQ(user.CurLevel(), 53) << "there is no level 54 to move on to";
   EXPECT_TRUE(VexaTool(*app).IsSkipLevel(53));
   EXPECT_TRUE(Menu().canControlUI) << "the level in play goes on";
@@ -425,7 +426,7 @@ TEST_F(Hud, BeyondTheLastLevelNextAndSkipShowTheNoticeInsteadOfALevel) {
   ui().winMenu->PressedNextBtn();
   app->RunFrames(2);
   ASSERT_TRUE(ui().noticeMenu);
-  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), WinMenu::kMoreLevelsNotice);
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), "我们正在更新更多的关卡. 敬请期待！t") << "the win menu words it so";
   EXPECT_TRUE(ui().winMenu->gameObject()->activeSelf());
   EXPECT_EQ(LevelBuilt(), "");
 
@@ -439,7 +440,7 @@ TEST_F(Hud, BeyondTheLastLevelNextAndSkipShowTheNoticeInsteadOfALevel) {
   lose.PressedSkipBtn();
   app->RunFrames(2);
   EXPECT_TRUE(ui().noticeMenu->gameObject()->activeSelf());
-  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), LoseMenu::kMoreLevelsNotice);
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), "我们正在更新更多的关卡. 敬请期待！");
   EXPECT_EQ(user.CurLevel(), 53);
   EXPECT_TRUE(VexaTool(*app).IsSkipLevel(53));
   EXPECT_EQ(LevelBuilt(), "");

@@ -13,6 +13,7 @@
 #include "toilet/profile/Skins.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
@@ -121,7 +122,7 @@ void MainMenu::Update() {
 void MainMenu::ShowLevel() {
   auto& user = UserConfig::Instance(app());
   user.SetCurLevel(VexaTool(app()).GetMaxLevel());
-  if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(user.CurLevel()));
+  if (levelTxt) levelTxt->SetText(LevelCaption(app(), user.CurLevel()));
 }
 
 void MainMenu::PressedPlayBtn() { StartLevel(); }
@@ -130,7 +131,7 @@ void MainMenu::GetToGameByLevel(int level) {
   // A level past the last one only gets the notice: taking it as the current
   // level first would raise the stored best level beyond the game's end.
   if (level > kLastLevel) {
-    UIManager::Instance(app()).ShowNoticeMenu(kMoreLevelsNotice);
+    UIManager::Instance(app()).ShowNoticeMenu(Text(app(), GameText::MoreLevelsNotice));
     return;
   }
   UserConfig::Instance(app()).SetCurLevel(level);
@@ -144,7 +145,7 @@ void MainMenu::StartLevel() {
   // A level missing from the list has nothing to build: the play scene would
   // open on an empty screen.
   if (level > kLastLevel || !d) {
-    UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+    UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::MoreLevelsNotice));
     return;
   }
   Ref<MainMenu> self(this);

@@ -11,6 +11,7 @@
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
@@ -135,7 +136,7 @@ void ItemUI::PressedBuyBtn() {
   if (UserConfig::Instance(a).HasSkin(id)) return;
   if (price > 0) {
     if (VexaTool(a).GetCoin() < price) {
-      UIManager::Instance(a).ShowNoticeMenu(kNotEnoughCoins);
+      UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::NotEnoughCoins));
       return;
     }
     EconomyMenu::AddGold(a, -price);
@@ -345,7 +346,7 @@ void TrySkinMenu::PressedTryBtn() {
   App& a = app();
   VexaTool tool(a);
   if (tool.GetCoin() < kTryPrice) {
-    UIManager::Instance(a).ShowNoticeMenu(kNotEnoughCoins);
+    UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::NotEnoughCoins));
     return;
   }
   auto& user = UserConfig::Instance(a);

@@ -16,6 +16,7 @@
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
@@ -76,11 +77,11 @@ void IngameMenu::Show() {
   }
   VexaToolState& st = VexaTool(a).state();
   if (st.IsTryLevelEndGame) {
-    if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(st.TryLevel));
+    if (levelTxt) levelTxt->SetText(LevelCaption(a, st.TryLevel));
     SetActive(objSkipBtn, false);
     a.log().Info("体验关卡：{}", st.TryLevel);
   } else {
-    if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(user.CurLevel()));
+    if (levelTxt) levelTxt->SetText(LevelCaption(a, user.CurLevel()));
     SetActive(objSkipBtn, true);
   }
   if (GameObject* box = CountDownBox()) box->SetActive(false);
