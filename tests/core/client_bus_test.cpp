@@ -258,6 +258,24 @@ TEST(GlobalObjects, CreatedOnceOnFirstUseAndReleasedTogether) {
   EXPECT_EQ(manager.registeredCount(), 1u);
 }
 
+// A plain record (no Init and Release) is made on first use and kept, but is
+// not one of the objects released together.
+TEST(GlobalObjects, APlainRecordIsMadeOnFirstUseAndNotReleased) {
+  struct Record {
+    int n = 0;
+  };
+  CoreFixture f;
+  EXPECT_EQ(f.app->TryService<Record>(), nullptr);
+  EXPECT_EQ(f.app->TryService<Record>(), nullptr) << "asking whether it exists makes none";
+  f.app->GetService<Record>().n = 4;
+  auto& manager = f.app->GetService<GlobalObjectManager>();
+  std::size_t before = manager.registeredCount();
+  EXPECT_EQ(f.app->GetService<Record>().n, 4);
+  EXPECT_EQ(manager.registeredCount(), before);
+  manager.Release(*f.app);
+  EXPECT_EQ(f.app->GetService<Record>().n, 4);
+}
+
 TEST(GlobalObjects, EachAppHasItsOwnBus) {
   CoreFixture one, two;
   std::vector<std::string> calls;
