@@ -62,9 +62,9 @@ class App : private SeqClock {
   // True while the App is being torn down: modules stop sending game messages.
   bool shuttingDown() const { return shuttingDown_; }
 
-  // Shared state: one route. Everything the App shares that is not a scene
-  // object is reached by `app.GetService<T>()` and owned by this App, so a
-  // test that builds a fresh App starts from nothing:
+  // Shared state has two routes, both owned by this App, so a test that builds
+  // a fresh App starts from nothing (the rule in full: docs/engine.md).
+  // Everything that is not a scene object is reached by `app.GetService<T>()`:
   // - an engine module (a class derived from Service: renderer, physics,
   //   input, audio, the gameplay bus...) is added once at start-up with
   //   AddService; asking for one that was never added is a wiring fault;
