@@ -46,7 +46,7 @@ class DemoDirector : public Component {
     }
     app().log().Info("demo: made {} spinners from '{}'", made.size(), spinner.path);
     // Both buses, so a demo trace shows a client event and a gameplay event with data.
-    GlobalObject<EventManager>::Instance(app()).DispatchClientEvent(ClientEventType::Changepage, {std::int32_t{1}});
+    app().GetService<EventManager>().DispatchClientEvent(ClientEventType::Changepage, {std::int32_t{1}});
     if (auto* bus = app().TryService<GameEventBus>()) bus->EmitWithData("CountDown5", static_cast<int>(made.size()));
     co_await Wait(stepSeconds);
     int destroyed = 0;

@@ -1,10 +1,10 @@
 #pragma once
-// The shared runtime services of the three games: the client event bus
-// (reached through GlobalObject<EventManager>), the gameplay event bus (a
-// service), object pools and delayed actions.
+// The shared runtime services of the three games: the client event bus (a
+// plain per-App object), the gameplay event bus (a service), object pools and
+// delayed actions; all reached by app.GetService<T>().
 #include "core/events/EventManager.h"
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "core/persist/Persist.h"
 #include "core/pool/ObjectPool.h"
 #include "core/seq/TimedSequenceGroup.h"

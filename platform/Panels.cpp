@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/events/EventManager.h"
-#include "core/global/GlobalObject.h"
 #include "engine/content/Registry.h"
 #include "engine/object/App.h"
 #include "engine/object/GameObject.h"
@@ -14,7 +13,7 @@
 namespace pt {
 
 namespace {
-EventManager& Bus(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& Bus(App& app) { return app.GetService<EventManager>(); }
 }  // namespace
 
 // ---- PlaceholderPanel -------------------------------------------------------

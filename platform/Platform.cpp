@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "core/events/EventManager.h"
-#include "core/global/GlobalObject.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
 #include "engine/content/Registry.h"
@@ -43,7 +42,7 @@ SDKInterface& PlatformServices::Backend(App& app) {
         },
         [a](ClientEventType type, const ClientEventParams& params) {
           EnsurePlaceholderPanels(*a);
-          GlobalObject<EventManager>::Instance(*a).DispatchClientEvent(type, params);
+          a->GetService<EventManager>().DispatchClientEvent(type, params);
         });
     backend_ = std::make_unique<SDKInterfaceAndroid>(app, *phone_);
   }

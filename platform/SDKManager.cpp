@@ -45,7 +45,7 @@ struct AdvertPause {
 };
 
 void FreezeForAdvert(App& app) {
-  auto& pause = app.Global<AdvertPause>();
+  auto& pause = app.GetService<AdvertPause>();
   if (!pause.restore) pause.restore = app.time().timeScale();
   app.time().SetTimeScale(0);
 }
@@ -53,7 +53,7 @@ void FreezeForAdvert(App& app) {
 // Only the first answer after the video opened ends the pause; later answers on
 // the same channel (an interstitial closing) leave the time scale alone.
 void EndAdvertPause(App& app) {
-  auto& pause = app.Global<AdvertPause>();
+  auto& pause = app.GetService<AdvertPause>();
   if (!pause.restore) return;
   app.time().SetTimeScale(*pause.restore);
   pause.restore.reset();

@@ -50,7 +50,7 @@ BENCHMARK(BM_GameBusEmitWithData)->Arg(10)->Arg(100)->Unit(benchmark::kMicroseco
 
 void BM_ClientEventDispatch(benchmark::State& state) {
   auto app = MakeApp();
-  auto& bus = GlobalObject<EventManager>::Instance(*app);
+  auto& bus = app->GetService<EventManager>();
   std::vector<CountingListener> listeners(static_cast<std::size_t>(state.range(0)));
   for (auto& l : listeners) bus.RegisterClientEventListener(ClientEventType::Changepage, &l);
   for (auto _ : state) bus.DispatchClientEvent(ClientEventType::Changepage, {std::int32_t{2}});

@@ -1,6 +1,6 @@
 #pragma once
 // The client event bus: typed events delivered synchronously to registered
-// listeners, newest first. Reached through GlobalObject<EventManager>::Instance(app).
+// listeners, newest first. Reached through app.GetService<EventManager>().
 //
 // The bus does not own its listeners: a listener unregisters every type it
 // registered before it is destroyed. A listener that is an engine object

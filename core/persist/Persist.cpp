@@ -1,6 +1,5 @@
 #include "core/persist/Persist.h"
 
-#include "core/global/GlobalObject.h"
 #include "engine/content/Content.h"
 #include "engine/object/App.h"
 
@@ -8,14 +7,14 @@ namespace pt {
 
 template <ClientEventType kEvent> void DontDestroyUntil<kEvent>::Awake() {
   app().DontDestroyOnLoad(gameObject());
-  GlobalObject<EventManager>::Instance(app()).RegisterClientEventListener(kEvent, this);
+  app().GetService<EventManager>().RegisterClientEventListener(kEvent, this);
   registered_ = true;
 }
 
 template <ClientEventType kEvent> void DontDestroyUntil<kEvent>::OnDestroy() {
   // The bus outlives the objects; during teardown it may already be gone.
-  if (!registered_ || !GlobalObject<EventManager>::Exists(app())) return;
-  GlobalObject<EventManager>::Instance(app()).UnRegisterClientEventListener(kEvent, this);
+  if (!registered_ || !app().TryService<EventManager>()) return;
+  app().GetService<EventManager>().UnRegisterClientEventListener(kEvent, this);
   registered_ = false;
 }
 

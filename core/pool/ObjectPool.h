@@ -51,7 +51,7 @@ class BasicObjectPool : public Component {
   // The live pool: the remembered one, else one found in the scene, else a new
   // object named "ObjectPool" at the origin.
   static Self& instance(App& app) {
-    auto& slot = app.Global<Remembered>();
+    auto& slot = app.GetService<Remembered>();
     if (slot.pool) return *slot.pool;
     if (Self* found = app.FindObjectOfType<Self>(true)) {
       slot.pool = found;
@@ -176,7 +176,7 @@ class BasicObjectPool : public Component {
   }
 
   void Awake() override {
-    app().template Global<Remembered>().pool = static_cast<Self*>(this);
+    app().template GetService<Remembered>().pool = static_cast<Self*>(this);
     if (startupPoolMode == StartupPoolMode::Awake) CreateOwnStartupPools();
   }
   void Start() override {

@@ -105,7 +105,7 @@ class TimedSequenceHelper {
     WaitObjectPool<UntilWait> until{kWaitPoolSize};
     WaitObjectPool<WhileWait> whileTrue{kWaitPoolSize};
   };
-  static State& StateOf(App& app) { return app.Global<State>(); }
+  static State& StateOf(App& app) { return app.GetService<State>(); }
 };
 
 }  // namespace pt

@@ -164,7 +164,7 @@ SystemLocale SystemLocaleFromEnvironment() {
 }
 
 const SystemLocale& GetSystemLocale(App& app) {
-  auto& s = app.Global<SystemLocaleSetting>();
+  auto& s = app.GetService<SystemLocaleSetting>();
   if (!s.known) {
     s.locale = SystemLocaleFromEnvironment();
     s.known = true;
@@ -175,7 +175,7 @@ const SystemLocale& GetSystemLocale(App& app) {
 SystemLanguage GetSystemLanguage(App& app) { return GetSystemLocale(app).systemLanguage; }
 
 void SetSystemLocale(App& app, SystemLocale locale) {
-  auto& s = app.Global<SystemLocaleSetting>();
+  auto& s = app.GetService<SystemLocaleSetting>();
   s.locale = std::move(locale);
   s.known = true;
 }

@@ -32,7 +32,7 @@ App::~App() {
   while (!objects_.empty()) DestroyNow(objects_.back().get());
   scenes_.CancelAsyncLoads();  // half-built scenes hold objects that reach services
   sequences_.StopEverything();
-  globals_.clear();
+  plain_.clear();
   serviceIndex_.clear();
   serviceOrder_.clear();
   while (!services_.empty()) services_.pop_back();

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/GlobalObjectManager.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Log.h"
 #include "engine/object/Random.h"
@@ -60,33 +62,47 @@ class App : private SeqClock {
   // True while the App is being torn down: modules stop sending game messages.
   bool shuttingDown() const { return shuttingDown_; }
 
-  // Services.
+  // Shared state has two routes, both owned by this App, so a test that builds
+  // a fresh App starts from nothing (the rule in full: docs/engine.md).
+  // Everything that is not a scene object is reached by `app.GetService<T>()`:
+  // - an engine module (a class derived from Service: renderer, physics,
+  //   input, audio, the gameplay bus...) is added once at start-up with
+  //   AddService; asking for one that was never added is a wiring fault;
+  // - any other class (the client event bus, a game's profile, a cache, a
+  //   setting) is a plain per-App object, created on its first GetService.
+  //   If it has both `void Init(App&)` and `void Release()`, Init runs then
+  //   and the object is recorded with the GlobalObjectManager, whose Release
+  //   releases them all at once.
+  // A game's own scene objects (its managers, which are components) are
+  // reached by `T::Instance(app)` of the game's singleton base, which keeps
+  // its slot here too (see toilet/manager/Singleton.h).
   template <class T, class... Args> T& AddService(Args&&... args) {
+    static_assert(std::is_base_of_v<Service, T>, "only engine modules are added; plain objects are made on first use");
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     AddServiceImpl(typeid(T), std::move(s));
     return ref;
   }
+  // The service if it exists already (a plain object is not created).
   template <class T> T* TryService() const {
-    auto it = serviceIndex_.find(typeid(T));
-    return it == serviceIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    if constexpr (std::is_base_of_v<Service, T>) {
+      auto it = serviceIndex_.find(typeid(T));
+      return it == serviceIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    } else {
+      auto it = plain_.find(typeid(T));
+      return it == plain_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
   }
-  // Aborts with a clear message when the service was never added: a wiring
-  // fault of the program, not a condition to handle.
+  // Aborts with a clear message when an engine module was never added: a
+  // wiring fault of the program, not a condition to handle.
   template <class T> T& GetService() const {
-    if (auto* s = TryService<T>()) return *s;
-    MissingService(typeid(T).name());
+    if constexpr (std::is_base_of_v<Service, T>) {
+      if (auto* s = TryService<T>()) return *s;
+      MissingService(typeid(T).name());
+    } else {
+      return PlainObject<T>();
+    }
   }
-
-  // Plain per-App objects created on first use (the games' singletons).
-  template <class T> T& Global() {
-    auto it = globals_.find(typeid(T));
-    if (it == globals_.end())
-      it = globals_.emplace(typeid(T), std::shared_ptr<void>(std::make_shared<T>())).first;
-    return *static_cast<T*>(it->second.get());
-  }
-  template <class T> bool HasGlobal() const { return globals_.count(typeid(T)) > 0; }
-  template <class T> void ResetGlobal() { globals_.erase(typeid(T)); }
 
   // Objects.
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -171,6 +187,23 @@ class App : private SeqClock {
  private:
   void AddServiceImpl(std::type_index type, std::unique_ptr<Service> s);
   [[noreturn]] static void MissingService(const char* name);
+  template <class T> T& PlainObject() const {
+    auto it = plain_.find(typeid(T));
+    if (it == plain_.end()) it = plain_.emplace(typeid(T), std::shared_ptr<void>(std::make_shared<T>())).first;
+    T& object = *static_cast<T*>(it->second.get());
+    if constexpr (requires(T& t, App& a) {
+                    t.Init(a);
+                    t.Release();
+                  }) {
+      // The first access, and the first after a release, initialises it.
+      auto& registry = PlainObject<GlobalObjectManager>();
+      if (!registry.IsRegistered(typeid(T))) {
+        object.Init(const_cast<App&>(*this));
+        registry.Register(typeid(T), [&object] { object.Release(); });
+      }
+    }
+    return object;
+  }
   template <class F> void ForServices(F f) {
     for (auto* s : serviceOrder_) f(*s);
   }
@@ -246,7 +279,8 @@ class App : private SeqClock {
   std::vector<std::unique_ptr<Service>> services_;
   std::vector<Service*> serviceOrder_;
   std::unordered_map<std::type_index, Service*> serviceIndex_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> globals_;
+  // Plain per-App objects (GetService of a class not derived from Service).
+  mutable std::unordered_map<std::type_index, std::shared_ptr<void>> plain_;
 };
 
 }  // namespace pt

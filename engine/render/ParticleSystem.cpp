@@ -214,7 +214,7 @@ void ParticleSystem::Advance(float dt) {
 }
 
 void ParticleSystem::Collide(Particle& p, Vec2 before, const Affine2& toWorld) {
-  auto* query = app().HasGlobal<CollisionQuery>() ? &app().Global<CollisionQuery>() : nullptr;
+  auto* query = app().TryService<CollisionQuery>();
   if (!query || !*query) return;
   bool local = simulationSpace == SimulationSpace::Local;
   Vec2 a = local ? toWorld.Apply(before) : before, b = local ? toWorld.Apply(p.position) : p.position;

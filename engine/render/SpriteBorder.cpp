@@ -69,7 +69,7 @@ struct SidecarBorders {
 }  // namespace
 
 std::optional<SpriteBorder> SidecarBorder(App& app, std::string_view spritePath) {
-  auto& cache = app.Global<SidecarBorders>().byPath;
+  auto& cache = app.GetService<SidecarBorders>().byPath;
   if (auto it = cache.find(spritePath); it != cache.end()) return it->second;
   std::optional<SpriteBorder> found;
   auto* res = app.TryService<Resources>();

@@ -28,7 +28,7 @@ struct EndGameListener : Component {
   void Awake() override { app().GetService<GameEventBus>().StartListening("EndGame5", this, &EndGameListener::OnEndGame); }
   void OnEndGame() {
     bool won = app().GetService<GameEventBus>().GetDataBool("EndGame5");
-    app().Global<Heard>().calls.push_back({transform()->root()->gameObject()->id(), won});
+    app().GetService<Heard>().calls.push_back({transform()->root()->gameObject()->id(), won});
   }
 };
 
@@ -49,7 +49,7 @@ struct CoreFixture {
     reg.Register<EndGameListener>("EndGameListener");
   }
   GameEventBus& bus() { return app->GetService<GameEventBus>(); }
-  EventManager& events() { return GlobalObject<EventManager>::Instance(*app); }
+  EventManager& events() { return app->GetService<EventManager>(); }
   std::vector<nlohmann::json> TraceOf(const std::string& kind) const {
     std::vector<nlohmann::json> out;
     for (auto& l : trace)

@@ -219,18 +219,18 @@ struct Counted {
 
 TEST(GlobalObjects, CreatedOnceOnFirstUseAndReleasedTogether) {
   CoreFixture f;
-  EXPECT_FALSE(GlobalObject<Counted>::Exists(*f.app));
-  Counted& first = GlobalObject<Counted>::Instance(*f.app);
-  Counted& again = GlobalObject<Counted>::Instance(*f.app);
+  EXPECT_EQ(f.app->TryService<Counted>(), nullptr);
+  Counted& first = f.app->GetService<Counted>();
+  Counted& again = f.app->GetService<Counted>();
   EXPECT_EQ(&first, &again);
   EXPECT_EQ(first.inits, 1);
 
-  EventManager& bus = GlobalObject<EventManager>::Instance(*f.app);
+  EventManager& bus = f.app->GetService<EventManager>();
   std::vector<std::string> calls;
   Listener a{"A", &calls};
   bus.RegisterClientEventListener(ClientEventType::ShowTimer, &a);
 
-  auto& manager = f.app->Global<GlobalObjectManager>();
+  auto& manager = f.app->GetService<GlobalObjectManager>();
   GameObject* kept = f.app->CreateGameObject("Kept");
   manager.Retain(kept);
   EXPECT_EQ(manager.registeredCount(), 2u);
@@ -253,9 +253,27 @@ TEST(GlobalObjects, CreatedOnceOnFirstUseAndReleasedTogether) {
   EXPECT_TRUE(calls.empty());
 
   // The next access uses the same object again and records it afresh.
-  EXPECT_EQ(&GlobalObject<Counted>::Instance(*f.app), &first);
+  EXPECT_EQ(&f.app->GetService<Counted>(), &first);
   EXPECT_EQ(first.inits, 2);
   EXPECT_EQ(manager.registeredCount(), 1u);
+}
+
+// A plain record (no Init and Release) is made on first use and kept, but is
+// not one of the objects released together.
+TEST(GlobalObjects, APlainRecordIsMadeOnFirstUseAndNotReleased) {
+  struct Record {
+    int n = 0;
+  };
+  CoreFixture f;
+  EXPECT_EQ(f.app->TryService<Record>(), nullptr);
+  EXPECT_EQ(f.app->TryService<Record>(), nullptr) << "asking whether it exists makes none";
+  f.app->GetService<Record>().n = 4;
+  auto& manager = f.app->GetService<GlobalObjectManager>();
+  std::size_t before = manager.registeredCount();
+  EXPECT_EQ(f.app->GetService<Record>().n, 4);
+  EXPECT_EQ(manager.registeredCount(), before);
+  manager.Release(*f.app);
+  EXPECT_EQ(f.app->GetService<Record>().n, 4);
 }
 
 TEST(GlobalObjects, EachAppHasItsOwnBus) {

@@ -41,7 +41,7 @@ TEST(GameBus, EndGameAfterALevelWasReplacedReachesOnlyTheNewLevel) {
     f.app->RunFrames(framesBetween);
 
     f.bus().EmitWithData("EndGame5", true);
-    auto& heard = f.app->Global<Heard>().calls;
+    auto& heard = f.app->GetService<Heard>().calls;
     ASSERT_EQ(heard.size(), 2u);  // the level root and its goal
     for (auto& [level, won] : heard) {
       EXPECT_EQ(level, fresh->id());

@@ -192,7 +192,7 @@ TEST_F(Play, AWallStopsTheLineAndShowsWhereItWouldGo) {
   app->RunFrames(1);
   EXPECT_EQ(girl->fingerPositions.size(), before);
   EXPECT_TRUE(girl->invalidLineRenderer->gameObject()->activeSelf());
-  EXPECT_FALSE(SoundManager::instance(*app)->sound_medium->isPlaying());
+  EXPECT_FALSE(SoundManager::Find(*app)->sound_medium->isPlaying());
   input().PointerMove(Screen({2, -1}));  // back into the open
   app->RunFrames(1);
   EXPECT_EQ(girl->fingerPositions.size(), before + 1);
@@ -201,7 +201,7 @@ TEST_F(Play, AWallStopsTheLineAndShowsWhereItWouldGo) {
 
 TEST_F(Play, TheDrawingSoundPausesWhileTheFingerRests) {
   Open(1);
-  AudioSource* medium = SoundManager::instance(*app)->sound_medium.get();
+  AudioSource* medium = SoundManager::Find(*app)->sound_medium.get();
   ASSERT_NE(medium, nullptr);
   input().PointerDown(Screen({-2, -3}));
   app->RunFrames(1);
@@ -253,7 +253,7 @@ TEST_F(Play, AYoyoMonsterFreezesAtTheFirstArrivalAPathMonsterRunsUntilTheEnd) {
   EXPECT_TRUE(endGame.empty());
 
   // The countdown runs out.
-  GlobalObject<EventManager>::Instance(*app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
+  app->GetService<EventManager>().DispatchClientEvent(ClientEventType::Timer_GameFailed);
   EXPECT_EQ(endGame, std::vector<bool>{false});
   app->RunFrames(1);
   patrolAt = patrol->position();
@@ -291,7 +291,7 @@ TEST_F(Play, TheSwitchOpensTheGateAndTheBatChasesWhoComesNear) {
 TEST_F(Play, ALossInATryLevelCountsOnTheLevelTriedNotOnThePlayersLevel) {
   Open(2, 5);
   ASSERT_EQ(UserConfig::Instance(*app).CurLevel(), 5) << "building the try level puts the player's level back";
-  GlobalObject<EventManager>::Instance(*app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
+  app->GetService<EventManager>().DispatchClientEvent(ClientEventType::Timer_GameFailed);
   RunSeconds(0.5f);
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0]["menu"], "lose");
@@ -304,7 +304,7 @@ TEST_F(Play, ShowTimerAsksForTheLevelTimePlusThree) {
   Open(4);
   int seconds = 0;
   bus().StartListening("CountDown5", nullptr, [&] { seconds = bus().GetDataInt("CountDown5"); });
-  GlobalObject<EventManager>::Instance(*app).DispatchClientEvent(ClientEventType::ShowTimer);
+  app->GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowTimer);
   EXPECT_EQ(seconds, 8 + 3);
 }
 

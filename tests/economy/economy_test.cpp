@@ -7,7 +7,7 @@
 
 #include "app/Modules.h"
 #include "core/Core.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "core/pool/ObjectPool.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"

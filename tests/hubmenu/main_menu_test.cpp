@@ -7,7 +7,7 @@
 
 #include "app/Modules.h"
 #include "core/Core.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/GameApp.h"
@@ -84,6 +84,7 @@ struct HubApp {
       {"idSkinMale": "boy_classic", "idSkinFemale": "girl_classic", "name": "Classic", "price": 0},
       {"idSkinMale": "boy_sporty", "idSkinFemale": "girl_sporty", "name": "Sporty", "price": 200}]}]})");
     dir.Write("UI/MainMenu.json", kMenu);
+    dir.CopyFrom(PT_CONTENT_DIR, "Data/Toilet/Strings.json");  // the caption and the notice
     dir.Write("UI/NoticeMenu.json", kNotice);
     dir.Write("Animators/Hint.json", R"({"defaultState": "Still", "states": [{"name": "Still"},
       {"name": "Hint", "clip": {"length": 0.5, "curves": [{"path": "", "property": "scale",
@@ -139,10 +140,10 @@ TEST_F(Hub, OffersTheFurthestLevelReached) {
   Open(27);
   EXPECT_EQ(Caption(), "关卡 27");
   EXPECT_EQ(UserConfig::Instance(*app).CurLevel(), 27);
-  ASSERT_NE(SoundManager::instance(*app), nullptr);
-  const std::string& music = SoundManager::instance(*app)->bgMusicName;
+  ASSERT_NE(SoundManager::Find(*app), nullptr);
+  const std::string& music = SoundManager::Find(*app)->bgMusicName;
   EXPECT_TRUE(music == "Music1" || music == "Music2") << music;
-  EXPECT_TRUE(SoundManager::instance(*app)->bgMusic->loop);
+  EXPECT_TRUE(SoundManager::Find(*app)->bgMusic->loop);
 }
 
 // Where play and a chosen level lead: the level's mode's play scene behind the
@@ -172,7 +173,7 @@ TEST_F(Hub, PlayAndAChosenLevelGoToTheirModesSceneOrTheNotice) {
     h.Open(k.maxLevel);
     if (k.chosen == 0) h.Find("Play")->GetComponent<AnimatedButton>()->Press();
     else if (k.chosen > 0)
-      GlobalObject<EventManager>::Instance(*h.app).DispatchClientEvent(ClientEventType::EnterLevel, {std::int32_t{k.chosen}});
+      h.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::EnterLevel, {std::int32_t{k.chosen}});
     else h.app->GetService<Input>().KeyDown(KeyCode::M);
     h.Seconds(3);
     EXPECT_EQ(h.scenes, k.scenes);

@@ -6,7 +6,7 @@
 #include "app/Modules.h"
 #include "app/Scenes.h"
 #include "core/Core.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/ui/Controls.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
@@ -86,7 +86,7 @@ TEST(HubRoundTrip, PlayThenHomeBringsTheMainMenuBackWithItsEntrance) {
   // A level chosen now starts once: no menu of the first visit answers too.
   int loads = 0;
   app.scenes().AddSceneLoadedListener([&](const SceneInfo& s) { loads += s.name == "DrawToPee"; });
-  GlobalObject<EventManager>::Instance(app).DispatchClientEvent(ClientEventType::EnterLevel, {std::int32_t{2}});
+  app.GetService<EventManager>().DispatchClientEvent(ClientEventType::EnterLevel, {std::int32_t{2}});
   ASSERT_TRUE(app.RunUntil([&] { return inScene("DrawToPee"); }, 200));
   app.RunFrames(120);
   EXPECT_EQ(loads, 1);

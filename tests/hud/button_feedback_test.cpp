@@ -13,7 +13,7 @@
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/LoadingManager.h"
 #include "toilet/profile/UserConfig.h"
-#include "toilet/ui/ButtonFeedback.h"
+#include "toilet/ui/AnimatedButton.h"
 
 namespace pt::toilet {
 namespace {
@@ -52,10 +52,10 @@ TEST_F(PanelButton, ShrinksWhileHeldAndClicksWithTheButtonSound) {
   float rest = ScaleX();
   input().PointerDown(at);
   app->RunFrames(1);
-  auto* feedback = ok->GetComponent<ButtonFeedback>();
+  auto* feedback = ok->GetComponent<AnimatedButton>();
   ASSERT_NE(feedback, nullptr) << "the panel button carries its feedback";
   EXPECT_TRUE(feedback->held());
-  EXPECT_FLOAT_EQ(ScaleX(), rest * ButtonFeedback::kPressedScale);
+  EXPECT_FLOAT_EQ(ScaleX(), rest * AnimatedButton::kPressedScale);
   input().PointerUp(at);
   app->RunFrames(1);
   EXPECT_FLOAT_EQ(ScaleX(), rest);

@@ -9,7 +9,7 @@
 
 #include "app/Modules.h"
 #include "core/Core.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/content/Registry.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -97,6 +97,7 @@ struct Hud : ::testing::Test {
     for (int n = 1; n <= 53; ++n)
       dir.Write("Levels/DrawToPee/Level" + std::to_string(n) + ".json", R"({"components": [{"type": "LevelControllerBase"}]})");
     dir.Write("UI/IngameMenu.json", kMenu);
+    dir.CopyFrom(PT_CONTENT_DIR, "Data/Toilet/Strings.json");  // the captions and notices
     dir.Write("UI/NoticeMenu.json", kNotice);
     dir.Write("UI/WinMenu.json", kWin);
     dir.Write("UI/LoseMenu.json", kLose);
@@ -104,7 +105,7 @@ struct Hud : ::testing::Test {
     UserConfig::Instance(*app).Init();
     EXPECT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
     answer.app = app.get();
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     ce.RegisterClientEventListener(ClientEventType::ShowTimer, &answer);
     ce.RegisterClientEventListener(ClientEventType::Timer_GameFailed, &failed);
     failed.hud = this;
@@ -114,7 +115,7 @@ struct Hud : ::testing::Test {
     });
   }
   ~Hud() override {
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     ce.UnRegisterClientEventListener(ClientEventType::ShowTimer, &answer);
     ce.UnRegisterClientEventListener(ClientEventType::Timer_GameFailed, &failed);
   }
@@ -237,7 +238,7 @@ TEST_F(Hud, SkippingTheLastLevelShowsTheNoticeAndTheLevelGoesOn) {
   auto& ui = UIManager::Instance(*app);
   ASSERT_TRUE(ui.noticeMenu);
   EXPECT_TRUE(ui.noticeMenu->gameObject()->activeSelf());
-  EXPECT_EQ(ui.noticeMenu->contentTxt->GetText(), IngameMenu::kMoreLevelsNotice);
+  EXPECT_EQ(ui.noticeMenu->contentTxt->GetText(), "我们正在更新更多的关卡. 敬请期待！");
   EXPECT_EQ(user.CurLevel(), 53) << "there is no level 54 to move on to";
   EXPECT_TRUE(VexaTool(*app).IsSkipLevel(53));
   EXPECT_TRUE(Menu().canControlUI) << "the level in play goes on";
@@ -438,7 +439,7 @@ TEST_F(Hud, BeyondTheLastLevelNextAndSkipShowTheNoticeInsteadOfALevel) {
   ui().winMenu->PressedNextBtn();
   app->RunFrames(2);
   ASSERT_TRUE(ui().noticeMenu);
-  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), WinMenu::kMoreLevelsNotice);
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), "我们正在更新更多的关卡. 敬请期待！t") << "the win menu words it so";
   EXPECT_TRUE(ui().winMenu->gameObject()->activeSelf());
   EXPECT_EQ(LevelBuilt(), "");
 
@@ -452,7 +453,7 @@ TEST_F(Hud, BeyondTheLastLevelNextAndSkipShowTheNoticeInsteadOfALevel) {
   lose.PressedSkipBtn();
   app->RunFrames(2);
   EXPECT_TRUE(ui().noticeMenu->gameObject()->activeSelf());
-  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), LoseMenu::kMoreLevelsNotice);
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), "我们正在更新更多的关卡. 敬请期待！");
   EXPECT_EQ(user.CurLevel(), 53);
   EXPECT_TRUE(VexaTool(*app).IsSkipLevel(53));
   EXPECT_EQ(LevelBuilt(), "");
@@ -479,7 +480,7 @@ TEST_F(Hud, NextAfterATryOfTheLastLevelShowsTheNoticeInsteadOfAnEmptyLevel) {
   RunSeconds(2);
   ASSERT_TRUE(ui().noticeMenu);
   EXPECT_TRUE(ui().noticeMenu->gameObject()->activeSelf());
-  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), WinMenu::kMoreLevelsNotice);
+  EXPECT_EQ(ui().noticeMenu->contentTxt->GetText(), "我们正在更新更多的关卡. 敬请期待！t");
   EXPECT_TRUE(ui().winMenu->gameObject()->activeSelf()) << "the menu stays, as after the last level itself";
   EXPECT_EQ(LevelBuilt(), "");
   EXPECT_EQ(user.CurLevel(), 12) << "the player's level is where the try found it";

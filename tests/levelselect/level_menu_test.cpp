@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "app/Modules.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/AndroidBridge.h"
@@ -87,6 +87,7 @@ struct MenuRun {
   // `shipped`: the game's own content (the panel as players get it) instead of the small fixture.
   explicit MenuRun(bool shipped = false) {
     dir.Write("UI/LevelMenu.json", MenuTemplate());
+    dir.CopyFrom(PT_CONTENT_DIR, "Data/Toilet/Strings.json");  // the game's own texts: the chapter titles
     const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
     for (const char* s : {"S/Normal.svg", "S/Skip.svg", "S/Locked.svg"}) dir.Write(s, svg);
     AppConfig c;
@@ -100,11 +101,11 @@ struct MenuRun {
     auto& s = app->GetService<PlatformServices>().settings;
     s.channel = ChannelType::XiaoMi;
     s.channelChosen = true;
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     for (ClientEventType t : kRecorded) ce.RegisterClientEventListener(t, &recorder);
   }
   ~MenuRun() {
-    auto& ce = GlobalObject<EventManager>::Instance(*app);
+    auto& ce = app->GetService<EventManager>();
     for (ClientEventType t : kRecorded) ce.UnRegisterClientEventListener(t, &recorder);
   }
 
@@ -190,6 +191,7 @@ struct MenuRun {
 };
 
 TEST(LevelPages, PageAndTitleOfALevel) {
+  MenuRun f;
   struct Case {
     int level, page;
     const char* title;
@@ -197,9 +199,10 @@ TEST(LevelPages, PageAndTitleOfALevel) {
   for (const Case& c : {Case{1, 1, "第一章"}, Case{20, 1, "第一章"}, Case{21, 2, "第二章"}, Case{40, 2, "第二章"},
                         Case{41, 3, "第三章"}, Case{53, 3, "第三章"}}) {
     EXPECT_EQ(PageOfLevel(c.level), c.page) << c.level;
-    EXPECT_STREQ(PageTitle(PageOfLevel(c.level)), c.title) << c.level;
+    EXPECT_EQ(PageTitle(*f.app, PageOfLevel(c.level)), c.title) << c.level;
   }
-  EXPECT_STREQ(PageTitle(4), "");
+  EXPECT_EQ(PageTitle(*f.app, 4), "");
+  EXPECT_EQ(PageTitle(*f.app, 0), "");
 }
 
 TEST(LevelSelect, OpensOnThePageOfTheCurrentLevelWithItsTitleAndTab) {
@@ -255,7 +258,7 @@ TEST(LevelSelect, SwipesTurnOnePageAtMostAndAStraySecondRightSwipeIsIgnored) {
     }
     EXPECT_EQ(f.ShownPage(), c.page);
     EXPECT_EQ(f.SelectedTabs(), std::vector<int>{c.page});
-    EXPECT_EQ(f.Title(), PageTitle(c.page));
+    EXPECT_EQ(f.Title(), PageTitle(*f.app, c.page));
   }
 }
 
@@ -360,7 +363,7 @@ TEST(LevelSelect, TipPanelPopsUpAndItsCloseButtonHidesIt) {
   MenuRun f;
   f.AtLevel(5);
   f.Open();
-  GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::ShowTipPanel);
+  f.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowTipPanel);
   EXPECT_TRUE(f.TipShown());
   EXPECT_FLOAT_EQ(f.menu->ObjTipPanel->transform()->localScale().x, 0.0f);
   f.RunSeconds(0.6f);
@@ -389,7 +392,7 @@ TEST(LevelSelect, BackShowsTheMainMenuUnlessTheWinMenuIsUp) {
     EXPECT_FALSE(f.menu->gameObject()->activeSelf());
     EXPECT_EQ(main->activeSelf(), !winUp);
     // The menu no longer follows page changes once hidden.
-    GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::Changepage,
+    f.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::Changepage,
                                                                    {ClientEventParam(std::int32_t{3})});
     EXPECT_EQ(f.ShownPage(), 1);
     f.app->Destroy(win);

@@ -100,21 +100,21 @@ class Probe : public Component {
  public:
   ~Probe() override {
     if (gameObject()) {
-      auto& j = app().Global<ProbeJournal>();
+      auto& j = app().GetService<ProbeJournal>();
       ++j.freed;
     }
   }
   int id() const { return id_; }
   void SetId(int v) {
     id_ = v;
-    ++app().Global<ProbeJournal>().built;
+    ++app().GetService<ProbeJournal>().built;
   }
   void Awake() override {
-    auto& j = app().Global<ProbeJournal>();
+    auto& j = app().GetService<ProbeJournal>();
     ++j.awake;
     j.lines.push_back(gameObject()->name() + ".Awake");
   }
-  void OnEnable() override { app().Global<ProbeJournal>().lines.push_back(gameObject()->name() + ".OnEnable"); }
+  void OnEnable() override { app().GetService<ProbeJournal>().lines.push_back(gameObject()->name() + ".OnEnable"); }
 
  private:
   int id_ = 0;
@@ -144,7 +144,7 @@ class SlicedLoadTest : public ::testing::Test {
     app->scenes().LoadScene("Small");
     app->RunFrames(1);
   }
-  ProbeJournal& journal() { return app->Global<ProbeJournal>(); }
+  ProbeJournal& journal() { return app->GetService<ProbeJournal>(); }
   test::TempDir dir;
   std::unique_ptr<App> app;
 };

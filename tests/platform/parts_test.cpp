@@ -3,7 +3,7 @@
 #include "tests/platform/PlatformFixture.h"
 
 #include "core/events/EventManager.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/ui/Controls.h"
 #include "platform/AdsControl.h"
 #include "platform/FirstIn.h"
@@ -221,10 +221,10 @@ TEST(PageTabs, ClickDispatchesItsIndexAndOnlyTheMatchingTabAndPageShow) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(pages[i]->panel->activeSelf(), i == 2) << i;
   tabs[0]->GetComponent<ui::Button>()->Press();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(tabs[i]->ObjSelected->activeSelf(), i == 0) << i;
-  GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::ShowPagePanel, {std::int32_t{1}});
+  f.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowPagePanel, {std::int32_t{1}});
   for (int i = 0; i < 3; ++i) EXPECT_EQ(pages[i]->panel->activeSelf(), i == 1) << i;
   f.app->DestroyImmediate(tabs[1]->gameObject());
-  EXPECT_EQ(GlobalObject<EventManager>::Instance(*f.app).ListenerCount(ClientEventType::ShowPagePanel), 5u);
+  EXPECT_EQ(f.app->GetService<EventManager>().ListenerCount(ClientEventType::ShowPagePanel), 5u);
 }
 
 struct Heard : IClientEventListener {
@@ -234,7 +234,7 @@ struct Heard : IClientEventListener {
 
 TEST(VideoToggle, DispatchesSelectVideoOrSelectNoVideo) {
   PlatformFixture f(ChannelType::NoAd);
-  auto& bus = GlobalObject<EventManager>::Instance(*f.app);
+  auto& bus = f.app->GetService<EventManager>();
   Heard heard;
   bus.RegisterClientEventListener(ClientEventType::SelectVideo, &heard);
   bus.RegisterClientEventListener(ClientEventType::SelectNoVideo, &heard);
@@ -254,7 +254,7 @@ TEST(SettingPanel, OpensOnItsEvent) {
   auto* setting = f.services().phoneScreen->GetComponentInChildren<UiCanvas_Setting>();
   ASSERT_NE(setting, nullptr);
   EXPECT_FALSE(setting->shown());
-  GlobalObject<EventManager>::Instance(*f.app).DispatchClientEvent(ClientEventType::OpenSettingPanel);
+  f.app->GetService<EventManager>().DispatchClientEvent(ClientEventType::OpenSettingPanel);
   EXPECT_TRUE(setting->shown());
 }
 
@@ -270,7 +270,7 @@ TEST(SimulatorPanels, StillShowAfterTheGlobalObjectsAreReleased) {
   auto* banner = f.services().phoneScreen->GetComponentInChildren<UiCanvas_Banner>();
   ASSERT_TRUE(banner->shown());
   f.sdk().HidenBanner();
-  f.app->Global<GlobalObjectManager>().Release(*f.app);  // switching games forgets every bus listener
+  f.app->GetService<GlobalObjectManager>().Release(*f.app);  // switching games forgets every bus listener
   f.sdk().ShowBanner("b");
   EXPECT_TRUE(banner->shown());
 }

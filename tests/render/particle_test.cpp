@@ -135,7 +135,7 @@ TEST(ParticleTest, CollisionsBounceAndTellTheObjectHit) {
   };
   auto* floor = app->CreateGameObject("Floor")->AddComponent<Target>();
   // A floor at y = -1, as the physics module would answer.
-  app->Global<ParticleSystem::CollisionQuery>() = [floor](Vec2 from, Vec2 delta, float, LayerMask,
+  app->GetService<ParticleSystem::CollisionQuery>() = [floor](Vec2 from, Vec2 delta, float, LayerMask,
                                                           ParticleSystem::Hit& hit) {
     Vec2 to = from + delta;
     if (to.y > -1 || from.y < -1) return false;

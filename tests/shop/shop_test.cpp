@@ -9,7 +9,7 @@
 
 #include "app/Modules.h"
 #include "core/Core.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/content/Content.h"
 #include "engine/prefs/Prefs.h"
@@ -49,13 +49,13 @@ struct Shop : ::testing::Test {
     s.channelChosen = true;
     s.simulator.intersReady = false;
     UserConfig::Instance(*app).Init();
-    GlobalObject<EventManager>::Instance(*app).RegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
+    app->GetService<EventManager>().RegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
     auto& bus = app->GetService<GameEventBus>();
     bus.StartListening("ChangeSkin5", nullptr, [this] { changeSkin.push_back(Bus().GetDataGroup("ChangeSkin5")); });
     bus.StartListening("SpendCoin5", nullptr, [this] { ++spendCoin; });
   }
   ~Shop() override {
-    GlobalObject<EventManager>::Instance(*app).UnRegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
+    app->GetService<EventManager>().UnRegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
   }
 
   GameEventBus& Bus() { return app->GetService<GameEventBus>(); }

@@ -30,6 +30,13 @@ class TempDir {
     std::ofstream(p, std::ios::binary) << text;
     return p.string();
   }
+  // Copies file `rel` of the folder `from` (the shipped content, say) to `rel` here.
+  std::string CopyFrom(const std::filesystem::path& from, const std::string& rel) const {
+    auto p = path_ / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::filesystem::copy_file(from / rel, p, std::filesystem::copy_options::overwrite_existing);
+    return p.string();
+  }
 
  private:
   std::filesystem::path path_;

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/events/EventManager.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/content/Content.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/TempDir.h"
@@ -55,6 +55,28 @@ TEST_F(Profile, FirstStartAndReentry) {
   Start();  // and a new run of the app
   user().Init();
   EXPECT_EQ(user().SkinOwned(), (std::vector<int>{0, 3}));
+}
+
+// The profile owns the coins: VexaTool changes them through it, so neither
+// sees a stale balance of the other, and both read the stored one after the
+// app starts again (before and after the profile loads).
+TEST_F(Profile, CoinsHaveOneOwner) {
+  user().Init();
+  VexaTool tool(*app);
+  tool.AddCoin(30);
+  EXPECT_EQ(user().Coin(), 30) << "seen by the profile without a RefeshCoin listener";
+  user().SetCoin(user().Coin() - 12);
+  EXPECT_EQ(tool.GetCoin(), 18);
+  EXPECT_EQ(prefs().GetInt("coin2"), 18);
+  tool.AddCoin(-3);
+  Start();
+  EXPECT_EQ(VexaTool(*app).GetCoin(), 15) << "before the profile loads";
+  user().Init();
+  EXPECT_EQ(user().Coin(), 15);
+  user().SetCoin(40);  // written through, flushed when the app ends
+  Start();
+  EXPECT_EQ(VexaTool(*app).GetCoin(), 40);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(Profile, CurLevelRaisesBestLevelOnlyUpwards) {
@@ -137,7 +159,7 @@ TEST_F(Profile, CountersAndCoins) {
       ++refreshes;
     }
   } watcher;
-  auto& bus = GlobalObject<EventManager>::Instance(*app);
+  auto& bus = app->GetService<EventManager>();
   bus.RegisterClientEventListener(ClientEventType::RefeshCoin, &watcher);
   prefs().SetInt("coin2", 15);
   tool.AddCoin(-20);

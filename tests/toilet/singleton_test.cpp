@@ -65,5 +65,19 @@ TEST(Singleton, AnInstanceInTheSceneIsFound) {
   EXPECT_EQ(&Keeper::Instance(app), placed);
 }
 
+// Find never makes one (the sound manager is made only by the game manager):
+// it gives the live instance, and none once that one is going; each App has its own.
+TEST(Singleton, FindGivesTheLiveOneWithoutMakingOne) {
+  App app, other;
+  EXPECT_EQ(Keeper::Find(app), nullptr);
+  EXPECT_TRUE(app.FindObjectsOfType<Keeper>(true).empty()) << "nothing was created";
+  Keeper& k = Keeper::Instance(app);
+  EXPECT_EQ(Keeper::Find(app), &k);
+  EXPECT_EQ(Keeper::Find(other), nullptr) << "the slot belongs to the App";
+  app.Destroy(k.gameObject());
+  EXPECT_EQ(Keeper::Find(app), nullptr) << "asked in the same frame";
+  EXPECT_FALSE(Keeper::HasInstance(app));
+}
+
 }  // namespace
 }  // namespace pt::toilet

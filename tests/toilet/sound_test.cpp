@@ -50,7 +50,7 @@ struct Sounds : ::testing::Test {
     fs::create_directories(dir.path() / rel);
     return dir.path() / rel;
   }
-  SoundManager& sm() { return *SoundManager::instance(*app); }
+  SoundManager& sm() { return *SoundManager::Find(*app); }
   int Count(const std::string& clip) {
     int n = 0;
     for (auto& l : played) n += l.value("clip", "") == clip;
@@ -59,7 +59,7 @@ struct Sounds : ::testing::Test {
 };
 
 TEST_F(Sounds, CreatedUnderTheGameManagerWithItsClips) {
-  ASSERT_NE(SoundManager::instance(*app), nullptr);
+  ASSERT_NE(SoundManager::Find(*app), nullptr);
   EXPECT_EQ(sm().transform()->parent(), GameManager::Instance(*app).transform());
   EXPECT_NE(sm().GetCatchedAudioClip("Coin"), nullptr);
   EXPECT_EQ(sm().GetCatchedAudioClip("Nope"), nullptr);

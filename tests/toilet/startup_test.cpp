@@ -137,8 +137,8 @@ TEST(StartUp, PlayStartsTheCurrentLevelInItsModesSceneBehindTheFade) {
   EXPECT_EQ(bus, std::vector<std::string>{"LoadLevel5"});
   EXPECT_TRUE(DrawToPeeManager::HasInstance(s.a()));
   EXPECT_TRUE(GameManager::Instance(s.a()).currentLevel) << "level 1's DrawToPee template is built";
-  ASSERT_NE(SoundManager::instance(s.a()), nullptr);
-  EXPECT_EQ(SoundManager::instance(s.a())->bgMusicName.rfind("Music", 0), 0u) << "the hub's music keeps playing";
+  ASSERT_NE(SoundManager::Find(s.a()), nullptr);
+  EXPECT_EQ(SoundManager::Find(s.a())->bgMusicName.rfind("Music", 0), 0u) << "the hub's music keeps playing";
 }
 
 TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
@@ -153,7 +153,7 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
     void OnClientEventHandler(ClientEventType t, const ClientEventParams&) override { f(t); }
   } rec;
   rec.f = [&](ClientEventType t) { destroyEvents.push_back({t, s.now()}); };
-  auto& bus = GlobalObject<EventManager>::Instance(s.a());
+  auto& bus = s.a().GetService<EventManager>();
   for (auto t : {ClientEventType::DestroyItem1, ClientEventType::DestroyItem3}) bus.RegisterClientEventListener(t, &rec);
 
   Press(s.a(), "parentUI1/MainMenu/DogButton");
@@ -266,7 +266,7 @@ TEST(PersistMarkers, EachGameKeepsItsObjectsUntilItsOwnEvent) {
   EXPECT_FALSE(plain);
   for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_TRUE(objects[i]) << cases[i].name << " survives a load";
 
-  auto& bus = GlobalObject<EventManager>::Instance(app);
+  auto& bus = app.GetService<EventManager>();
   std::vector<ClientEventType> sent;
   for (auto event : {ClientEventType::DestroyItem2, ClientEventType::DestroyItem3, ClientEventType::DestroyItem1}) {
     bus.DispatchClientEvent(event);

@@ -1,59 +1,8 @@
 #include "toilet/hub/Buttons.h"
 
 #include "engine/object/App.h"
-#include "toilet/manager/SoundManager.h"
 
 namespace pt::toilet {
-
-namespace {
-// The mouse and the first finger both carry id 0.
-constexpr int kPrimaryPointer = 0;
-
-void ScaleBy(Transform* t, float f) {
-  if (!t) return;
-  Vec3 s = t->localScale();
-  t->SetLocalScale({s.x * f, s.y * f, s.z});
-}
-}  // namespace
-
-Transform* AnimatedButton::Target() const { return tf ? tf.get() : transform(); }
-
-void AnimatedButton::OnPointerDown(PointerEventData& e) {
-  Selectable::OnPointerDown(e);
-  if (e.pointerId != kPrimaryPointer || !IsInteractable() || isCLicked) return;
-  ScaleBy(Target(), kPressedScale);
-  isCLicked = true;
-}
-
-void AnimatedButton::OnPointerUp(PointerEventData& e) {
-  Selectable::OnPointerUp(e);
-  if (!IsInteractable()) return;
-  Release();
-}
-
-void AnimatedButton::Release() {
-  if (!isCLicked) return;
-  ScaleBy(Target(), 1.0f / kPressedScale);
-  isCLicked = false;
-}
-
-void AnimatedButton::OnDisable() {
-  Selectable::OnDisable();
-  Release();
-}
-
-void AnimatedButton::OnPointerClick(PointerEventData&) {
-  if (IsInteractable()) Click();
-}
-
-void AnimatedButton::Press() {
-  if (isActiveAndEnabled()) Click();
-}
-
-void AnimatedButton::Click() {
-  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Button");
-  m_OnClick.Invoke();
-}
 
 void DelayedCloseButton::OnEnable() {
   OnDisable();

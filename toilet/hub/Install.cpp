@@ -15,11 +15,6 @@ template <class T> void RegisterDelayedClose(ComponentRegistry& reg, const char*
 
 void InstallToiletHub(App& app) {
   ComponentRegistry& reg = app.GetService<ComponentRegistry>();
-  reg.Register<AnimatedButton>("AnimatedButton")
-      .Field("interactable", &ui::Selectable::interactable)
-      .Field("onClick", &AnimatedButton::m_OnClick)
-      .Field("tf", &AnimatedButton::tf)
-      .Method("Press", &AnimatedButton::Press);
   RegisterDelayedClose<MyBtns1>(reg, "MyBtns1");
   RegisterDelayedClose<MyBtns3>(reg, "MyBtns3");
   reg.Register<MainMenu>("MainMenu")

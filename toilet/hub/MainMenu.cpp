@@ -1,7 +1,7 @@
 #include "toilet/hub/MainMenu.h"
 
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Controls.h"
@@ -13,11 +13,12 @@
 #include "toilet/profile/Skins.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
 namespace {
-EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -47,7 +48,7 @@ void MainMenu::Awake() {
 }
 
 void MainMenu::OnDestroy() {
-  if (listening_ && GlobalObject<EventManager>::Exists(app()))
+  if (listening_ && app().TryService<EventManager>())
     ClientEvents(app()).UnRegisterClientEventListener(ClientEventType::EnterLevel, this);
   listening_ = false;
   if (auto* bus = app().TryService<GameEventBus>()) {
@@ -72,7 +73,7 @@ void MainMenu::Start() {
   ShowLevel();
   // The sound manager hangs under the game manager; whichever starts first makes it.
   SoundManager::InitInstance(a, GameManager::Instance(a).transform());
-  if (SoundManager* s = SoundManager::instance(a))
+  if (SoundManager* s = SoundManager::Find(a))
     s->PlayBGMusic("Music" + std::to_string(a.random().Range(1, 3)), true, true);
   auto& bus = a.GetService<GameEventBus>();
   bus.StartListening("SpendCoin5", this, &MainMenu::SetNotice);
@@ -121,7 +122,7 @@ void MainMenu::Update() {
 void MainMenu::ShowLevel() {
   auto& user = UserConfig::Instance(app());
   user.SetCurLevel(VexaTool(app()).GetMaxLevel());
-  if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(user.CurLevel()));
+  if (levelTxt) levelTxt->SetText(LevelCaption(app(), user.CurLevel()));
 }
 
 void MainMenu::PressedPlayBtn() { StartLevel(); }
@@ -130,7 +131,7 @@ void MainMenu::GetToGameByLevel(int level) {
   // A level past the last one only gets the notice: taking it as the current
   // level first would raise the stored best level beyond the game's end.
   if (level > kLastLevel) {
-    UIManager::Instance(app()).ShowNoticeMenu(kMoreLevelsNotice);
+    UIManager::Instance(app()).ShowNoticeMenu(Text(app(), GameText::MoreLevelsNotice));
     return;
   }
   UserConfig::Instance(app()).SetCurLevel(level);
@@ -144,7 +145,7 @@ void MainMenu::StartLevel() {
   // A level missing from the list has nothing to build: the play scene would
   // open on an empty screen.
   if (level > kLastLevel || !d) {
-    UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+    UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::MoreLevelsNotice));
     return;
   }
   Ref<MainMenu> self(this);

@@ -16,7 +16,6 @@ namespace pt::toilet {
 
 class MainMenu : public UIMenu, public IClientEventListener {
  public:
-  static constexpr const char* kMoreLevelsNotice = toilet::kMoreLevelsNotice;
   static constexpr int kLastLevel = GameManager::MAX_LEVEL;
   // The level the M key asks for: past the last one, so it shows the notice.
   static constexpr int kKeyLevel = 61;

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "core/seq/TimedSequenceHelper.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
@@ -11,12 +11,13 @@
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
 namespace {
 
-EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
 
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
@@ -31,13 +32,10 @@ constexpr ClientEventType kTabEvents[] = {ClientEventType::Changepage, ClientEve
 
 int PageOfLevel(int n) { return n <= kLevelsPerPage ? 1 : n <= 2 * kLevelsPerPage ? 2 : 3; }
 
-const char* PageTitle(int page) {
-  switch (page) {
-    case 1: return "第一章";
-    case 2: return "第二章";
-    case 3: return "第三章";
-    default: return "";
-  }
+std::string PageTitle(App& app, int page) {
+  if (page < 1 || page > kPageCount) return "";
+  constexpr GameText kTitles[kPageCount] = {GameText::Chapter1, GameText::Chapter2, GameText::Chapter3};
+  return Text(app, kTitles[page - 1]);
 }
 
 // --- LevelMenu ---
@@ -144,7 +142,7 @@ GameObject* LevelMenu::Page(int page) const {
 }
 
 void LevelMenu::ShowPage(int page) {
-  if (TitlePage) TitlePage->SetText(PageTitle(page));
+  if (TitlePage) TitlePage->SetText(PageTitle(app(), page));
   for (int p = 1; p <= kPageCount; ++p)
     if (GameObject* go = Page(p)) go->SetActive(p == page);
 }

@@ -16,8 +16,9 @@ inline constexpr int kPageCount = 3;
 
 // The chapter page of level n: 1 up to 20, 2 up to 40, 3 above.
 int PageOfLevel(int n);
-// "第一章", "第二章", "第三章"; empty for a page outside 1..3.
-const char* PageTitle(int page);
+// The chapter title of a page (content's "chapter1".."chapter3"); empty for a
+// page outside 1..3.
+std::string PageTitle(App& app, int page);
 // The levels 1..53 with a stored unlock mark (level 1 always).
 int CountUnlockedLevels(App& app);
 

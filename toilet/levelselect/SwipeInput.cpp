@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/events/EventManager.h"
-#include "core/global/GlobalObject.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
 
@@ -38,7 +37,7 @@ void tamexInputController::Update() {
 void tamexInputController::Act() {
   App& a = app();
   if (std::fabs(fingerSegmentX) > std::fabs(fingerSegmentY) && fingerSegmentX != 0) {
-    GlobalObject<EventManager>::Instance(a).DispatchClientEvent(fingerSegmentX > 0 ? ClientEventType::SwipRight
+    a.GetService<EventManager>().DispatchClientEvent(fingerSegmentX > 0 ? ClientEventType::SwipRight
                                                                                    : ClientEventType::SwipLeft);
   } else {
     a.log().Info("{}", fingerSegmentY > 0 ? "up" : "down");

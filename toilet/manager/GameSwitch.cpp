@@ -8,7 +8,7 @@ namespace pt::toilet {
 
 void DispatchLater(App& app, ClientEventType event, float delay) {
   TimedSequenceHelper::DelayInvoke(
-      app, [&app, event] { GlobalObject<EventManager>::Instance(app).DispatchClientEvent(event); }, delay, false);
+      app, [&app, event] { app.GetService<EventManager>().DispatchClientEvent(event); }, delay, false);
 }
 
 void SwitchToOtherGame(App& app, OtherGame game, bool fromResult, std::function<void()> hideMenu) {

@@ -3,6 +3,11 @@
 // created on first use of Instance, kept across scene loads unless
 // canDestroyOnLoad. A second one destroys its own object as it is created.
 //
+// This is the toilet game's route to its own scene objects (its managers):
+// `T::Instance(app)`. Everything else shared (engine modules, the client bus,
+// profiles, caches) is a per-App object reached by `app.GetService<T>()`; the
+// slot of each singleton is one of those, so a fresh App has none.
+//
 //   class GameManager : public Singleton<GameManager> {
 //    public:
 //     static constexpr const char* kClassName = "GameManager";
@@ -22,25 +27,30 @@ template <class T, class Base = Component> class Singleton : public Base {
 
   // The live instance; found among the scene's objects or created, named after the class.
   static T& Instance(App& app) {
-    auto& slot = app.Global<SingletonSlot<T>>();
-    if (!Usable(slot.instance.get())) {
-      slot.instance.reset();
-      T* found = nullptr;
-      for (T* t : app.FindObjectsOfType<T>(true))
-        if (Usable(t)) {
-          found = t;
-          break;
-        }
-      if (found) slot.instance = Ref<T>(found);
-      else app.CreateGameObject(T::kClassName)->template AddComponent<T>();  // its Awake claims the slot
-      if (!slot.instance) slot.instance = Ref<T>(found);
-    }
+    if (T* found = Find(app)) return *found;
+    auto& slot = app.GetService<SingletonSlot<T>>();
+    app.CreateGameObject(T::kClassName)->template AddComponent<T>();  // its Awake claims the slot
     return *slot.instance;
   }
-  static bool HasInstance(App& app) { return Usable(app.Global<SingletonSlot<T>>().instance.get()); }
+  // The live instance, or null when there is none (nothing is created): for
+  // a manager that only its owner may create (the sound manager, made from
+  // its template by the game manager).
+  static T* Find(App& app) {
+    auto& slot = app.GetService<SingletonSlot<T>>();
+    if (!Usable(slot.instance.get())) {
+      slot.instance.reset();
+      for (T* t : app.FindObjectsOfType<T>(true))
+        if (Usable(t)) {
+          slot.instance = Ref<T>(t);
+          break;
+        }
+    }
+    return slot.instance.get();
+  }
+  static bool HasInstance(App& app) { return Usable(app.GetService<SingletonSlot<T>>().instance.get()); }
 
   void Awake() final {
-    auto& slot = this->app().template Global<SingletonSlot<T>>();
+    auto& slot = this->app().template GetService<SingletonSlot<T>>();
     if (Usable(slot.instance.get()) && slot.instance.get() != static_cast<T*>(this)) {
       duplicate_ = true;
       this->app().Destroy(this->gameObject());

@@ -8,12 +8,6 @@
 
 namespace pt::toilet {
 
-namespace {
-struct SoundManagerSlot {
-  Ref<SoundManager> instance;
-};
-}  // namespace
-
 void AudioClipsHolder::Build() {
   audioPool.clear();
   auto* audio = app().TryService<Audio>();
@@ -27,22 +21,18 @@ void AudioClipsHolder::Build() {
   }
 }
 
-SoundManager* SoundManager::instance(App& app) { return app.Global<SoundManagerSlot>().instance.get(); }
-
 void SoundManager::InitInstance(App& app, Transform* parent) {
-  auto& slot = app.Global<SoundManagerSlot>();
-  if (slot.instance) return;
+  if (Find(app)) return;
   GameObject* go = GameManager::Instance(app).InstantiateTemplate(kTemplatePath);
   if (!go) return;
-  slot.instance = Ref<SoundManager>(go->GetComponent<SoundManager>());
-  if (!slot.instance) {
+  if (!go->GetComponent<SoundManager>()) {  // its Awake claimed the slot
     app.log().Error("template '{}' has no SoundManager", kTemplatePath);
     return;
   }
   go->transform()->SetParent(parent, false);
 }
 
-void SoundManager::Awake() { _startTimes.clear(); }
+void SoundManager::OnAwake() { _startTimes.clear(); }
 
 void SoundManager::Start() {
   app().GetService<GameEventBus>().StartListening("ChangeMusic5", this, &SoundManager::OnChangeMusic);

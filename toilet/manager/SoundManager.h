@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Fields.h"
+#include "toilet/manager/Singleton.h"
 
 namespace pt::toilet {
 
@@ -23,8 +24,13 @@ class AudioClipsHolder : public Component {
   void Build();
 };
 
-class SoundManager : public Component {
+// The sound manager is made only by the game manager, from its template and
+// under the game manager's object, which carries it across scene loads; so it
+// is found (SoundManager::Find) and never made on demand.
+class SoundManager : public Singleton<SoundManager> {
  public:
+  static constexpr const char* kClassName = "SoundManager";
+  SoundManager() { canDestroyOnLoad = true; }
   static constexpr float MIN_INTERVAL = 0.1f;
   static constexpr const char* kTemplatePath = "SoundManager";
   static constexpr const char* kHolderPath = "MainSound";
@@ -36,8 +42,6 @@ class SoundManager : public Component {
   float fadeInOutTimeMax = 1, fadeInOutTime = 0;
   Ref<AudioClipsHolder> audioClipHolder;
 
-  // The sound manager of this App (none before InitInstance).
-  static SoundManager* instance(App& app);
   // Creates the sound manager from its template under `parent`, once.
   static void InitInstance(App& app, Transform* parent);
 
@@ -56,12 +60,12 @@ class SoundManager : public Component {
   void StopSoundMedium();
   AudioClipPtr GetCatchedAudioClip(std::string_view name) const;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
+  void OnAwake() override;
   Seq OrderedBgm(std::vector<std::string> names);
   Seq DelayedSound(AudioClipPtr clip, float delay, float volumeScale);
   void OnChangeMusic();

@@ -1,12 +1,12 @@
 #include "toilet/profile/CoinEvents.h"
 
 #include "core/events/EventManager.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 
 namespace pt::toilet {
 
 void NotifyCoinsChanged(App& app) {
-  GlobalObject<EventManager>::Instance(app).DispatchClientEvent(ClientEventType::RefeshCoin);
+  app.GetService<EventManager>().DispatchClientEvent(ClientEventType::RefeshCoin);
 }
 
 }  // namespace pt::toilet

@@ -64,7 +64,7 @@ struct SkinTableCache {
 }  // namespace
 
 const SkinTable& GetSkinTable(App& app) {
-  auto& cache = app.Global<SkinTableCache>();
+  auto& cache = app.GetService<SkinTableCache>();
   if (!cache.loaded) {
     cache.loaded = true;
     auto* res = app.TryService<Resources>();

@@ -12,7 +12,7 @@
 namespace pt::toilet {
 
 UserConfig& UserConfig::Instance(App& app) {
-  auto& u = app.Global<UserConfig>();
+  auto& u = app.GetService<UserConfig>();
   u.app_ = &app;
   return u;
 }
@@ -31,7 +31,6 @@ void UserConfig::Init() {
     UnlockSkin(0);
   }
   bestLevel_ = p.GetInt("bestLevel2", 1);
-  coin_ = p.GetInt("coin2", 0);
   skinUsing_ = p.GetInt("skinUsing2", 0);
   dailyLogin_ = p.GetInt("dailyLogin2", 0);
   totalSpend_ = p.GetInt("totalSpend2", 0);
@@ -56,7 +55,8 @@ void UserConfig::SetCurLevel(int v) {
   }
 }
 
-void UserConfig::SetCoin(int v) { coin_ = v; StoreInt("coin2", v); }
+int UserConfig::Coin() const { return prefs().GetInt("coin2", 0); }
+void UserConfig::SetCoin(int v) { StoreInt("coin2", v); }
 void UserConfig::SetSkinUsing(int v) { skinUsing_ = v; StoreInt("skinUsing2", v); }
 void UserConfig::SetRate(bool v) { rate_ = v; StoreBool("rate2", v); }
 void UserConfig::SetMusic(bool v) { music_ = v; StoreBool("music2", v); }
@@ -137,7 +137,7 @@ bool UserConfig::CanShowTrySkin() const {
 bool UserConfig::CanBuyAllSkin() const {
   auto& skins = GetSkinTable(*app_).skins();
   for (int id = 0; id < static_cast<int>(skins.size()); ++id)
-    if (!HasSkin(id) && skins[static_cast<std::size_t>(id)].price <= coin_) return true;
+    if (!HasSkin(id) && skins[static_cast<std::size_t>(id)].price <= Coin()) return true;
   return false;
 }
 
@@ -146,7 +146,7 @@ bool UserConfig::CanBuySkin(int id) const {
   auto& skins = GetSkinTable(*app_).skins();
   // A stored id outside the table cannot be bought (the table may have shrunk).
   if (id < 0 || id >= static_cast<int>(skins.size())) return false;
-  return coin_ >= skins[static_cast<std::size_t>(id)].price;
+  return Coin() >= skins[static_cast<std::size_t>(id)].price;
 }
 
 }  // namespace pt::toilet

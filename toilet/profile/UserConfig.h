@@ -23,7 +23,11 @@ class UserConfig {
   // Raises BestLevel when v is higher; never lowers it. Stores no key of its own.
   void SetCurLevel(int v);
   int BestLevel() const { return bestLevel_; }
-  int Coin() const { return coin_; }
+  // The coins belong to the profile alone: VexaTool's GetCoin and AddCoin go
+  // through these. Read from the store on every call, so the balance is never
+  // a stale copy (another game or a restore may write the store between two
+  // visits of the loading scene).
+  int Coin() const;
   void SetCoin(int v);
   int SkinUsing() const { return skinUsing_; }
   void SetSkinUsing(int v);
@@ -72,7 +76,7 @@ class UserConfig {
   void StoreBool(const char* key, bool v) { StoreInt(key, v ? 1 : 0); }
 
   App* app_ = nullptr;
-  int curLevel_ = 1, bestLevel_ = 1, coin_ = 0;
+  int curLevel_ = 1, bestLevel_ = 1;
   bool rate_ = false, music_ = true, sound_ = true, vibrate_ = true, hasAds_ = true;
   int skinUsing_ = 0, dailyLogin_ = 0, totalSpend_ = 0, totalEarn_ = 0;
   std::vector<int> skinOwned_;

@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "toilet/profile/CoinEvents.h"
 #include "toilet/profile/LevelNumbers.h"
+#include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet {
 
@@ -13,7 +14,7 @@ namespace {
 std::string Key(const char* prefix, int lv) { return prefix + std::to_string(lv); }
 }  // namespace
 
-VexaToolState& VexaTool::state() { return app_.Global<VexaToolState>(); }
+VexaToolState& VexaTool::state() { return app_.GetService<VexaToolState>(); }
 
 void VexaTool::Store(const std::string& key, int value) {
   auto& p = app_.GetService<PlayerPrefs>();
@@ -21,10 +22,12 @@ void VexaTool::Store(const std::string& key, int value) {
   p.Save();
 }
 
-int VexaTool::GetCoin() const { return app_.GetService<PlayerPrefs>().GetInt("coin2", 0); }
+// The profile owns the coins; this is the flushed, announced way to change them.
+int VexaTool::GetCoin() const { return UserConfig::Instance(app_).Coin(); }
 
 void VexaTool::AddCoin(int value) {
-  Store("coin2", GetCoin() + value);
+  UserConfig::Instance(app_).SetCoin(GetCoin() + value);
+  app_.GetService<PlayerPrefs>().Save();
   NotifyCoinsChanged(app_);
 }
 

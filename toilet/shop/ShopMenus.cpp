@@ -1,7 +1,7 @@
 #include "toilet/shop/ShopMenus.h"
 
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "platform/SDKManager.h"
@@ -11,6 +11,7 @@
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
@@ -25,7 +26,7 @@ template <class C> void SetActive(const Ref<C>& c, bool on) {
 }
 
 void PlaySound(App& app, const char* name) {
-  if (SoundManager* s = SoundManager::instance(app)) s->PlaySound(name);
+  if (SoundManager* s = SoundManager::Find(app)) s->PlaySound(name);
 }
 
 // Grows `t` from 0 to full size with the popup ease after `delay`; at once
@@ -135,7 +136,7 @@ void ItemUI::PressedBuyBtn() {
   if (UserConfig::Instance(a).HasSkin(id)) return;
   if (price > 0) {
     if (VexaTool(a).GetCoin() < price) {
-      UIManager::Instance(a).ShowNoticeMenu(kNotEnoughCoins);
+      UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::NotEnoughCoins));
       return;
     }
     EconomyMenu::AddGold(a, -price);
@@ -316,7 +317,7 @@ void SkinOfferMenu::Hide() {
   UIMenu::Hide();
   SDKManager::Instance(a).ShowBanner("0");
   // The level's countdown waits for the offer to close.
-  GlobalObject<EventManager>::Instance(a).DispatchClientEvent(ClientEventType::ShowTimer);
+  a.GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowTimer);
   if (!destroyRequested()) gameObject()->SetActive(false);
 }
 
@@ -345,7 +346,7 @@ void TrySkinMenu::PressedTryBtn() {
   App& a = app();
   VexaTool tool(a);
   if (tool.GetCoin() < kTryPrice) {
-    UIManager::Instance(a).ShowNoticeMenu(kNotEnoughCoins);
+    UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::NotEnoughCoins));
     return;
   }
   auto& user = UserConfig::Instance(a);

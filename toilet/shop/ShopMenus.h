@@ -13,8 +13,6 @@
 
 namespace pt::toilet {
 
-inline constexpr const char* kNotEnoughCoins = "没有足够的金币！";
-
 // Dresses a boy and a girl figure in skin `id` of the table, setup pose
 // (nothing for an id outside the table).
 void DressFigures(App& app, int id, SkeletonGraphic* male, SkeletonGraphic* female);

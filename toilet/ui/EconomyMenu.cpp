@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -18,18 +18,16 @@ namespace {
 struct EconomySlot {
   Ref<EconomyMenu> counter;
 };
-EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
 }  // namespace
 
 void AddCoinsToProfile(App& app, int coinAdd) {
-  // The store is the truth: the profile's copy may lag a change made while no
-  // counter was listening.
-  UserConfig::Instance(app).SetCoin(VexaTool(app).GetCoin() + coinAdd);
+  UserConfig::Instance(app).SetCoin(UserConfig::Instance(app).Coin() + coinAdd);
   NotifyCoinsChanged(app);
 }
 
 EconomyMenu* EconomyMenu::instance(App& app) {
-  auto& slot = app.Global<EconomySlot>();
+  auto& slot = app.GetService<EconomySlot>();
   if (slot.counter && !slot.counter->destroyRequested()) return slot.counter.get();
   slot.counter.reset();
   // A counter made while the first was still alive (the next scene's, when
@@ -43,7 +41,7 @@ EconomyMenu* EconomyMenu::instance(App& app) {
 }
 
 void EconomyMenu::Awake() {
-  auto& slot = app().Global<EconomySlot>();
+  auto& slot = app().GetService<EconomySlot>();
   if (!instance(app())) slot.counter = Ref<EconomyMenu>(this);
 }
 
@@ -63,7 +61,7 @@ void EconomyMenu::OnDestroy() {
     ClientEvents(a).UnRegisterClientEventListener(ClientEventType::RefeshCoin, this);
     listening_ = false;
   }
-  auto& slot = a.Global<EconomySlot>();
+  auto& slot = a.GetService<EconomySlot>();
   if (slot.counter.get() == this) slot.counter.reset();
   // Coins still in the air when the counter goes (a scene change) are paid
   // without the animation, and their callers still hear that they arrived.
@@ -77,9 +75,8 @@ void EconomyMenu::OnDestroy() {
 
 void EconomyMenu::OnClientEventHandler(ClientEventType type, const ClientEventParams&) {
   if (type != ClientEventType::RefeshCoin) return;
-  int stored = VexaTool(app()).GetCoin();
-  UserConfig::Instance(app()).SetCoin(stored);
-  SetCoinTxt(stored - pending_);
+  // The profile reads the store itself: only the label needs the new balance.
+  SetCoinTxt(UserConfig::Instance(app()).Coin() - pending_);
 }
 
 void EconomyMenu::SetCoinTxt(int value) {
@@ -155,7 +152,7 @@ void EconomyMenu::Fly(int coinAdd, Transform* origin, std::function<void()> call
 void EconomyMenu::Arrive(GameObject* coin, int id, int k) {
   App& a = app();
   if (coin) {
-    if (SoundManager* s = SoundManager::instance(a)) s->PlaySound("Coin");
+    if (SoundManager* s = SoundManager::Find(a)) s->PlaySound("Coin");
     ObjectPool::Recycle(coin);
   }
   Flight* f = FindFlight(id);

@@ -11,6 +11,7 @@
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EconomyMenu.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
@@ -81,7 +82,7 @@ bool SkipLevelInPlay(App& app) {
   if (next > kLastLevel) {
     // There is no next level: the player stays on the one in play, so a win or
     // a replay of it still goes by its own number, and nothing past it is stored.
-    UIManager::Instance(app).ShowNoticeMenu(kMoreLevelsNotice);
+    UIManager::Instance(app).ShowNoticeMenu(Text(app, GameText::MoreLevelsNotice));
     return false;
   }
   user.SetCurLevel(next);
@@ -146,7 +147,7 @@ Seq WinMenu::WinSequence(App& app, Ref<WinMenu> self) {
     shown = st.TryLevel;
     user.SetCurLevel(user.CurLevel() - 1);
   }
-  if (self->levelTxt) self->levelTxt->SetText("关卡 " + std::to_string(shown));
+  if (self->levelTxt) self->levelTxt->SetText(LevelCaption(app, shown));
   SetActive(self->confettiVFX, false);
   co_await Wait(0.5f);
   if (!self) co_return;
@@ -167,7 +168,7 @@ void WinMenu::PressedNextBtn() {
   App& a = app();
   auto& user = UserConfig::Instance(a);
   if (user.CurLevel() > kLastLevel) {
-    UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+    UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::MoreLevelsNoticeAfterWin));
     return;
   }
   VexaTool tool(a);
@@ -177,7 +178,7 @@ void WinMenu::PressedNextBtn() {
     // notice, as after the last level itself, and the try stays as it was.
     int next = st.TryLevel + 1;
     if (next > kLastLevel) {
-      UIManager::Instance(a).ShowNoticeMenu(kMoreLevelsNotice);
+      UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::MoreLevelsNoticeAfterWin));
       return;
     }
     st.IsTryLevelEndGame = false;
@@ -232,7 +233,7 @@ void LoseMenu::Show() {
   sdk.ShowInters();
   VexaToolState& st = VexaTool(a).state();
   int shown = st.IsTryLevelEndGame ? st.TryLevel : UserConfig::Instance(a).CurLevel();
-  if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(shown));
+  if (levelTxt) levelTxt->SetText(LevelCaption(a, shown));
   for (auto* go : {&content, &backBtn, &nextBtn, &replayBtn}) SetScale(*go, 0);
   Grow(a, content, 0.5f, 0.25f);
   for (auto* go : {&nextBtn, &backBtn, &replayBtn}) Grow(a, *go, 0.25f, 0.5f);

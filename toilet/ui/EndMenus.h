@@ -27,7 +27,6 @@ void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu);
 
 class WinMenu : public UIMenu {
  public:
-  static constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！t";
   static constexpr int kVideoFactor = 5;
 
   Ref<ui::Image> bg;
@@ -54,8 +53,6 @@ class WinMenu : public UIMenu {
 
 class LoseMenu : public UIMenu {
  public:
-  static constexpr const char* kMoreLevelsNotice = toilet::kMoreLevelsNotice;
-
   Ref<GameObject> btnDog, btnMan;
   Ref<ui::Label> levelTxt;
   Ref<ui::Image> bg;

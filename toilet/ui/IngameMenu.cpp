@@ -3,7 +3,7 @@
 #include "toilet/ui/UIManager.h"
 
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
@@ -16,12 +16,13 @@
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/ui/GameText.h"
 
 namespace pt::toilet {
 
 namespace {
 GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
-EventManager& ClientEvents(App& app) { return GlobalObject<EventManager>::Instance(app); }
+EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -76,11 +77,11 @@ void IngameMenu::Show() {
   }
   VexaToolState& st = VexaTool(a).state();
   if (st.IsTryLevelEndGame) {
-    if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(st.TryLevel));
+    if (levelTxt) levelTxt->SetText(LevelCaption(a, st.TryLevel));
     SetActive(objSkipBtn, false);
     a.log().Info("体验关卡：{}", st.TryLevel);
   } else {
-    if (levelTxt) levelTxt->SetText("关卡 " + std::to_string(user.CurLevel()));
+    if (levelTxt) levelTxt->SetText(LevelCaption(a, user.CurLevel()));
     SetActive(objSkipBtn, true);
   }
   if (GameObject* box = CountDownBox()) box->SetActive(false);
@@ -124,7 +125,7 @@ void IngameMenu::StopCountDown() {
 }
 
 void IngameMenu::StopTransitionSounds() {
-  if (SoundManager* s = SoundManager::instance(app())) s->StopSoundMedium();
+  if (SoundManager* s = SoundManager::Find(app())) s->StopSoundMedium();
 }
 
 Seq IngameMenu::CountDownSequence(App& app, Ref<IngameMenu> self, int seconds) {

@@ -9,12 +9,8 @@
 
 namespace pt::toilet {
 
-// What the menus say instead of starting a level past the last one.
-inline constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！";
-
 class IngameMenu : public UIMenu, public IClientEventListener {
  public:
-  static constexpr const char* kMoreLevelsNotice = toilet::kMoreLevelsNotice;
   static constexpr int kLastLevel = GameManager::MAX_LEVEL;
   static constexpr int kVideoCoins = 50;  // the bonus-coin button's reward
 

@@ -2,9 +2,11 @@
 
 #include "engine/content/Content.h"
 #include "engine/object/App.h"
-#include "toilet/ui/ButtonFeedback.h"
+#include "toilet/ui/AnimatedButton.h"
+#include "engine/content/ContentCheck.h"
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/ui/GameText.h"
 #include "toilet/ui/IngameMenu.h"
 #include "toilet/ui/UIEffects.h"
 #include "toilet/ui/UIManager.h"
@@ -12,9 +14,20 @@
 namespace pt::toilet {
 
 void InstallToiletUI(App& app) {
+  app.GetService<ContentCheckers>().Add(
+      kGameTextPath, ".json", [](App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {
+        json doc;
+        std::string err;
+        if (!ReadJsonFile(file, doc, err)) errors.push_back({file, "", err});
+        else CheckGameTexts(doc, file, errors);
+      });
   auto& reg = app.GetService<ComponentRegistry>();
   reg.Register<UIMenu>("UIMenu").Field("canCache", &UIMenu::canCache);
-  reg.Register<ButtonFeedback>("ButtonFeedback");
+  reg.Register<AnimatedButton>("AnimatedButton")
+      .Field("interactable", &ui::Selectable::interactable)
+      .Field("onClick", &AnimatedButton::m_OnClick)
+      .Field("tf", &AnimatedButton::tf)
+      .Method("Press", &AnimatedButton::Press);
   reg.Register<IngameMenu>("IngameMenu")
       .Field("canCache", &IngameMenu::canCache)
       .Field("countDownTxt", &IngameMenu::countDownTxt)

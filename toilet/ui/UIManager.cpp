@@ -1,7 +1,7 @@
 #include "toilet/ui/UIManager.h"
 
 #include "core/events/GameEventBus.h"
-#include "core/global/GlobalObject.h"
+#include "engine/object/App.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
@@ -64,13 +64,13 @@ void UIManager::ShowNoticeMenu(const std::string& text) {
 
 void UIManager::ShowWinMenu() {
   if (IngameMenu* hud = FindIngameMenu()) hud->Hide();
-  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Win");
+  if (SoundManager* s = SoundManager::Find(app())) s->PlaySound("Win");
   if (WinMenu* menu = Panel(winMenu, "WinMenu", parentUI1.get())) menu->Show();
 }
 
 void UIManager::ShowLoseMenu() {
   if (IngameMenu* hud = FindIngameMenu()) hud->Hide();
-  if (SoundManager* s = SoundManager::instance(app())) s->PlaySound("Lose");
+  if (SoundManager* s = SoundManager::Find(app())) s->PlaySound("Lose");
   if (LoseMenu* menu = Panel(loseMenu, "LoseMenu", parentUI1.get())) menu->Show();
 }
 

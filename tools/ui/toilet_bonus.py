@@ -81,7 +81,7 @@ def toggle():
          "ObjBtnClain3": "#Popup/Claim3"}], "children": [
         # The whole bar takes the tap.
         {"name": "Bar", "components": [rect((0, 0), (540, 130)), {"type": "Image", "sprite": ICONS + "CoinBar"},
-                                       {"type": "ButtonFeedback"}, {"type": "Button"}]},
+                                       {"type": "AnimatedButton"}, {"type": "Button"}]},
         image("Box", "LevelTile", (-190, 0), (104, 104), children=[image("Sign", "Check", (0, 4), (80, 80))],
               preserveAspect=True),
         image("Video", "Video", (-60, 0), (96, 96)),
@@ -132,7 +132,7 @@ def rate():
         stars.append({"name": f"Star{i + 1}", "components": [
             rect(((2 * i - (STARS - 1)) * 80, 40), (140, 140)),
             {"type": "Image", "sprite": ICONS + "StarEmpty"},
-            {"type": "ButtonFeedback"},
+            {"type": "AnimatedButton"},
             {"type": "Button", "onClick": [{"target": f"#Popup/Star{i + 1}", "method": "Pressed"}]},
             {"type": "RateStar", "score": i + 1}],
             "children": [image("On", "Star", (0, 0), (140, 140), active=False)]})
@@ -147,7 +147,7 @@ def rate():
             button("Rate", "评分", (0, -220), (440, 170), "#7BD389", "#", "PressedRateBtn"),
             {"name": "Close", "components": [rect((420, 340), (120, 120)),
              {"type": "Image", "sprite": ICONS + "Close"},
-             {"type": "ButtonFeedback"},
+             {"type": "AnimatedButton"},
              {"type": "Button", "onClick": [{"target": "#", "method": "Hide"}]}]}]}
     popup["children"][2]["components"][1]["outlineWidth"] = 0
     return canvas_root("RateMenu", {

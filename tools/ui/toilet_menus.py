@@ -44,7 +44,7 @@ def button(name, text, pos, size, color, target, method, anchor=(0.5, 0.5), font
             {"type": "Image", "sprite": "@Sprites/Toilet/UI/Button", "color": color, "imageType": "Sliced",
              "border": [56, 56, 56, 56]},
             # Before the Button, so the click sounds before its action may close the panel.
-            {"type": "ButtonFeedback"},
+            {"type": "AnimatedButton"},
             {"type": "Button", "onClick": [{"target": target, "method": method}]}],
             "children": [label("Text", text, (0, 6), (size[0] - 40, size[1] - 40), font)]}
 

@@ -8,7 +8,7 @@
 namespace pt {
 
 void InstallParticleCollisions(App& app) {
-  app.Global<ParticleSystem::CollisionQuery>() = [&app](Vec2 from, Vec2 delta, float radius, LayerMask mask,
+  app.GetService<ParticleSystem::CollisionQuery>() = [&app](Vec2 from, Vec2 delta, float radius, LayerMask mask,
                                                         ParticleSystem::Hit& hit) {
     auto* physics = app.TryService<Physics2D>();
     float length = delta.Length();

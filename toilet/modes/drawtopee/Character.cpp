@@ -24,7 +24,7 @@ constexpr float kRunScale = 0.25f;      // run seconds per unit of line "length"
 constexpr int kHitVibrationMs = 80;
 constexpr float kEffectLifetime = 3.0f;  // the effects are one-shot and never remove themselves
 
-SoundManager* Sounds(App& app) { return SoundManager::instance(app); }
+SoundManager* Sounds(App& app) { return SoundManager::Find(app); }
 
 // Presses on the interface draw nothing; the scene's panel registry decides where there is one.
 bool PressOnUI(App& app) { return UIManager::HasInstance(app) ? UIManager::Instance(app).IsPoiterUI() : IsPointerOverUI(app); }

@@ -49,11 +49,11 @@ Seq EndSequence(App& app, bool won, float delay) {
   else UIManager::Instance(app).ShowLoseMenu();
 }
 
-SoundManager* Sounds(App& app) { return SoundManager::instance(app); }
+SoundManager* Sounds(App& app) { return SoundManager::Find(app); }
 }  // namespace
 
 void LevelController::Start() {
-  auto& events = GlobalObject<EventManager>::Instance(app());
+  auto& events = app().GetService<EventManager>();
   events.RegisterClientEventListener(ClientEventType::ShowTimer, this);
   events.RegisterClientEventListener(ClientEventType::Timer_GameFailed, this);
   registered_ = true;
@@ -68,7 +68,7 @@ void LevelController::Start() {
 
 void LevelController::OnDestroy() {
   if (!registered_) return;
-  auto& events = GlobalObject<EventManager>::Instance(app());
+  auto& events = app().GetService<EventManager>();
   events.UnRegisterClientEventListener(ClientEventType::ShowTimer, this);
   events.UnRegisterClientEventListener(ClientEventType::Timer_GameFailed, this);
   registered_ = false;

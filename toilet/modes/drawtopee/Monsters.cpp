@@ -10,7 +10,7 @@
 namespace pt::toilet {
 
 void PlayMonsterSound(App& app, AudioSource* source) {
-  auto* sm = SoundManager::instance(app);
+  auto* sm = SoundManager::Find(app);
   if (!source || !sm || !UserConfig::Instance(app).Sound()) return;
   AudioClipPtr clip = sm->GetCatchedAudioClip("MonsterMove");
   if (!clip) return;

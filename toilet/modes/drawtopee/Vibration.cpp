@@ -34,7 +34,7 @@ void ShakeView(App& app, int milliseconds) {
 }
 }  // namespace
 
-Vibration& Vibration::Instance(App& app) { return app.Global<Vibration>(); }
+Vibration& Vibration::Instance(App& app) { return app.GetService<Vibration>(); }
 
 void Vibration::Request(App& app, int milliseconds) {
   if (!UserConfig::Instance(app).Vibrate()) return;

@@ -1,6 +1,8 @@
-#include "core/global/GlobalObject.h"
+#include "engine/object/GlobalObjectManager.h"
 
 #include <utility>
+
+#include "engine/object/App.h"
 
 namespace pt {
 
