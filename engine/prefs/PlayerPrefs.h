@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/object/Names.h"
 #include "engine/object/Service.h"
 #include "engine/prefs/DataFolderLock.h"
 
@@ -24,6 +25,11 @@ namespace pt {
 
 class Log;
 class Trace;
+
+// A key spelt in a game's table of keys (toilet/profile/PrefKeys.h); a family
+// of keys "prefix" + number is made by a PrefKeyPrefix.
+using PrefKey = NameConstant<kPrefKeyNames>;
+using PrefKeyPrefix = NamePrefix<kPrefKeyNames>;
 
 class PlayerPrefs : public Service {
  public:
@@ -52,6 +58,18 @@ class PlayerPrefs : public Service {
   bool DeleteAll();
   // Moves committed writes from the WAL into the database file and syncs it.
   bool Save();
+
+  // The same through a key of a game's table.
+  int GetInt(PrefKey key, int defaultValue = 0) const { return GetInt(key.str(), defaultValue); }
+  float GetFloat(PrefKey key, float defaultValue = 0) const { return GetFloat(key.str(), defaultValue); }
+  std::string GetString(PrefKey key, std::string_view defaultValue = {}) const {
+    return GetString(key.str(), defaultValue);
+  }
+  bool HasKey(PrefKey key) const { return HasKey(key.str()); }
+  bool SetInt(PrefKey key, int value) { return SetInt(key.str(), value); }
+  bool SetFloat(PrefKey key, float value) { return SetFloat(key.str(), value); }
+  bool SetString(PrefKey key, std::string_view value) { return SetString(key.str(), value); }
+  bool DeleteKey(PrefKey key) { return DeleteKey(key.str()); }
 
   bool persistent() const { return db_ != nullptr; }
   // Why the data folder could not be taken ("" when it was, or none was given).

@@ -20,6 +20,7 @@
 #include "toilet/manager/SoundManager.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -288,7 +289,7 @@ TEST_F(Hub, TheSwitchesStoreTheirSettingAndShowIt) {
   Open();
   std::vector<std::string> music;
   auto& bus = app->GetService<GameEventBus>();
-  bus.StartListening("ChangeMusic5", nullptr, [&] { music.push_back(bus.GetDataBool("ChangeMusic5") ? "on" : "off"); });
+  bus.StartListening(toilet::events::ChangeMusic, nullptr, [&] { music.push_back(bus.GetDataBool(toilet::events::ChangeMusic) ? "on" : "off"); });
   struct Case {
     const char* button;
     void (MainMenu::*press)();
@@ -336,10 +337,10 @@ TEST_F(Hub, TheSkinMarkFollowsTheCoins) {
   auto& bus = app->GetService<GameEventBus>();
   EXPECT_FALSE(Shown("Skin/Notice")) << "no coins for the one skin for sale";
   UserConfig::Instance(*app).SetCoin(200);
-  bus.Emit("SpendCoin5");
+  bus.Emit(toilet::events::SpendCoin);
   EXPECT_TRUE(Shown("Skin/Notice"));
   UserConfig::Instance(*app).SetCoin(150);
-  bus.Emit("SpendCoin5");
+  bus.Emit(toilet::events::SpendCoin);
   EXPECT_FALSE(Shown("Skin/Notice"));
 }
 

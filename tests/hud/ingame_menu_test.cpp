@@ -20,6 +20,7 @@
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
 #include "toilet/ui/UIManager.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -32,7 +33,7 @@ struct TimerAnswer : IClientEventListener {
   App* app = nullptr;
   int timePlay = 20;
   void OnClientEventHandler(ClientEventType type, const ClientEventParams&) override {
-    if (type == ClientEventType::ShowTimer) app->GetService<GameEventBus>().EmitWithData("CountDown5", timePlay + 3);
+    if (type == ClientEventType::ShowTimer) app->GetService<GameEventBus>().EmitWithData(toilet::events::CountDown, timePlay + 3);
   }
 };
 
@@ -104,8 +105,8 @@ struct Hud : ::testing::Test {
     ce.RegisterClientEventListener(ClientEventType::Timer_GameFailed, &failed);
     failed.hud = this;
     auto& b = bus();
-    b.StartListening("EndGame5", nullptr, [this] {
-      events.push_back(std::string("EndGame5 ") + (bus().GetDataBool("EndGame5") ? "true" : "false") + " at " + Shown());
+    b.StartListening(toilet::events::EndGame, nullptr, [this] {
+      events.push_back(std::string("EndGame5 ") + (bus().GetDataBool(toilet::events::EndGame) ? "true" : "false") + " at " + Shown());
     });
   }
   ~Hud() override {
@@ -143,8 +144,8 @@ struct Hud : ::testing::Test {
   int Coins() { return VexaTool(*app).GetCoin(); }
   // Ends the level in play the way a mode does: a win raises the level first.
   void EndLevel(bool won) {
-    bus().Emit("StopCountDown5");
-    bus().EmitWithData("EndGame5", won);
+    bus().Emit(toilet::events::StopCountDown);
+    bus().EmitWithData(toilet::events::EndGame, won);
     GameManager::Instance(*app).RecycleLevel();
     auto& user = UserConfig::Instance(*app);
     if (won) user.SetCurLevel(user.CurLevel() + 1);
@@ -186,15 +187,15 @@ TEST_F(Hud, ANewCountDownRestartsAndStopKeepsTheLastNumber) {
   StartLevel();
   RunSeconds(5.05f);
   EXPECT_EQ(Shown(), "19");
-  bus().EmitWithData("CountDown5", 8);
+  bus().EmitWithData(toilet::events::CountDown, 8);
   EXPECT_EQ(Shown(), "8");
   RunSeconds(3);
   EXPECT_EQ(Shown(), "5");
-  bus().Emit("StopCountDown5");
+  bus().Emit(toilet::events::StopCountDown);
   RunSeconds(10);
   EXPECT_EQ(Shown(), "5");
   EXPECT_TRUE(events.empty());
-  bus().EmitWithData("CountDown5", 0);
+  bus().EmitWithData(toilet::events::CountDown, 0);
   EXPECT_EQ(events, (std::vector<std::string>{"EndGame5 false at 0", "Timer_GameFailed at 0"})) << "0 fails at once";
 }
 
@@ -255,7 +256,7 @@ TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
     {"name": "DrawToPeeManager", "components": [{"type": "DrawToPeeManager", "canDestroyOnLoad": true}]}]})");
   app->scenes().AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
   int countdowns = 0;
-  bus().StartListening("CountDown5", nullptr, [&countdowns] { ++countdowns; });
+  bus().StartListening(toilet::events::CountDown, nullptr, [&countdowns] { ++countdowns; });
   auto& user = UserConfig::Instance(*app);
   user.SetCurLevel(5);
   app->scenes().LoadScene(2);

@@ -23,6 +23,7 @@
 #include "toilet/profile/VexaTool.h"
 #include "toilet/shop/ShopMenus.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -49,8 +50,8 @@ struct Shop : ::testing::Test {
     UserConfig::Instance(*app).Init();
     GlobalObject<EventManager>::Instance(*app).RegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
     auto& bus = app->GetService<GameEventBus>();
-    bus.StartListening("ChangeSkin5", nullptr, [this] { changeSkin.push_back(Bus().GetDataGroup("ChangeSkin5")); });
-    bus.StartListening("SpendCoin5", nullptr, [this] { ++spendCoin; });
+    bus.StartListening(toilet::events::ChangeSkin, nullptr, [this] { changeSkin.push_back(Bus().GetDataGroup(toilet::events::ChangeSkin)); });
+    bus.StartListening(toilet::events::SpendCoin, nullptr, [this] { ++spendCoin; });
   }
   ~Shop() override {
     GlobalObject<EventManager>::Instance(*app).UnRegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
@@ -216,8 +217,8 @@ TEST_F(Shop, UsingAnOwnedSkinMovesTheInUseMark) {
   EXPECT_EQ(changeSkin.back(), (std::vector<int>{0, b}));
 
   // The change offer may put on the skin already in use.
-  Bus().SetDataGroup("ChangeSkin5", {0, b});
-  Bus().Emit("ChangeSkin5");
+  Bus().SetDataGroup(toilet::events::ChangeSkin, {0, b});
+  Bus().Emit(toilet::events::ChangeSkin);
   EXPECT_EQ(State(Entry(shop, b)), "in use ");
 }
 

@@ -11,6 +11,7 @@
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -40,7 +41,7 @@ struct Levels : ::testing::Test {
     app->scenes().AddScene(2, "Play", "Scenes/Play");
     UserConfig::Instance(*app).Init();
     EXPECT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
-    app->GetService<GameEventBus>().StartListening("LoadLevel5", nullptr, [this] { journal.push_back("LoadLevel5"); });
+    app->GetService<GameEventBus>().StartListening(toilet::events::LoadLevel, nullptr, [this] { journal.push_back("LoadLevel5"); });
   }
   GameManager& gm() { return GameManager::Instance(*app); }
 };
@@ -59,7 +60,7 @@ TEST_F(Levels, TheOldLevelGoesBeforeTheNewOneComes) {
   Ref<GameObject> first(gm().LoadLevel());
   UserConfig::Instance(*app).SetCurLevel(2);
   bool oldGoneWhenNewBuilt = false;
-  app->GetService<GameEventBus>().StartListening("LoadLevel5", nullptr, [&] {
+  app->GetService<GameEventBus>().StartListening(toilet::events::LoadLevel, nullptr, [&] {
     EXPECT_FALSE(first->destroyRequested()) << "LoadLevel5 comes before the old level is removed";
   });
   GameObject* second = gm().LoadLevel();

@@ -22,6 +22,7 @@
 #include "toilet/manager/SoundManager.h"
 #include "toilet/modes/drawtopee/DrawToPeeManager.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -120,7 +121,7 @@ TEST(StartUp, PlayStartsTheCurrentLevelInItsModesSceneBehindTheFade) {
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   s.a().RunFrames(5);
   std::vector<std::string> bus;
-  s.a().GetService<GameEventBus>().StartListening("LoadLevel5", nullptr, [&] { bus.push_back("LoadLevel5"); });
+  s.a().GetService<GameEventBus>().StartListening(toilet::events::LoadLevel, nullptr, [&] { bus.push_back("LoadLevel5"); });
   float coverAtLoad = -1;
   Ref<MainMenu> menu(s.a().FindObjectOfType<MainMenu>(true));
   ASSERT_TRUE(menu);

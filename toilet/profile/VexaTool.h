@@ -3,6 +3,9 @@
 // and max level, coins, the offer counters, and the try-level state of this run.
 // Every write is flushed to the store at once.
 #include <string_view>
+#include <string>
+
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace pt {
 class App;
@@ -47,6 +50,7 @@ class VexaTool {
 
  private:
   void Store(const std::string& key, int value);
+  void Store(PrefKey key, int value) { Store(std::string(key.str()), value); }
   App& app_;
 };
 
