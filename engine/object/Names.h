@@ -32,11 +32,19 @@ template <const NameKind& Kind> struct NameConstant {
   constexpr bool operator==(const NameConstant&) const = default;
 };
 
+// One name of a family, made at run time. It passes for a NameConstant as the
+// argument of a call (the text lives until the call's end); keep the text,
+// not the constant, to hold on to it.
+template <const NameKind& Kind> struct MadeName {
+  std::string text;
+  operator NameConstant<Kind>() const { return NameConstant<Kind>{text}; }
+};
+
 // A family of names made of a fixed start and a number ("level_fail_" + 12).
 template <const NameKind& Kind> struct NamePrefix {
   std::string_view text;
   constexpr explicit NamePrefix(std::string_view t) : text(t) {}
-  std::string operator()(int n) const { return std::string(text) + std::to_string(n); }
+  MadeName<Kind> operator()(int n) const { return {std::string(text) + std::to_string(n)}; }
 };
 
 class KnownNames : public Service {

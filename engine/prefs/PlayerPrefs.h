@@ -26,8 +26,9 @@ namespace pt {
 class Log;
 class Trace;
 
-// A key spelt in a game's table of keys (toilet/profile/PrefKeys.h); a family
-// of keys "prefix" + number is made by a PrefKeyPrefix.
+// A key spelt in a game's table of keys (toilet/profile/PrefKeys.h), so a
+// misspelt key does not compile; a family of keys "prefix" + number is made by
+// a PrefKeyPrefix, and a key made at run time is passed as PrefKey{text}.
 using PrefKey = NameConstant<kPrefKeyNames>;
 using PrefKeyPrefix = NamePrefix<kPrefKeyNames>;
 
@@ -43,33 +44,21 @@ class PlayerPrefs : public Service {
   PlayerPrefs(const PlayerPrefs&) = delete;
   PlayerPrefs& operator=(const PlayerPrefs&) = delete;
 
-  int GetInt(std::string_view key, int defaultValue = 0) const;
-  float GetFloat(std::string_view key, float defaultValue = 0) const;
-  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-  bool HasKey(std::string_view key) const;
+  int GetInt(PrefKey key, int defaultValue = 0) const;
+  float GetFloat(PrefKey key, float defaultValue = 0) const;
+  std::string GetString(PrefKey key, std::string_view defaultValue = {}) const;
+  bool HasKey(PrefKey key) const;
 
   // Each returns true once the value is committed to the database (always
   // true for a memory-only store). A failed write keeps the new value in the
   // cache for this run and logs the reason.
-  bool SetInt(std::string_view key, int value);
-  bool SetFloat(std::string_view key, float value);
-  bool SetString(std::string_view key, std::string_view value);
-  bool DeleteKey(std::string_view key);
+  bool SetInt(PrefKey key, int value);
+  bool SetFloat(PrefKey key, float value);
+  bool SetString(PrefKey key, std::string_view value);
+  bool DeleteKey(PrefKey key);
   bool DeleteAll();
   // Moves committed writes from the WAL into the database file and syncs it.
   bool Save();
-
-  // The same through a key of a game's table.
-  int GetInt(PrefKey key, int defaultValue = 0) const { return GetInt(key.str(), defaultValue); }
-  float GetFloat(PrefKey key, float defaultValue = 0) const { return GetFloat(key.str(), defaultValue); }
-  std::string GetString(PrefKey key, std::string_view defaultValue = {}) const {
-    return GetString(key.str(), defaultValue);
-  }
-  bool HasKey(PrefKey key) const { return HasKey(key.str()); }
-  bool SetInt(PrefKey key, int value) { return SetInt(key.str(), value); }
-  bool SetFloat(PrefKey key, float value) { return SetFloat(key.str(), value); }
-  bool SetString(PrefKey key, std::string_view value) { return SetString(key.str(), value); }
-  bool DeleteKey(PrefKey key) { return DeleteKey(key.str()); }
 
   bool persistent() const { return db_ != nullptr; }
   // Why the data folder could not be taken ("" when it was, or none was given).

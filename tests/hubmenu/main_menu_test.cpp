@@ -108,7 +108,7 @@ struct HubApp {
   }
   // Opens the hub on a profile that has reached `maxLevel`.
   void Open(int maxLevel = 1) {
-    app->GetService<PlayerPrefs>().SetInt("MaxLevel", maxLevel);
+    app->GetService<PlayerPrefs>().SetInt(PrefKey{"MaxLevel"}, maxLevel);
     UserConfig::Instance(*app).Init();
     ASSERT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
     app->scenes().LoadScene(1);
@@ -310,12 +310,12 @@ TEST_F(Hub, TheSwitchesStoreTheirSettingAndShowIt) {
     EXPECT_FALSE(Shown(off.c_str()));
     (menu()->*k.press)();
     EXPECT_FALSE((user.*k.value)());
-    EXPECT_EQ(prefs.GetInt(k.key, -1), 0);
+    EXPECT_EQ(prefs.GetInt(PrefKey{k.key}, -1), 0);
     EXPECT_FALSE(Shown(on.c_str()));
     EXPECT_TRUE(Shown(off.c_str()));
     (menu()->*k.press)();
     EXPECT_TRUE((user.*k.value)());
-    EXPECT_EQ(prefs.GetInt(k.key, -1), 1);
+    EXPECT_EQ(prefs.GetInt(PrefKey{k.key}, -1), 1);
     EXPECT_TRUE(Shown(on.c_str()));
   }
   EXPECT_EQ(music, (std::vector<std::string>{"off", "on"})) << "only the music switch tells the sound manager";
@@ -326,7 +326,7 @@ TEST_F(Hub, NoAdsHidesItsButtonForGood) {
   EXPECT_TRUE(Shown("NoAds"));
   menu()->PressedNoAdsBtn();
   EXPECT_FALSE(Shown("NoAds"));
-  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("hasAds", -1), 0);
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"hasAds"}, -1), 0);
   menu()->Hide();
   menu()->Show();
   EXPECT_FALSE(Shown("NoAds"));

@@ -269,7 +269,7 @@ TEST_F(Shop, TryingASkinDressesThisLevelOnlyFor20Coins) {
   EXPECT_EQ(Coins(), 5);
   EXPECT_EQ(User().Coin(), 5);
   EXPECT_EQ(User().SkinUsing(), 0);
-  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("skinUsing2", -1), 0);
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"skinUsing2"}, -1), 0);
   EXPECT_FALSE(User().HasSkin(tried));
   ASSERT_EQ(changeSkin.size(), 1u);
   EXPECT_EQ(changeSkin[0], (std::vector<int>{0, tried}));

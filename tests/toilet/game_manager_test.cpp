@@ -86,7 +86,7 @@ TEST_F(Levels, ATryLevelPutsTheProgressPointerBack) {
   GameObject* level = gm().LoadLevel();
   EXPECT_EQ(level->name(), "Level5");
   EXPECT_EQ(user.CurLevel(), 12);
-  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("bestLevel2"), 12);
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"bestLevel2"}), 12);
   EXPECT_FALSE(st.IsTryLevel);
   EXPECT_TRUE(st.IsTryLevelEndGame) << "the end menus still need to know";
 }

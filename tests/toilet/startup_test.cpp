@@ -92,10 +92,10 @@ TEST(StartUp, AFreshInstallPreparesTheFolderOnce) {
     EXPECT_TRUE(s.loading()->IsCreateFolder);
     EXPECT_TRUE(fs::is_directory(folder));
     auto& prefs = s.a().GetService<PlayerPrefs>();
-    EXPECT_EQ(prefs.GetInt("IsCreateFolder"), 1);
-    EXPECT_EQ(prefs.GetInt("IsFirstOpen"), 0) << "set when the start completes";
+    EXPECT_EQ(prefs.GetInt(PrefKey{"IsCreateFolder"}), 1);
+    EXPECT_EQ(prefs.GetInt(PrefKey{"IsFirstOpen"}), 0) << "set when the start completes";
     ASSERT_TRUE(s.RunUntilScene("Hub", 700));
-    EXPECT_EQ(prefs.GetInt("IsFirstOpen"), 1);
+    EXPECT_EQ(prefs.GetInt(PrefKey{"IsFirstOpen"}), 1);
     prefs.Save();
   }
   fs::remove_all(folder);
@@ -173,10 +173,10 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
 
   // Meanwhile the store changes under the toilet game: coming back must read it again.
   auto& prefs = s.a().GetService<PlayerPrefs>();
-  prefs.SetInt("coin2", 77);
+  prefs.SetInt(PrefKey{"coin2"}, 77);
   LevelConfig other;
   for (int n = 1; n <= 53; ++n) other.levels.push_back({n, 0, 2});
-  prefs.SetString("LevelDatas", LevelConfigToJson(other));
+  prefs.SetString(PrefKey{"LevelDatas"}, LevelConfigToJson(other));
 
   Press(s.a(), "Canvas/Panel/BackButton");
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));

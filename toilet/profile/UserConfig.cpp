@@ -27,7 +27,7 @@ void UserConfig::Init() {
     p.SetInt(prefs::IsFirstPlay, 1);
     // The first start owns skin 0; read what is stored first so a damaged
     // list is not made worse.
-    skinOwned_ = GetIntArray(p, app_->log(), prefs::SkinOwned.str());
+    skinOwned_ = GetIntArray(p, app_->log(), prefs::SkinOwned);
     UnlockSkin(0);
   }
   bestLevel_ = p.GetInt(prefs::BestLevel, 1);
@@ -42,7 +42,7 @@ void UserConfig::Init() {
   vibrate_ = p.GetInt(prefs::Vibrate, 1) == 1;
   hasAds_ = p.GetInt(prefs::HasAds, 1) == 1;
   curLevel_ = bestLevel_;
-  skinOwned_ = GetIntArray(p, app_->log(), prefs::SkinOwned.str());
+  skinOwned_ = GetIntArray(p, app_->log(), prefs::SkinOwned);
   app_->log().Info("拥有的皮肤的数量：{}", skinOwned_.size());
 }
 
@@ -76,7 +76,7 @@ bool UserConfig::HasSkin(int id) const {
 void UserConfig::UnlockSkin(int id) {
   if (HasSkin(id)) return;
   skinOwned_.push_back(id);
-  SetIntArray(prefs(), prefs::SkinOwned.str(), skinOwned_);
+  SetIntArray(prefs(), prefs::SkinOwned, skinOwned_);
 }
 
 std::string UserConfig::FormatDateTime(std::time_t t) {

@@ -11,7 +11,7 @@ namespace pt::toilet {
 
 VexaToolState& VexaTool::state() { return app_.Global<VexaToolState>(); }
 
-void VexaTool::Store(const std::string& key, int value) {
+void VexaTool::Store(PrefKey key, int value) {
   auto& p = app_.GetService<PlayerPrefs>();
   p.SetInt(key, value);
   p.Save();

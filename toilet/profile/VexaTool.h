@@ -3,7 +3,6 @@
 // and max level, coins, the offer counters, and the try-level state of this run.
 // Every write is flushed to the store at once.
 #include <string_view>
-#include <string>
 
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -49,8 +48,7 @@ class VexaTool {
   int GetLevelFail(int lv) const;
 
  private:
-  void Store(const std::string& key, int value);
-  void Store(PrefKey key, int value) { Store(std::string(key.str()), value); }
+  void Store(PrefKey key, int value);
   App& app_;
 };
 
