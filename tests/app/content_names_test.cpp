@@ -11,6 +11,7 @@
 #include "app/Scenes.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
+#include "engine/object/Names.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 
@@ -108,6 +109,34 @@ TEST(ContentNames, MisspeltNameInCopiedContentIsReported) {
   auto app = CheckingApp(content, dir.path() / "data");
   ContentReport clean = CheckContent(*app);
   EXPECT_TRUE(clean.errors.empty()) << clean.errors.front().ToString();
+}
+
+TEST(ContentNames, TheGameRegistersItsEventsKeysAndScenes) {
+  // Names in data are only checked for a kind some game registered: an
+  // install that forgot its table would let every misspelling through.
+  test::TempDir dir;
+  auto app = CheckingApp(PT_CONTENT_DIR, dir.path() / "data");
+  auto& names = app->GetService<KnownNames>();
+  struct Case {
+    const NameKind& kind;
+    const char* name;
+    bool known;
+  } cases[] = {
+      {kBusEventNames, "EndGame5", true},
+      {kBusEventNames, "resetTargetCamera5", true},
+      {kBusEventNames, "EndGame", false},
+      {kPrefKeyNames, "coin2", true},
+      {kPrefKeyNames, "ChangSkinPanelLevel", true},
+      {kPrefKeyNames, "level_fail_12", true},
+      {kPrefKeyNames, "UnlockLevel3", true},
+      {kPrefKeyNames, "level_fail_", false},
+      {kPrefKeyNames, "level_fail_1x", false},
+      {kPrefKeyNames, "coin", false},
+      {kSceneNames, "Hub", true},
+      {kSceneNames, "Demo2", true},
+      {kSceneNames, "Splash", false},
+  };
+  for (auto& c : cases) EXPECT_EQ(names.Has(c.kind, c.name), c.known) << c.kind.name << " " << c.name;
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ inline constexpr PrefKeyPrefix UnlockLevel{"UnlockLevel"};
 inline constexpr PrefKeyPrefix Skip{"Skip"};
 inline constexpr PrefKeyPrefix LevelFail{"level_fail_"};
 
-inline constexpr PrefKey kAll[] = {IsFirstPlay, BestLevel,  Coin,         SkinUsing,           SkinOwned,       DailyLogin,
-                                   TotalSpend,  TotalEarn,  Rate,         Music,               Sound,           Vibrate,
-                                   HasAds,      RetendDay,  DayPlayed,    LastTimeOpen,        MaxLevel,        ChangeSkinPanelLevel,
+inline constexpr PrefKey kAll[] = {IsFirstPlay, BestLevel,  Coin,      SkinUsing, SkinOwned,    DailyLogin,
+                                   TotalSpend,  TotalEarn,  Rate,      Music,     Sound,        Vibrate,
+                                   HasAds,      RetendDay,  DayPlayed, LastTimeOpen, MaxLevel,  ChangeSkinPanelLevel,
                                    SetSignSelected, IsCreateFolder, IsFirstOpen, LevelDatas};
 inline constexpr PrefKeyPrefix kPrefixes[] = {UnlockLevel, Skip, LevelFail};
 
