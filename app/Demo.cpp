@@ -12,6 +12,7 @@
 #include "toilet/manager/GameManager.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/Events.h"
 
 namespace pt {
 
@@ -27,7 +28,7 @@ class DemoSpinner : public Component {
 // Walks the demo through its steps, then moves on to the next scene.
 class DemoDirector : public Component {
  public:
-  std::string nextScene;
+  SceneNameRef nextScene;  // a scene of the table, checked with the content
   TemplateRef spinner;
   int spinnerCount = 5;
   float stepSeconds = 1;
@@ -47,7 +48,7 @@ class DemoDirector : public Component {
     app().log().Info("demo: made {} spinners from '{}'", made.size(), spinner.path);
     // Both buses, so a demo trace shows a client event and a gameplay event with data.
     app().GetService<EventManager>().DispatchClientEvent(ClientEventType::Changepage, {std::int32_t{1}});
-    if (auto* bus = app().TryService<GameEventBus>()) bus->EmitWithData("CountDown5", static_cast<int>(made.size()));
+    if (auto* bus = app().TryService<GameEventBus>()) bus->EmitWithData(toilet::events::CountDown, static_cast<int>(made.size()));
     co_await Wait(stepSeconds);
     int destroyed = 0;
     for (std::size_t i = 0; i < made.size(); i += 2)
@@ -61,8 +62,8 @@ class DemoDirector : public Component {
     app().log().Info("demo: destroyed {}, {} still alive", destroyed, alive);
     co_await Wait(stepSeconds);
     if (!nextScene.empty()) {
-      app().log().Info("demo: loading scene '{}'", nextScene);
-      app().scenes().LoadScene(nextScene);
+      app().log().Info("demo: loading scene '{}'", nextScene.name);
+      app().scenes().LoadScene(nextScene.name);
     }
   }
 };
@@ -206,14 +207,14 @@ class DemoPlayer : public Service {
                    solution.strokes.size() == 1 ? "" : "s");
     if (!listening_) {
       listening_ = true;
-      app.GetService<GameEventBus>().StartListening("EndGame5", nullptr, [this, &app] { OnEndGame(app); });
+      app.GetService<GameEventBus>().StartListening(toilet::events::EndGame, nullptr, [this, &app] { OnEndGame(app); });
     }
     Expect(app, Step::Playing);
   }
 
   void OnEndGame(App& app) {
     if (step_ != Step::Playing) return;
-    bool won = app.GetService<GameEventBus>().GetDataBool("EndGame5");
+    bool won = app.GetService<GameEventBus>().GetDataBool(toilet::events::EndGame);
     app.log().Info("demo: level {} {} after {:.1f} s", playing_, won ? "won" : "lost", Now(app) - since_);
     ++played_;
     Expect(app, Step::Ended);

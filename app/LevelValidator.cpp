@@ -29,6 +29,7 @@
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/Events.h"
 
 namespace pt {
 
@@ -89,8 +90,8 @@ LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const s
   toilet::GameManager::Instance(app);
   auto& bus = app.GetService<GameEventBus>();
   double levelStart = 0;
-  bus.StartListening("EndGame5", nullptr, [&] {
-    r.endings.push_back(bus.GetDataBool("EndGame5"));
+  bus.StartListening(toilet::events::EndGame, nullptr, [&] {
+    r.endings.push_back(bus.GetDataBool(toilet::events::EndGame));
     if (r.endedAfter < 0) r.endedAfter = app.time().timeAsDouble() - levelStart;
   });
   if (!app.scenes().LoadScene(static_cast<int>(toilet::eMode::DrawToPee) + 2))

@@ -33,11 +33,14 @@ void IOSSDKManager::SetAchievementProgress(const std::string& achievementId, flo
   Call("SetAchievementProgress", fmt::format("{} {}", achievementId, progress));
 }
 
+// Set to 100 while the player is logged in through the iOS plug-in, 0 after.
+constexpr PrefKey kLogoKey{"Logo"};
+
 void IosVexaCallBack::LogoInCallBack(const std::string& msg) {
   auto* prefs = app().TryService<PlayerPrefs>();
   if (msg == "200") {
     app().log().Info("回调登录成功");
-    if (prefs) prefs->SetInt("Logo", 100), prefs->Save();
+    if (prefs) prefs->SetInt(kLogoKey, 100), prefs->Save();
     if (OnLoginSuccessful) OnLoginSuccessful();
   } else {
     app().log().Info("回调登录失败");
@@ -46,7 +49,7 @@ void IosVexaCallBack::LogoInCallBack(const std::string& msg) {
 }
 
 void IosVexaCallBack::LogoOutCallBack(const std::string&) {
-  if (auto* prefs = app().TryService<PlayerPrefs>()) prefs->SetInt("Logo", 0), prefs->Save();
+  if (auto* prefs = app().TryService<PlayerPrefs>()) prefs->SetInt(kLogoKey, 0), prefs->Save();
   app().log().Info("回调登出");
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 void Send(App& app, const char* event) { SDKManager::Instance(app).UmCustomeEvent(event); }
 
-void CountPass(App& app, const char* key, const char* prefix) {
+void CountPass(App& app, PrefKey key, const char* prefix) {
   auto* prefs = app.TryService<PlayerPrefs>();
   if (!prefs) return;
   int count = prefs->GetInt(key, 0) + 1;

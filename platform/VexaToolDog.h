@@ -3,6 +3,8 @@
 // dog and man games. Events go through the facade (fire and forget).
 #include <string>
 
+#include "engine/prefs/PlayerPrefs.h"
+
 namespace pt {
 
 class App;
@@ -21,8 +23,8 @@ inline constexpr const char* kManPassPrefix = "man_pass_";
 
 class VexaToolDog {
  public:
-  static constexpr const char* kDogPassCount = "DogPassCount";
-  static constexpr const char* kManPassCount = "ManPassCount";
+  static constexpr PrefKey kDogPassCount{"DogPassCount"};
+  static constexpr PrefKey kManPassCount{"ManPassCount"};
 
   static void HubToDogFromMenu_Event(App& app);
   static void HubToDogFromResult_Event(App& app);

@@ -41,10 +41,10 @@ void BM_GameBusEmitWithData(benchmark::State& state) {
   auto& bus = app->GetService<GameEventBus>();
   for (int i = 0; i < state.range(0); ++i) {
     auto* c = app->CreateGameObject("listener")->AddComponent<Counter>();
-    bus.StartListening("CountDown5", c, &Counter::OnEvent);
+    bus.StartListening(EventName{"CountDown5"}, c, &Counter::OnEvent);
   }
   int v = 0;
-  for (auto _ : state) bus.EmitWithData("CountDown5", ++v);
+  for (auto _ : state) bus.EmitWithData(EventName{"CountDown5"}, ++v);
 }
 BENCHMARK(BM_GameBusEmitWithData)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 

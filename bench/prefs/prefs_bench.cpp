@@ -45,7 +45,7 @@ void BM_Prefs_SetInt_10000(benchmark::State& state) {
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     ++round;
-    for (int i = 0; i < 10000; ++i) prefs.SetInt(keys[i], round * 10000 + i);
+    for (int i = 0; i < 10000; ++i) prefs.SetInt(pt::PrefKey{keys[i]}, round * 10000 + i);
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   state.counters["ratio"] = seconds / static_cast<double>(state.iterations()) / 1.0;
@@ -60,12 +60,12 @@ void BM_Prefs_GetInt_Cached(benchmark::State& state) {
   pt::Trace trace;
   pt::PlayerPrefs prefs(folder.path, log, trace);
   auto keys = Keys(1000);
-  for (int i = 0; i < 1000; ++i) prefs.SetInt(keys[i], i);
+  for (int i = 0; i < 1000; ++i) prefs.SetInt(pt::PrefKey{keys[i]}, i);
   std::size_t i = 0;
   std::int64_t sum = 0;
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    sum += prefs.GetInt(keys[i], -1);
+    sum += prefs.GetInt(pt::PrefKey{keys[i]}, -1);
     i = (i + 1) % keys.size();
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

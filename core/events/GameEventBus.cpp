@@ -48,8 +48,9 @@ void GameEventBus::DropDead(Event& e) {
   l.erase(std::remove_if(l.begin(), l.end(), [](auto& p) { return !p->Live(); }), l.end());
 }
 
-GameListenerId GameEventBus::StartListening(std::string_view name, const Object* owner,
+GameListenerId GameEventBus::StartListening(EventName event, const Object* owner,
                                             std::function<void()> callback, std::string callbackId) {
+  std::string_view name = event.str();
   if (!callback) return 0;
   Event& e = Slot(name);
   // Levels listen when they are created and never stop: clearing out the
@@ -81,7 +82,8 @@ void GameEventBus::StopListeningByKey(std::string_view name, const MethodKey& ke
   DropDead(it->second);
 }
 
-void GameEventBus::StopListening(std::string_view name, GameListenerId id) {
+void GameEventBus::StopListening(EventName event, GameListenerId id) {
+  std::string_view name = event.str();
   auto it = events_.find(name);
   if (it == events_.end()) return;
   for (auto& l : it->second.listeners)
@@ -120,19 +122,24 @@ void GameEventBus::Deliver(std::string_view name, const char* op, const GameEven
   if (sawDead) DropDead(it->second);
 }
 
-void GameEventBus::Emit(std::string_view name) { Deliver(name, "emit", nullptr, nullptr); }
+void GameEventBus::Emit(EventName event) {
+  std::string_view name = event.str();
+  Deliver(name, "emit", nullptr, nullptr);
+}
 
-void GameEventBus::Emit(std::string_view name, GameEventData sender) {
+void GameEventBus::Emit(EventName event, GameEventData sender) {
+  std::string_view name = event.str();
   Slot(name).sender = sender;
   Deliver(name, "emit", nullptr, &sender);
 }
 
-void GameEventBus::EmitWithData(std::string_view name, GameEventData data, float delay) {
+void GameEventBus::EmitWithData(EventName event, GameEventData data, float delay) {
+  std::string_view name = event.str();
   if (delay > 0) {
     // Stored when delivered, so listeners read the data of the emit that calls them.
     auto later = [](GameEventBus* bus, std::string n, GameEventData d, float s) -> Seq {
       co_await Wait(s);
-      bus->EmitWithData(n, std::move(d), 0);
+      bus->EmitWithData(EventName{n}, std::move(d), 0);
     };
     app_.sequences().Start(later(this, std::string(name), std::move(data), delay));
     return;
@@ -142,25 +149,28 @@ void GameEventBus::EmitWithData(std::string_view name, GameEventData data, float
   Deliver(name, "emit", &data, nullptr);
 }
 
-void GameEventBus::SetDataGroup(std::string_view name, std::vector<int> group) {
+void GameEventBus::SetDataGroup(EventName event, std::vector<int> group) {
+  std::string_view name = event.str();
   Event& e = Slot(name);
   e.data = std::move(group);
   if (app_.trace().enabled())
     app_.trace().Write("bus", {{"op", "set_data_group"}, {"name", name}, {"data", GameEventDataToJson(e.data)}});
 }
 
-const GameEventData& GameEventBus::GetData(std::string_view name) const {
+const GameEventData& GameEventBus::GetData(EventName event) const {
+  std::string_view name = event.str();
   auto it = events_.find(name);
   return it == events_.end() ? NoData() : it->second.data;
 }
 
-const GameEventData& GameEventBus::GetSender(std::string_view name) const {
+const GameEventData& GameEventBus::GetSender(EventName event) const {
+  std::string_view name = event.str();
   auto it = events_.find(name);
   return it == events_.end() ? NoData() : it->second.sender;
 }
 
-bool GameEventBus::GetDataBool(std::string_view name) const {
-  const GameEventData& d = GetData(name);
+bool GameEventBus::GetDataBool(EventName event) const {
+  const GameEventData& d = GetData(event);
   if (auto* b = std::get_if<bool>(&d)) return *b;
   if (auto* i = std::get_if<int>(&d)) return *i != 0;
   if (auto* s = std::get_if<std::string>(&d)) {
@@ -171,8 +181,8 @@ bool GameEventBus::GetDataBool(std::string_view name) const {
   return false;
 }
 
-int GameEventBus::GetDataInt(std::string_view name) const {
-  const GameEventData& d = GetData(name);
+int GameEventBus::GetDataInt(EventName event) const {
+  const GameEventData& d = GetData(event);
   if (auto* i = std::get_if<int>(&d)) return *i;
   if (auto* b = std::get_if<bool>(&d)) return *b ? 1 : 0;
   if (auto* s = std::get_if<std::string>(&d)) {
@@ -182,27 +192,29 @@ int GameEventBus::GetDataInt(std::string_view name) const {
   return 0;
 }
 
-std::string GameEventBus::GetDataString(std::string_view name) const {
-  const GameEventData& d = GetData(name);
+std::string GameEventBus::GetDataString(EventName event) const {
+  const GameEventData& d = GetData(event);
   if (auto* s = std::get_if<std::string>(&d)) return *s;
   if (auto* b = std::get_if<bool>(&d)) return *b ? "true" : "false";
   if (auto* i = std::get_if<int>(&d)) return std::to_string(*i);
   return {};
 }
 
-std::vector<int> GameEventBus::GetDataGroup(std::string_view name) const {
-  const GameEventData& d = GetData(name);
+std::vector<int> GameEventBus::GetDataGroup(EventName event) const {
+  const GameEventData& d = GetData(event);
   if (auto* g = std::get_if<std::vector<int>>(&d)) return *g;
   return {};
 }
 
-std::size_t GameEventBus::ListenerCount(std::string_view name) const {
+std::size_t GameEventBus::ListenerCount(EventName event) const {
+  std::string_view name = event.str();
   auto it = events_.find(name);
   if (it == events_.end()) return 0;
   return std::count_if(it->second.listeners.begin(), it->second.listeners.end(), [](auto& l) { return l->Live(); });
 }
 
-std::size_t GameEventBus::StoredListenerCount(std::string_view name) const {
+std::size_t GameEventBus::StoredListenerCount(EventName event) const {
+  std::string_view name = event.str();
   auto it = events_.find(name);
   return it == events_.end() ? 0 : it->second.listeners.size();
 }

@@ -5,9 +5,9 @@
 // dropped. Emitting is synchronous and re-entrant: a callback may emit, and the
 // nested delivery completes before the outer one goes on.
 //
-//   bus.StartListening("CountDown5", this, &IngameMenu::OnCountDown);
-//   bus.EmitWithData("CountDown5", 30);
-//   ... inside OnCountDown: int seconds = bus.GetDataInt("CountDown5");
+//   bus.StartListening(events::CountDown, this, &IngameMenu::OnCountDown);
+//   bus.EmitWithData(events::CountDown, 30);
+//   ... inside OnCountDown: int seconds = bus.GetDataInt(events::CountDown);
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/object/Names.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Service.h"
 
@@ -35,51 +36,57 @@ nlohmann::json GameEventDataToJson(const GameEventData& d);
 
 using GameListenerId = std::uint64_t;
 
+// A gameplay event's name. Code names events through its game's table of
+// constants (toilet/Events.h), so a misspelt name does not compile; a name
+// that data supplies is checked against the same table by the content check
+// (kBusEventNames) and passed as EventName{text}.
+using EventName = NameConstant<kBusEventNames>;
+
 class GameEventBus : public Service {
  public:
   explicit GameEventBus(App& app) : app_(app) {}
 
   // Adds `callback` to the event's list. With an owner, the callback runs only
   // while the owner lives. `callbackId` is kept for the trace only.
-  GameListenerId StartListening(std::string_view name, const Object* owner, std::function<void()> callback,
+  GameListenerId StartListening(EventName name, const Object* owner, std::function<void()> callback,
                                 std::string callbackId = "");
   template <class T>
-  GameListenerId StartListening(std::string_view name, T* owner, void (T::*method)(), std::string callbackId = "") {
+  GameListenerId StartListening(EventName name, T* owner, void (T::*method)(), std::string callbackId = "") {
     GameListenerId id = StartListening(name, owner, [owner, method] { (owner->*method)(); }, std::move(callbackId));
-    SetMethodKey(name, id, MethodKey::Of(owner, method));
+    SetMethodKey(name.str(), id, MethodKey::Of(owner, method));
     return id;
   }
   // Removes the callback that `owner`/`method` (or the id) started.
-  template <class T> void StopListening(std::string_view name, T* owner, void (T::*method)()) {
-    StopListeningByKey(name, MethodKey::Of(owner, method));
+  template <class T> void StopListening(EventName name, T* owner, void (T::*method)()) {
+    StopListeningByKey(name.str(), MethodKey::Of(owner, method));
   }
-  void StopListening(std::string_view name, GameListenerId id);
+  void StopListening(EventName name, GameListenerId id);
 
   // Runs every listening callback of `name` now, in the order they started
   // listening. Callbacks that start listening during the emit wait for the next one.
-  void Emit(std::string_view name);
+  void Emit(EventName name);
   // The sender is stored beside the data; no listener needs it.
-  void Emit(std::string_view name, GameEventData sender);
+  void Emit(EventName name, GameEventData sender);
   // Stores `data` in the slot of `name`, then emits. A positive delay emits (and
   // stores) that many seconds of game time later; 0 is synchronous.
-  void EmitWithData(std::string_view name, GameEventData data, float delay = 0);
+  void EmitWithData(EventName name, GameEventData data, float delay = 0);
   // Stores a data group without emitting.
-  void SetDataGroup(std::string_view name, std::vector<int> group);
+  void SetDataGroup(EventName name, std::vector<int> group);
 
   // The slot of `name` converted: numbers and "true"/"1" read as true, booleans
   // as 1 or 0, numeric strings as their value; anything else as the default.
-  bool GetDataBool(std::string_view name) const;
-  int GetDataInt(std::string_view name) const;
-  std::string GetDataString(std::string_view name) const;
+  bool GetDataBool(EventName name) const;
+  int GetDataInt(EventName name) const;
+  std::string GetDataString(EventName name) const;
   // The stored group (empty when the slot holds no group).
-  std::vector<int> GetDataGroup(std::string_view name) const;
-  const GameEventData& GetData(std::string_view name) const;
-  const GameEventData& GetSender(std::string_view name) const;
+  std::vector<int> GetDataGroup(EventName name) const;
+  const GameEventData& GetData(EventName name) const;
+  const GameEventData& GetSender(EventName name) const;
 
   // Callbacks of `name` whose owners still live.
-  std::size_t ListenerCount(std::string_view name) const;
+  std::size_t ListenerCount(EventName name) const;
   // Entries kept, dead ones included until the next emit or listen drops them.
-  std::size_t StoredListenerCount(std::string_view name) const;
+  std::size_t StoredListenerCount(EventName name) const;
 
  private:
   // Identifies an owner/method pair so StopListening can find it again.

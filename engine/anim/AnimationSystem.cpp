@@ -170,6 +170,25 @@ void InstallAnim(App& app) {
     }
     ParseAnimatorController(doc, file, errors);
   });
+  // A clip event calls its method on every component of the animator's own
+  // object (Animator::FireEvents): one of them must have registered it.
+  checkers.AddComponentCheck("Animator", [](App& a, const TemplateNode& node, const TemplateComponent& c,
+                                            std::vector<ContentError>& errors) {
+    auto it = c.fields.find("controller");
+    if (it == c.fields.end() || !it->is_string()) return;
+    std::string path = it->get<std::string>();
+    if (path.size() < 2 || path[0] != '@') return;
+    auto* res = a.TryService<Resources>();
+    if (!res || !res->Exists(path.substr(1), kAnimatorResource)) return;  // reported by the field's own check
+    auto ctl = a.GetService<AnimationSystem>().LoadController(path.substr(1));
+    if (!ctl) return;
+    for (auto& clip : ctl->clips)
+      for (auto& e : clip.events)
+        if (!TemplateNodeHasMethod(node, e.function))
+          errors.push_back({c.file, JsonPathJoin(c.jsonPath, "controller"),
+                            "clip \"" + clip.name + "\" of \"" + path.substr(1) + "\" calls " +
+                                TemplateUnknownMethod(node, e.function, node.name)});
+  });
   checkers.Add("Skeletons/", ".json", [](App& a, const std::string& file, const std::string& resourcePath,
                                           std::vector<ContentError>& errors) {
     for (auto& e : CheckSkeletonFile(a, file, resourcePath)) errors.push_back(std::move(e));

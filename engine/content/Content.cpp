@@ -76,6 +76,17 @@ void InstallContent(App& app) {
   auto& reg = app.AddService<ComponentRegistry>();
   auto& res = app.AddService<Resources>(app.contentPath(), app.log());
   res.Bind(&reg, &app.layers());
+  // Scene names in data are the names of the App's scene table; the games add
+  // their bus events and preference keys when they install.
+  auto& names = app.AddService<KnownNames>();
+  names.AddSource(
+      kSceneNames, [&app](std::string_view n) { return app.scenes().Find(std::string(n)) != nullptr; },
+      [&app] {
+        std::vector<std::string> out;
+        for (auto& s : app.scenes().table()) out.push_back(s.name);
+        return out;
+      });
+  res.BindNames(&names);
   app.AddService<ContentCheckers>();
   app.scenes().SetBuilder(BuildScene);
   app.scenes().SetSlicedBuilder(StartSceneBuild);

@@ -26,6 +26,18 @@ const ContentCheckers::Checker* ContentCheckers::Find(const std::string& rel) co
   return best ? &best->checker : nullptr;
 }
 
+void ContentCheckers::AddComponentCheck(std::string type, ComponentCheck check) {
+  componentChecks_.emplace_back(std::move(type), std::move(check));
+}
+
+void ContentCheckers::CheckComponents(App& app, const TemplateNode& n, std::vector<ContentError>& errors) const {
+  if (componentChecks_.empty()) return;
+  for (auto& c : n.components)
+    for (auto& [type, check] : componentChecks_)
+      if (c.type && c.type->name == type) check(app, n, c, errors);
+  for (auto& ch : n.children) CheckComponents(app, ch, errors);
+}
+
 namespace {
 
 void CheckTemplateFile(App& app, const std::string& file, const std::string& resourcePath,
@@ -37,7 +49,8 @@ void CheckTemplateFile(App& app, const std::string& file, const std::string& res
     return;
   }
   TemplateCompileContext ctx{app.TryService<Resources>(), &errors, {}};
-  CompileTemplate(doc, file, resourcePath, ctx);
+  Template t = CompileTemplate(doc, file, resourcePath, ctx);
+  if (auto* checkers = app.TryService<ContentCheckers>()) checkers->CheckComponents(app, t.root, errors);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Template.h"
 #include "engine/object/Service.h"
 
 namespace pt {
@@ -23,12 +24,22 @@ class ContentCheckers : public Service {
   void Add(std::string folder, std::string extension, Checker checker);
   const Checker* Find(const std::string& resourcePathWithExt) const;
 
+  // Run on every component of the registered type `type` in each compiled
+  // template, with the object that holds it: for names in a component's data
+  // that only the rest of its object can answer (an animator's clip events
+  // call methods of the object's components).
+  using ComponentCheck = std::function<void(App& app, const TemplateNode& node, const TemplateComponent& component,
+                                            std::vector<ContentError>& errors)>;
+  void AddComponentCheck(std::string type, ComponentCheck check);
+  void CheckComponents(App& app, const TemplateNode& root, std::vector<ContentError>& errors) const;
+
  private:
   struct Entry {
     std::string folder, extension;
     Checker checker;
   };
   std::vector<Entry> entries_;
+  std::vector<std::pair<std::string, ComponentCheck>> componentChecks_;
 };
 
 struct ContentReport {

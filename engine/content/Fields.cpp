@@ -92,6 +92,21 @@ bool ReadResourcePath(const json& j, std::string& out, const ResourceKind& kind,
   return true;
 }
 
+bool ReadKnownName(const json& j, std::string& out, const NameKind& kind, FieldContext& ctx) {
+  if (j.is_null()) {
+    out.clear();
+    return true;
+  }
+  if (!j.is_string()) return ctx.Fail("expected a " + std::string(kind.name) + " name");
+  std::string s = j.get<std::string>();
+  // An empty name means none; a table to check against exists once a game installed one.
+  const KnownNames* names = ctx.resources ? ctx.resources->names() : nullptr;
+  if (!s.empty() && names && names->Knows(kind) && !names->Has(kind, s))
+    return ctx.Fail("unknown " + std::string(kind.name) + " \"" + s + "\"");
+  out = std::move(s);
+  return true;
+}
+
 bool ReadObjectPath(const json& j, std::string_view& out, FieldContext& ctx) {
   if (!j.is_string()) return ctx.Fail("expected an object path \"#Child/Path\"");
   const std::string& s = j.get_ref<const std::string&>();

@@ -14,6 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Math.h"
+#include "engine/object/Names.h"
 
 namespace pt {
 
@@ -50,6 +51,10 @@ struct FieldContext {
     void* slot = nullptr;
     bool (*assign)(void* slot, GameObject* target) = nullptr;  // false when the target lacks the type
     bool (*check)(const TemplateNode& target) = nullptr;
+    // A method the reference's object is to be sent (a button's call): the
+    // check wants a component of the target that registered it. The JSON
+    // path of the name is the reference's with its last part "method".
+    std::string_view method;
     const std::string& jsonPath() const { return sharedJsonPath ? *sharedJsonPath : ownJsonPath; }
   };
   std::vector<PendingRef>* refs = nullptr;
@@ -86,6 +91,17 @@ using TemplateRef = ResourceRef<kTemplateResource>;
 using TextRef = ResourceRef<kTextResource>;
 using AudioRef = ResourceRef<kAudioResource>;
 using SkeletonRef = ResourceRef<kSkeletonResource>;
+
+// A name of a shared kind written in data ("nextScene": "Hub"): the check
+// wants it among the App's KnownNames of that kind.
+template <const NameKind& Kind> struct NameRef {
+  std::string name;
+  bool empty() const { return name.empty(); }
+  bool operator==(const NameRef&) const = default;
+};
+using SceneNameRef = NameRef<kSceneNames>;
+using EventNameRef = NameRef<kBusEventNames>;
+using PrefKeyRef = NameRef<kPrefKeyNames>;
 
 // Names of an enumeration, in value order or with explicit values:
 //   template <> struct EnumNames<eMode> { static constexpr std::pair<const char*, int> values[] = {...}; };
@@ -171,6 +187,12 @@ template <const ResourceKind& Kind> struct FieldCodec<ResourceRef<Kind>> {
   static bool Read(const json& j, ResourceRef<Kind>& out, FieldContext& ctx) {
     return ReadResourcePath(j, out.path, Kind, ctx);
   }
+};
+
+bool ReadKnownName(const json& j, std::string& out, const NameKind& kind, FieldContext& ctx);
+template <const NameKind& Kind> struct FieldCodec<NameRef<Kind>> {
+  static constexpr const char* kind = "name";
+  static bool Read(const json& j, NameRef<Kind>& out, FieldContext& ctx) { return ReadKnownName(j, out.name, Kind, ctx); }
 };
 
 template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {

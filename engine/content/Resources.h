@@ -55,6 +55,9 @@ class Resources : public Service {
   }
   const ComponentRegistry* registry() const { return registry_; }
   const Layers* layers() const { return layers_; }
+  // The names that fields of a named kind (scene, bus event...) are checked against.
+  void BindNames(const KnownNames* names) { names_ = names; }
+  const KnownNames* names() const { return names_; }
   Log& log() const { return log_; }
 
  private:
@@ -66,6 +69,7 @@ class Resources : public Service {
   Log& log_;
   const ComponentRegistry* registry_ = nullptr;
   const Layers* layers_ = nullptr;
+  const KnownNames* names_ = nullptr;
   std::map<std::string, std::shared_ptr<const std::string>, std::less<>> texts_;
   std::map<std::string, std::shared_ptr<const json>, std::less<>> jsons_;
   std::map<std::string, std::shared_ptr<const Template>, std::less<>> templates_;

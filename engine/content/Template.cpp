@@ -266,6 +266,16 @@ void BindFields(TemplateNode& n) {
   for (auto& ch : n.children) BindFields(ch);
 }
 
+// SendMessage calls a method on each component of the object that registered
+// it; a call that none of them has does nothing.
+std::string UnknownMethodReason(const TemplateNode& n, std::string_view method, const std::string& who) {
+  std::string types;
+  for (auto& c : n.components)
+    if (c.type) types += (types.empty() ? "" : ", ") + c.type->name;
+  return "unknown method \"" + std::string(method) + "\" on \"" + who + "\": none of its components (" +
+         (types.empty() ? "none" : types) + ") has it";
+}
+
 // Returns how many references the tree holds.
 std::size_t CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources* res, std::vector<ContentError>* errors) {
   std::size_t count = 0;
@@ -292,6 +302,10 @@ std::size_t CheckRefs(const TemplateNode& root, const TemplateNode& n, Resources
         if (errors)
           errors->push_back({c.file, r.jsonPath(),
                              "reference \"#" + std::string(r.objectPath) + "\": the object lacks the referenced component"});
+      } else if (!r.method.empty() && errors && !TemplateNodeHasMethod(*target, r.method)) {
+        std::string path = r.jsonPath();
+        path = path.substr(0, path.rfind('/') + 1) + "method";
+        errors->push_back({c.file, path, UnknownMethodReason(*target, r.method, "#" + std::string(r.objectPath))});
       }
     }
   }
@@ -306,6 +320,17 @@ std::size_t CountNodes(const TemplateNode& n) {
 }
 
 }  // namespace
+
+bool TemplateNodeHasMethod(const TemplateNode& n, std::string_view method) {
+  std::string m(method);
+  for (auto& c : n.components)
+    if (c.type && c.type->methods.count(m)) return true;
+  return false;
+}
+
+std::string TemplateUnknownMethod(const TemplateNode& n, std::string_view method, const std::string& who) {
+  return UnknownMethodReason(n, method, who);
+}
 
 const TemplateNode* TemplateNode::FindPath(std::string_view path) const {
   const TemplateNode* cur = this;

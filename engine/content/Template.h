@@ -64,6 +64,11 @@ struct TemplateCompileContext {
   std::vector<std::string> stack;  // nested templates being expanded (cycle check)
 };
 
+// Whether a component of the node registered `method` (what SendMessage
+// reaches), and the reason to report when none did.
+bool TemplateNodeHasMethod(const TemplateNode& n, std::string_view method);
+std::string TemplateUnknownMethod(const TemplateNode& n, std::string_view method, const std::string& who);
+
 // Compiles a parsed template. Errors are appended; the result is still usable
 // (bad parts are left out), so a running game loads what it can.
 Template CompileTemplate(const json& doc, const std::string& file, const std::string& resourcePath,

@@ -179,26 +179,26 @@ template <class T> const T* PlayerPrefs::Find(std::string_view key) const {
   return it == cache_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
-  const int* v = Find<int>(key);
+int PlayerPrefs::GetInt(PrefKey name, int defaultValue) const {
+  const int* v = Find<int>(name.str());
   return v ? *v : defaultValue;
 }
 
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) const {
-  const float* v = Find<float>(key);
+float PlayerPrefs::GetFloat(PrefKey name, float defaultValue) const {
+  const float* v = Find<float>(name.str());
   return v ? *v : defaultValue;
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
-  const std::string* v = Find<std::string>(key);
+std::string PlayerPrefs::GetString(PrefKey name, std::string_view defaultValue) const {
+  const std::string* v = Find<std::string>(name.str());
   return v ? *v : std::string(defaultValue);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
+bool PlayerPrefs::HasKey(PrefKey name) const { return cache_.find(name.str()) != cache_.end(); }
 
-bool PlayerPrefs::SetInt(std::string_view key, int value) { return Store(key, value); }
-bool PlayerPrefs::SetFloat(std::string_view key, float value) { return Store(key, value); }
-bool PlayerPrefs::SetString(std::string_view key, std::string_view value) { return Store(key, std::string(value)); }
+bool PlayerPrefs::SetInt(PrefKey name, int value) { return Store(name.str(), value); }
+bool PlayerPrefs::SetFloat(PrefKey name, float value) { return Store(name.str(), value); }
+bool PlayerPrefs::SetString(PrefKey name, std::string_view value) { return Store(name.str(), std::string(value)); }
 
 bool PlayerPrefs::Store(std::string_view key, const Value& value) {
   auto it = cache_.find(key);
@@ -221,7 +221,8 @@ bool PlayerPrefs::Store(std::string_view key, const Value& value) {
   return Step(upsert_, "write");
 }
 
-bool PlayerPrefs::DeleteKey(std::string_view key) {
+bool PlayerPrefs::DeleteKey(PrefKey name) {
+  std::string_view key = name.str();
   auto it = cache_.find(key);
   if (it != cache_.end()) cache_.erase(it);
   trace_.Write("pref", {{"op", "delete"}, {"key", key}});

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "engine/object/Names.h"
 #include "engine/object/Service.h"
 #include "engine/prefs/DataFolderLock.h"
 
@@ -24,6 +25,12 @@ namespace pt {
 
 class Log;
 class Trace;
+
+// A key spelt in a game's table of keys (toilet/profile/PrefKeys.h), so a
+// misspelt key does not compile; a family of keys "prefix" + number is made by
+// a PrefKeyPrefix, and a key made at run time is passed as PrefKey{text}.
+using PrefKey = NameConstant<kPrefKeyNames>;
+using PrefKeyPrefix = NamePrefix<kPrefKeyNames>;
 
 class PlayerPrefs : public Service {
  public:
@@ -37,18 +44,18 @@ class PlayerPrefs : public Service {
   PlayerPrefs(const PlayerPrefs&) = delete;
   PlayerPrefs& operator=(const PlayerPrefs&) = delete;
 
-  int GetInt(std::string_view key, int defaultValue = 0) const;
-  float GetFloat(std::string_view key, float defaultValue = 0) const;
-  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-  bool HasKey(std::string_view key) const;
+  int GetInt(PrefKey key, int defaultValue = 0) const;
+  float GetFloat(PrefKey key, float defaultValue = 0) const;
+  std::string GetString(PrefKey key, std::string_view defaultValue = {}) const;
+  bool HasKey(PrefKey key) const;
 
   // Each returns true once the value is committed to the database (always
   // true for a memory-only store). A failed write keeps the new value in the
   // cache for this run and logs the reason.
-  bool SetInt(std::string_view key, int value);
-  bool SetFloat(std::string_view key, float value);
-  bool SetString(std::string_view key, std::string_view value);
-  bool DeleteKey(std::string_view key);
+  bool SetInt(PrefKey key, int value);
+  bool SetFloat(PrefKey key, float value);
+  bool SetString(PrefKey key, std::string_view value);
+  bool DeleteKey(PrefKey key);
   bool DeleteAll();
   // Moves committed writes from the WAL into the database file and syncs it.
   bool Save();

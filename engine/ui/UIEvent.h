@@ -55,10 +55,15 @@ template <> struct FieldCodec<UICall> {
       return ctx.Fail("expected {\"target\": \"#Path\", \"method\": \"Name\"}");
     std::string base = ctx.path;
     ctx.path = JsonPathJoin(base, "target");
+    std::size_t before = ctx.refs ? ctx.refs->size() : 0;
     bool ok = FieldCodec<Ref<GameObject>>::Read(j["target"], out.target, ctx);
     ctx.path = JsonPathJoin(base, "method");
     ok = FieldCodec<std::string>::Read(j["method"], out.method, ctx) && ok;
     ctx.path = base;
+    // The call is sent to the target's components at run time: the check of
+    // the reference also wants one of them to have registered the method.
+    if (ok && ctx.refs && ctx.refs->size() == before + 1)
+      ctx.refs->back().method = j["method"].get_ref<const std::string&>();
     return ok;
   }
 };

@@ -122,8 +122,8 @@ struct Bonus : ::testing::Test {
   }
   // A profile that has claimed `claims` bonuses, the last one `daysAgo` days ago.
   void Claimed(int claims, int daysAgo) {
-    prefs().SetInt("dailyLogin2", claims);
-    prefs().SetString("lastTimeOpen2", UserConfig::FormatDateTime(UserConfig::StartOfDay(DaysLater(clock, -daysAgo))));
+    prefs().SetInt(PrefKey{"dailyLogin2"}, claims);
+    prefs().SetString(PrefKey{"lastTimeOpen2"}, UserConfig::FormatDateTime(UserConfig::StartOfDay(DaysLater(clock, -daysAgo))));
     user().Init();
   }
 
@@ -178,10 +178,10 @@ TEST_F(Bonus, AClaimPaysTheDaysCoinsStoresTheDayAndClosesASecondLater) {
     else menu.PressedClaimBtn();
     EXPECT_EQ(Coins(), c.coins);
     EXPECT_EQ(user().Coin(), c.coins);
-    EXPECT_EQ(prefs().GetInt("dailyLogin2", -1), 1);
+    EXPECT_EQ(prefs().GetInt(PrefKey{"dailyLogin2"}, -1), 1);
     EXPECT_EQ(user().DailyLogin(), 1);
     std::string midnight = UserConfig::FormatDateTime(clock).substr(0, 10) + " 00:00:00";
-    EXPECT_EQ(prefs().GetString("lastTimeOpen2"), midnight);
+    EXPECT_EQ(prefs().GetString(PrefKey{"lastTimeOpen2"}), midnight);
     DayUI& day1 = *menu.dayUIs[0];
     EXPECT_TRUE(day1.checkedObj->activeSelf());
     EXPECT_FALSE(day1.pulsing());
@@ -327,7 +327,7 @@ TEST_F(Bonus, RateStarsLightUpToTheChosenOneAndTheRatingIsStored) {
   }
   panel->PressedRateBtn();
   EXPECT_TRUE(user().Rate());
-  EXPECT_EQ(prefs().GetInt("rate2", 0), 1);
+  EXPECT_EQ(prefs().GetInt(PrefKey{"rate2"}, 0), 1);
   RunSeconds(0.5f);
   EXPECT_FALSE(panel->gameObject()->activeSelf());
 }

@@ -3,10 +3,35 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/ContentCheck.h"
+#include "engine/ui/UIEvent.h"
 #include "tests/content/Fixture.h"
 
 namespace pt {
 namespace {
+
+// A component whose data names things that code registers: a button's calls,
+// a scene, a bus event, a preference key.
+struct Caller : Component {
+  UIEvent onClick;
+  SceneNameRef scene;
+  EventNameRef event;
+  PrefKeyRef key;
+};
+
+// What a game registers at install time, on the fixture's App.
+void AddNamedThings(ContentFixture& f) {
+  f.app->GetService<ComponentRegistry>()
+      .Register<Caller>("Caller")
+      .Field("onClick", &Caller::onClick)
+      .Field("scene", &Caller::scene)
+      .Field("event", &Caller::event)
+      .Field("key", &Caller::key);
+  auto& names = f.app->GetService<KnownNames>();
+  names.Add(kBusEventNames, "LoadLevel5");
+  names.Add(kPrefKeyNames, "coin2");
+  names.AddPrefix(kPrefKeyNames, "level_fail_");
+  f.app->scenes().AddScene(0, "Hub", "Props/Box");
+}
 
 struct Case {
   const char* name;
@@ -22,7 +47,9 @@ class CheckCase : public ::testing::TestWithParam<Case> {};
 TEST_P(CheckCase, ReportsFilePathAndReason) {
   const Case& c = GetParam();
   ContentFixture f;
+  AddNamedThings(f);
   f.dir.Write("Props/Box.json", R"({"components": [{"type": "Target"}]})");
+  f.dir.Write("Props/Knob.json", R"({"children": [{"name": "Grip", "components": [{"type": "Target"}]}]})");
   std::string file = f.dir.Write("Levels/Bad.json", c.json);
   ContentReport report = CheckContent(*f.app);
   ASSERT_FALSE(report.errors.empty()) << c.name;
@@ -59,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"override of missing child", R"({"template": "@Props/Box", "overrides": {"Lid": {"active": false}}})", "/overrides/Lid", "no object \"Lid\""},
         Case{"override of missing component", R"({"template": "@Props/Box", "overrides": {"": {"AllKinds": {}}}})", "/overrides//AllKinds", "no component \"AllKinds\""},
         Case{"self inclusion", R"({"template": "@Levels/Bad"})", "/template", "includes itself"},
+        // A call goes to the components of its target object, not of the button's.
+        Case{"unknown method", R"({"components": [{"type": "Caller", "onClick": [{"target": "#", "method": "Pok"}]}, {"type": "AllKinds"}]})", "/components/0/onClick/0/method", "unknown method \"Pok\" on \"#\": none of its components (Caller, AllKinds)"},
+        Case{"method of another object", R"({"components": [{"type": "Caller", "onClick": [{"target": "#B", "method": "Poke"}]}, {"type": "AllKinds"}], "children": [{"name": "B", "components": [{"type": "Target"}]}]})", "/components/0/onClick/0/method", "unknown method \"Poke\" on \"#B\""},
+        Case{"method inside a nested template", R"({"children": [{"name": "K", "template": "@Props/Knob"}], "components": [{"type": "Caller", "onClick": [{"target": "#K/Grip", "method": "Poke"}]}]})", "/components/0/onClick/0/method", "unknown method \"Poke\" on \"#K/Grip\": none of its components (Target)"},
+        Case{"unknown scene", R"({"components": [{"type": "Caller", "scene": "Hubb"}]})", "/components/0/scene", "unknown scene \"Hubb\""},
+        Case{"unknown bus event", R"({"components": [{"type": "Caller", "event": "LoadLevel"}]})", "/components/0/event", "unknown bus event \"LoadLevel\""},
+        Case{"unknown preference key", R"({"components": [{"type": "Caller", "key": "coin"}]})", "/components/0/key", "unknown preference key \"coin\""},
+        Case{"prefix without a number", R"({"components": [{"type": "Caller", "key": "level_fail_x"}]})", "/components/0/key", "unknown preference key \"level_fail_x\""},
+        Case{"unknown template path", R"({"components": [{"type": "AllKinds", "prefab": "@Props/Boxx"}]})", "/components/0/prefab", "missing template resource \"Props/Boxx\""},
         Case{"not JSON", "{\"name\": ", "", "invalid JSON"},
         Case{"too deep", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", "", "nested deeper"},
         Case{"not an object", "[1, 2]", "", "expected an object"}),
@@ -86,6 +122,31 @@ TEST(ContentCheck, CleanFolderAndDataCheckersAndSceneTable) {
   ContentReport missing = CheckContent(*f.app);
   ASSERT_EQ(missing.errors.size(), 1u);
   EXPECT_NE(missing.errors[0].reason.find("Scenes/Missing"), std::string::npos);
+}
+
+TEST(ContentCheck, NamesThatCodeRegistersPass) {
+  // Every kind of name spelt right, a call reaching into a nested template,
+  // and the empty names that mean "none".
+  ContentFixture f;
+  AddNamedThings(f);
+  f.dir.Write("Props/Box.json", R"({"components": [{"type": "Target"}]})");
+  f.dir.Write("Props/Lever.json", R"({"children": [{"name": "Grip", "components": [{"type": "AllKinds"}]}]})");
+  f.dir.Write("Levels/Good.json", R"({
+    "components": [{"type": "Caller", "scene": "Hub", "event": "LoadLevel5", "key": "level_fail_12",
+                    "onClick": [{"target": "#L/Grip", "method": "Poke"}, {"target": "#", "method": "Poke"}]},
+                   {"type": "AllKinds", "prefab": "@Props/Box"}],
+    "children": [{"name": "L", "template": "@Props/Lever"},
+                 {"name": "E", "components": [{"type": "Caller", "scene": "", "event": null, "key": "coin2"}]}]})");
+  ContentReport r = CheckContent(*f.app);
+  std::string all;
+  for (auto& e : r.errors) all += e.ToString() + "\n";
+  EXPECT_TRUE(r.errors.empty()) << all;
+  // The call that was checked also works: it reaches the nested object's component.
+  GameObject* go = Instantiate(*f.app, "Levels/Good");
+  ASSERT_NE(go, nullptr);
+  go->GetComponent<Caller>()->onClick.Invoke();
+  EXPECT_EQ(go->transform()->Find("L/Grip")->gameObject()->GetComponent<AllKinds>()->pokes, 1);
+  EXPECT_EQ(go->GetComponent<AllKinds>()->pokes, 1);
 }
 
 TEST(ContentCheck, GarbageNeverCrashes) {

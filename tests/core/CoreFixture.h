@@ -25,9 +25,9 @@ struct Heard {
 
 // Listens to "EndGame5" from creation on and never stops, as level objects do.
 struct EndGameListener : Component {
-  void Awake() override { app().GetService<GameEventBus>().StartListening("EndGame5", this, &EndGameListener::OnEndGame); }
+  void Awake() override { app().GetService<GameEventBus>().StartListening(EventName{"EndGame5"}, this, &EndGameListener::OnEndGame); }
   void OnEndGame() {
-    bool won = app().GetService<GameEventBus>().GetDataBool("EndGame5");
+    bool won = app().GetService<GameEventBus>().GetDataBool(EventName{"EndGame5"});
     app().GetService<Heard>().calls.push_back({transform()->root()->gameObject()->id(), won});
   }
 };

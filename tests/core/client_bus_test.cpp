@@ -151,9 +151,9 @@ TEST_F(ClientBus, PayloadsReachEveryListenerAndAreReadByPosition) {
 TEST_F(ClientBus, NestedDispatchesAndEmitsCompleteBeforeTheOuterOneGoesOn) {
   RegisterABC(ClientEventType::ShowTimer);
   bus().RegisterClientEventListener(ClientEventType::Timer_GameFailed, &d);
-  f.bus().StartListening("CountDown5", nullptr, [&] { calls.push_back("CountDown5=" + std::to_string(f.bus().GetDataInt("CountDown5"))); });
+  f.bus().StartListening(EventName{"CountDown5"}, nullptr, [&] { calls.push_back("CountDown5=" + std::to_string(f.bus().GetDataInt(EventName{"CountDown5"}))); });
   b.onEvent = [&](ClientEventType, const ClientEventParams&) {
-    f.bus().EmitWithData("CountDown5", 33);
+    f.bus().EmitWithData(EventName{"CountDown5"}, 33);
     bus().DispatchClientEvent(ClientEventType::Timer_GameFailed);
   };
   bus().DispatchClientEvent(ClientEventType::ShowTimer);

@@ -22,8 +22,8 @@ TEST(GameBus, EmitRunsEveryCallbackInListeningOrderBeforeReturning) {
   CoreFixture f;
   Calls calls;
   for (const char* n : {"first", "second", "third"})
-    f.bus().StartListening("LoadLevel5", nullptr, [&calls, n] { calls.push_back(n); });
-  f.bus().Emit("LoadLevel5");
+    f.bus().StartListening(EventName{"LoadLevel5"}, nullptr, [&calls, n] { calls.push_back(n); });
+  f.bus().Emit(EventName{"LoadLevel5"});
   EXPECT_EQ(calls, (Calls{"first", "second", "third"}));
 }
 
@@ -40,7 +40,7 @@ TEST(GameBus, EndGameAfterALevelWasReplacedReachesOnlyTheNewLevel) {
     ASSERT_NE(fresh, nullptr);
     f.app->RunFrames(framesBetween);
 
-    f.bus().EmitWithData("EndGame5", true);
+    f.bus().EmitWithData(EventName{"EndGame5"}, true);
     auto& heard = f.app->GetService<Heard>().calls;
     ASSERT_EQ(heard.size(), 2u);  // the level root and its goal
     for (auto& [level, won] : heard) {
@@ -49,48 +49,48 @@ TEST(GameBus, EndGameAfterALevelWasReplacedReachesOnlyTheNewLevel) {
     }
     f.app->Frame();
     heard.clear();
-    f.bus().EmitWithData("EndGame5", false);
+    f.bus().EmitWithData(EventName{"EndGame5"}, false);
     EXPECT_EQ(heard.size(), 2u);
     // The dead callbacks are gone from the list, not only skipped.
-    EXPECT_EQ(f.bus().StoredListenerCount("EndGame5"), 2u);
+    EXPECT_EQ(f.bus().StoredListenerCount(EventName{"EndGame5"}), 2u);
   }
 }
 
 TEST(GameBus, ListenersReadTheDataOfTheEmitThatCalledThem) {
   CoreFixture f;
   std::vector<int> read;
-  f.bus().StartListening("CountDown5", nullptr, [&] { read.push_back(f.bus().GetDataInt("CountDown5")); });
-  f.bus().EmitWithData("CountDown5", 33);
-  f.bus().EmitWithData("CountDown5", 11);
+  f.bus().StartListening(EventName{"CountDown5"}, nullptr, [&] { read.push_back(f.bus().GetDataInt(EventName{"CountDown5"})); });
+  f.bus().EmitWithData(EventName{"CountDown5"}, 33);
+  f.bus().EmitWithData(EventName{"CountDown5"}, 11);
   EXPECT_EQ(read, (std::vector<int>{33, 11}));
 }
 
 TEST(GameBus, DataIsStoredEvenWhenNobodyListens) {
   CoreFixture f;
-  f.bus().Emit("SpendCoin5");  // nothing listens, nothing stored
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(f.bus().GetData("SpendCoin5")));
-  f.bus().EmitWithData("ChangeMusic5", false);
-  EXPECT_TRUE(std::holds_alternative<bool>(f.bus().GetData("ChangeMusic5")));
-  EXPECT_FALSE(f.bus().GetDataBool("ChangeMusic5"));
+  f.bus().Emit(EventName{"SpendCoin5"});  // nothing listens, nothing stored
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(f.bus().GetData(EventName{"SpendCoin5"})));
+  f.bus().EmitWithData(EventName{"ChangeMusic5"}, false);
+  EXPECT_TRUE(std::holds_alternative<bool>(f.bus().GetData(EventName{"ChangeMusic5"})));
+  EXPECT_FALSE(f.bus().GetDataBool(EventName{"ChangeMusic5"}));
   // The slot keeps its value across plain emits and scene loads.
   f.app->scenes().AddScene(0, "Empty", "Scenes/Empty");
   f.app->scenes().LoadScene("Empty");
   f.app->Frame();
-  f.bus().Emit("ChangeMusic5");
-  EXPECT_EQ(f.bus().GetDataInt("ChangeMusic5"), 0);
+  f.bus().Emit(EventName{"ChangeMusic5"});
+  EXPECT_EQ(f.bus().GetDataInt(EventName{"ChangeMusic5"}), 0);
 }
 
 TEST(GameBus, DataGroupIsStoredWithoutEmittingThenReadInsideTheCallback) {
   CoreFixture f;
   std::vector<int> group;
   int emits = 0;
-  f.bus().StartListening("ChangeSkin5", nullptr, [&] {
+  f.bus().StartListening(EventName{"ChangeSkin5"}, nullptr, [&] {
     ++emits;
-    group = f.bus().GetDataGroup("ChangeSkin5");
+    group = f.bus().GetDataGroup(EventName{"ChangeSkin5"});
   });
-  f.bus().SetDataGroup("ChangeSkin5", {0, 7});
+  f.bus().SetDataGroup(EventName{"ChangeSkin5"}, {0, 7});
   EXPECT_EQ(emits, 0);
-  f.bus().Emit("ChangeSkin5");
+  f.bus().Emit(EventName{"ChangeSkin5"});
   EXPECT_EQ(emits, 1);
   EXPECT_EQ(group, (std::vector<int>{0, 7}));
 }
@@ -117,13 +117,13 @@ TEST(GameBus, StoredDataConvertsToEachReadType) {
   CoreFixture f;
   for (const Case& c : cases) {
     SCOPED_TRACE(GameEventDataToJson(c.data).dump());
-    f.bus().EmitWithData("UploadMap", c.data);
-    EXPECT_EQ(f.bus().GetDataBool("UploadMap"), c.asBool);
-    EXPECT_EQ(f.bus().GetDataInt("UploadMap"), c.asInt);
-    EXPECT_EQ(f.bus().GetDataString("UploadMap"), c.asString);
-    EXPECT_EQ(f.bus().GetDataGroup("UploadMap"), c.asGroup);
+    f.bus().EmitWithData(EventName{"UploadMap"}, c.data);
+    EXPECT_EQ(f.bus().GetDataBool(EventName{"UploadMap"}), c.asBool);
+    EXPECT_EQ(f.bus().GetDataInt(EventName{"UploadMap"}), c.asInt);
+    EXPECT_EQ(f.bus().GetDataString(EventName{"UploadMap"}), c.asString);
+    EXPECT_EQ(f.bus().GetDataGroup(EventName{"UploadMap"}), c.asGroup);
   }
-  EXPECT_EQ(f.bus().GetDataInt("NeverEmitted"), 0);
+  EXPECT_EQ(f.bus().GetDataInt(EventName{"NeverEmitted"}), 0);
 }
 
 TEST(GameBus, StopListeningRemovesThatCallbackOnly) {
@@ -133,10 +133,10 @@ TEST(GameBus, StopListeningRemovesThatCallbackOnly) {
   auto* m = go->AddComponent<Menu>();
   m->calls = &calls;
   m->label = "m";
-  f.bus().StartListening("ChangeMusic5", m, &Menu::OnEvent);
-  f.bus().StartListening("ChangeMusic5", m, &Menu::OnOther);
-  f.bus().StopListening("ChangeMusic5", m, &Menu::OnEvent);
-  f.bus().EmitWithData("ChangeMusic5", true);
+  f.bus().StartListening(EventName{"ChangeMusic5"}, m, &Menu::OnEvent);
+  f.bus().StartListening(EventName{"ChangeMusic5"}, m, &Menu::OnOther);
+  f.bus().StopListening(EventName{"ChangeMusic5"}, m, &Menu::OnEvent);
+  f.bus().EmitWithData(EventName{"ChangeMusic5"}, true);
   EXPECT_EQ(calls, (Calls{"m-other"}));
 }
 
@@ -146,43 +146,43 @@ TEST(GameBus, ChangesDuringAnEmitTakeEffectAsExpected) {
   GameListenerId second = 0;
   // The first callback stops the second and starts a fourth: the second does
   // not run in this round, the fourth only from the next emit on.
-  f.bus().StartListening("RecycleLevel5", nullptr, [&] {
+  f.bus().StartListening(EventName{"RecycleLevel5"}, nullptr, [&] {
     calls.push_back("1");
-    f.bus().StopListening("RecycleLevel5", second);
-    f.bus().StartListening("RecycleLevel5", nullptr, [&] { calls.push_back("4"); });
+    f.bus().StopListening(EventName{"RecycleLevel5"}, second);
+    f.bus().StartListening(EventName{"RecycleLevel5"}, nullptr, [&] { calls.push_back("4"); });
   });
-  second = f.bus().StartListening("RecycleLevel5", nullptr, [&] { calls.push_back("2"); });
-  f.bus().StartListening("RecycleLevel5", nullptr, [&] { calls.push_back("3"); });
-  f.bus().Emit("RecycleLevel5");
+  second = f.bus().StartListening(EventName{"RecycleLevel5"}, nullptr, [&] { calls.push_back("2"); });
+  f.bus().StartListening(EventName{"RecycleLevel5"}, nullptr, [&] { calls.push_back("3"); });
+  f.bus().Emit(EventName{"RecycleLevel5"});
   EXPECT_EQ(calls, (Calls{"1", "3"}));
 }
 
 TEST(GameBus, NestedEmitsCompleteBeforeTheOuterCallbackGoesOn) {
   CoreFixture f;
   Calls calls;
-  f.bus().StartListening("GetToilet5", nullptr, [&] {
-    calls.push_back(std::string("GetToilet5 ") + (f.bus().GetDataBool("GetToilet5") ? "true" : "false"));
-    if (!f.bus().GetDataBool("GetToilet5")) return;
-    f.bus().Emit("StopCountDown5");
-    f.bus().EmitWithData("EndGame5", true);
-    calls.push_back(std::string("after: ") + (f.bus().GetDataBool("GetToilet5") ? "true" : "false"));
+  f.bus().StartListening(EventName{"GetToilet5"}, nullptr, [&] {
+    calls.push_back(std::string("GetToilet5 ") + (f.bus().GetDataBool(EventName{"GetToilet5"}) ? "true" : "false"));
+    if (!f.bus().GetDataBool(EventName{"GetToilet5"})) return;
+    f.bus().Emit(EventName{"StopCountDown5"});
+    f.bus().EmitWithData(EventName{"EndGame5"}, true);
+    calls.push_back(std::string("after: ") + (f.bus().GetDataBool(EventName{"GetToilet5"}) ? "true" : "false"));
   });
-  f.bus().StartListening("StopCountDown5", nullptr, [&] { calls.push_back("StopCountDown5"); });
-  f.bus().StartListening("EndGame5", nullptr, [&] {
+  f.bus().StartListening(EventName{"StopCountDown5"}, nullptr, [&] { calls.push_back("StopCountDown5"); });
+  f.bus().StartListening(EventName{"EndGame5"}, nullptr, [&] {
     calls.push_back("EndGame5");
-    f.bus().EmitWithData("GetToilet5", false);  // re-enters the outer event's own name
+    f.bus().EmitWithData(EventName{"GetToilet5"}, false);  // re-enters the outer event's own name
   });
-  f.bus().EmitWithData("GetToilet5", true);
+  f.bus().EmitWithData(EventName{"GetToilet5"}, true);
   EXPECT_EQ(calls, (Calls{"GetToilet5 true", "StopCountDown5", "EndGame5", "GetToilet5 false", "after: false"}));
 }
 
 TEST(GameBus, EveryEmitIsTracedWithItsData) {
   CoreFixture f;
-  f.bus().StartListening("CountDown5", nullptr, [] {});
-  f.bus().EmitWithData("CountDown5", 33);
-  f.bus().Emit("StopCountDown5");
-  f.bus().Emit("EndDraw5", true);
-  f.bus().SetDataGroup("ChangeSkin5", {0, 3});
+  f.bus().StartListening(EventName{"CountDown5"}, nullptr, [] {});
+  f.bus().EmitWithData(EventName{"CountDown5"}, 33);
+  f.bus().Emit(EventName{"StopCountDown5"});
+  f.bus().Emit(EventName{"EndDraw5"}, true);
+  f.bus().SetDataGroup(EventName{"ChangeSkin5"}, {0, 3});
   auto lines = f.TraceOf("bus");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0]["name"], "CountDown5");
@@ -198,10 +198,10 @@ TEST(GameBus, EveryEmitIsTracedWithItsData) {
 TEST(GameBus, APositiveDelayEmitsLaterInGameTime) {
   CoreFixture f;
   std::vector<int> read;
-  f.bus().StartListening("CountDown", nullptr, [&] { read.push_back(f.bus().GetDataInt("CountDown")); });
-  f.bus().EmitWithData("CountDown", 6, 0.5f);
+  f.bus().StartListening(EventName{"CountDown"}, nullptr, [&] { read.push_back(f.bus().GetDataInt(EventName{"CountDown"})); });
+  f.bus().EmitWithData(EventName{"CountDown"}, 6, 0.5f);
   EXPECT_TRUE(read.empty());
-  EXPECT_EQ(f.bus().GetDataInt("CountDown"), 0);
+  EXPECT_EQ(f.bus().GetDataInt(EventName{"CountDown"}), 0);
   f.app->RunFrames(40);
   EXPECT_EQ(read, (std::vector<int>{6}));
 }

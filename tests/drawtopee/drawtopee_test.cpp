@@ -18,6 +18,7 @@
 #include "toilet/modes/drawtopee/Vibration.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -65,17 +66,17 @@ struct Play : ::testing::Test {
     }
     GameManager::Instance(*app);
     auto& b = bus();
-    b.StartListening("GetToilet5", nullptr, [this] {
-      bool v = bus().GetDataBool("GetToilet5");
+    b.StartListening(toilet::events::GetToilet, nullptr, [this] {
+      bool v = bus().GetDataBool(toilet::events::GetToilet);
       getToilet.push_back(v);
       if (v) arrivals.push_back(app->time().time());
     });
-    b.StartListening("EndGame5", nullptr, [this] { endGame.push_back(bus().GetDataBool("EndGame5")); });
+    b.StartListening(toilet::events::EndGame, nullptr, [this] { endGame.push_back(bus().GetDataBool(toilet::events::EndGame)); });
     app->scenes().LoadScene(2);
     app->RunFrames(3);
     ASSERT_NE(Level(), nullptr);
     // Heard after the level's own listener, which starts the run.
-    b.StartListening("EndDraw5", nullptr, [this] {
+    b.StartListening(toilet::events::EndDraw, nullptr, [this] {
       if (!GameManager::Instance(*app).canControl && runStart < 0) runStart = app->time().time();
     });
   }
@@ -303,7 +304,7 @@ TEST_F(Play, ALossInATryLevelCountsOnTheLevelTriedNotOnThePlayersLevel) {
 TEST_F(Play, ShowTimerAsksForTheLevelTimePlusThree) {
   Open(4);
   int seconds = 0;
-  bus().StartListening("CountDown5", nullptr, [&] { seconds = bus().GetDataInt("CountDown5"); });
+  bus().StartListening(toilet::events::CountDown, nullptr, [&] { seconds = bus().GetDataInt(toilet::events::CountDown); });
   app->GetService<EventManager>().DispatchClientEvent(ClientEventType::ShowTimer);
   EXPECT_EQ(seconds, 8 + 3);
 }

@@ -20,6 +20,7 @@
 #include "toilet/manager/SoundManager.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -108,7 +109,7 @@ struct HubApp {
   }
   // Opens the hub on a profile that has reached `maxLevel`.
   void Open(int maxLevel = 1) {
-    app->GetService<PlayerPrefs>().SetInt("MaxLevel", maxLevel);
+    app->GetService<PlayerPrefs>().SetInt(PrefKey{"MaxLevel"}, maxLevel);
     UserConfig::Instance(*app).Init();
     ASSERT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
     app->scenes().LoadScene(1);
@@ -289,7 +290,7 @@ TEST_F(Hub, TheSwitchesStoreTheirSettingAndShowIt) {
   Open();
   std::vector<std::string> music;
   auto& bus = app->GetService<GameEventBus>();
-  bus.StartListening("ChangeMusic5", nullptr, [&] { music.push_back(bus.GetDataBool("ChangeMusic5") ? "on" : "off"); });
+  bus.StartListening(toilet::events::ChangeMusic, nullptr, [&] { music.push_back(bus.GetDataBool(toilet::events::ChangeMusic) ? "on" : "off"); });
   struct Case {
     const char* button;
     void (MainMenu::*press)();
@@ -310,12 +311,12 @@ TEST_F(Hub, TheSwitchesStoreTheirSettingAndShowIt) {
     EXPECT_FALSE(Shown(off.c_str()));
     (menu()->*k.press)();
     EXPECT_FALSE((user.*k.value)());
-    EXPECT_EQ(prefs.GetInt(k.key, -1), 0);
+    EXPECT_EQ(prefs.GetInt(PrefKey{k.key}, -1), 0);
     EXPECT_FALSE(Shown(on.c_str()));
     EXPECT_TRUE(Shown(off.c_str()));
     (menu()->*k.press)();
     EXPECT_TRUE((user.*k.value)());
-    EXPECT_EQ(prefs.GetInt(k.key, -1), 1);
+    EXPECT_EQ(prefs.GetInt(PrefKey{k.key}, -1), 1);
     EXPECT_TRUE(Shown(on.c_str()));
   }
   EXPECT_EQ(music, (std::vector<std::string>{"off", "on"})) << "only the music switch tells the sound manager";
@@ -326,7 +327,7 @@ TEST_F(Hub, NoAdsHidesItsButtonForGood) {
   EXPECT_TRUE(Shown("NoAds"));
   menu()->PressedNoAdsBtn();
   EXPECT_FALSE(Shown("NoAds"));
-  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("hasAds", -1), 0);
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"hasAds"}, -1), 0);
   menu()->Hide();
   menu()->Show();
   EXPECT_FALSE(Shown("NoAds"));
@@ -337,10 +338,10 @@ TEST_F(Hub, TheSkinMarkFollowsTheCoins) {
   auto& bus = app->GetService<GameEventBus>();
   EXPECT_FALSE(Shown("Skin/Notice")) << "no coins for the one skin for sale";
   UserConfig::Instance(*app).SetCoin(200);
-  bus.Emit("SpendCoin5");
+  bus.Emit(toilet::events::SpendCoin);
   EXPECT_TRUE(Shown("Skin/Notice"));
   UserConfig::Instance(*app).SetCoin(150);
-  bus.Emit("SpendCoin5");
+  bus.Emit(toilet::events::SpendCoin);
   EXPECT_FALSE(Shown("Skin/Notice"));
 }
 

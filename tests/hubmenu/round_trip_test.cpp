@@ -17,6 +17,7 @@
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/UIManager.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -79,7 +80,7 @@ TEST(HubRoundTrip, PlayThenHomeBringsTheMainMenuBackWithItsEntrance) {
   EXPECT_EQ(skinOf(menu->characterAnim), "boy_classic");
   EXPECT_EQ(skinOf(menu->femaleAnim), "girl_classic");
   UserConfig::Instance(app).SetSkinUsing(2);
-  app.GetService<GameEventBus>().Emit("ChangeSkin5");
+  app.GetService<GameEventBus>().Emit(toilet::events::ChangeSkin);
   EXPECT_EQ(skinOf(menu->characterAnim), "boy_pirate");
   EXPECT_EQ(skinOf(menu->femaleAnim), "girl_pirate");
 

@@ -25,6 +25,7 @@
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
 #include "toilet/ui/UIManager.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -37,7 +38,7 @@ struct TimerAnswer : IClientEventListener {
   App* app = nullptr;
   int timePlay = 20;
   void OnClientEventHandler(ClientEventType type, const ClientEventParams&) override {
-    if (type == ClientEventType::ShowTimer) app->GetService<GameEventBus>().EmitWithData("CountDown5", timePlay + 3);
+    if (type == ClientEventType::ShowTimer) app->GetService<GameEventBus>().EmitWithData(toilet::events::CountDown, timePlay + 3);
   }
 };
 
@@ -110,8 +111,8 @@ struct Hud : ::testing::Test {
     ce.RegisterClientEventListener(ClientEventType::Timer_GameFailed, &failed);
     failed.hud = this;
     auto& b = bus();
-    b.StartListening("EndGame5", nullptr, [this] {
-      events.push_back(std::string("EndGame5 ") + (bus().GetDataBool("EndGame5") ? "true" : "false") + " at " + Shown());
+    b.StartListening(toilet::events::EndGame, nullptr, [this] {
+      events.push_back(std::string("EndGame5 ") + (bus().GetDataBool(toilet::events::EndGame) ? "true" : "false") + " at " + Shown());
     });
   }
   ~Hud() override {
@@ -149,8 +150,8 @@ struct Hud : ::testing::Test {
   int Coins() { return VexaTool(*app).GetCoin(); }
   // Ends the level in play the way a mode does: a win raises the level first.
   void EndLevel(bool won) {
-    bus().Emit("StopCountDown5");
-    bus().EmitWithData("EndGame5", won);
+    bus().Emit(toilet::events::StopCountDown);
+    bus().EmitWithData(toilet::events::EndGame, won);
     GameManager::Instance(*app).RecycleLevel();
     auto& user = UserConfig::Instance(*app);
     if (won) user.SetCurLevel(user.CurLevel() + 1);
@@ -192,15 +193,15 @@ TEST_F(Hud, ANewCountDownRestartsAndStopKeepsTheLastNumber) {
   StartLevel();
   RunSeconds(5.05f);
   EXPECT_EQ(Shown(), "19");
-  bus().EmitWithData("CountDown5", 8);
+  bus().EmitWithData(toilet::events::CountDown, 8);
   EXPECT_EQ(Shown(), "8");
   RunSeconds(3);
   EXPECT_EQ(Shown(), "5");
-  bus().Emit("StopCountDown5");
+  bus().Emit(toilet::events::StopCountDown);
   RunSeconds(10);
   EXPECT_EQ(Shown(), "5");
   EXPECT_TRUE(events.empty());
-  bus().EmitWithData("CountDown5", 0);
+  bus().EmitWithData(toilet::events::CountDown, 0);
   EXPECT_EQ(events, (std::vector<std::string>{"EndGame5 false at 0", "Timer_GameFailed at 0"})) << "0 fails at once";
 }
 
@@ -252,8 +253,8 @@ TEST_F(Hud, SkippingTheLastLevelShowsTheNoticeAndTheLevelGoesOn) {
   EndLevel(true);
   EXPECT_EQ(ui.winMenu->levelTxt->GetText(), "关卡 53");
   EXPECT_EQ(VexaTool(*app).GetMaxLevel(), 53) << "no level past the last is stored";
-  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("bestLevel2"), 53);
-  EXPECT_FALSE(app->GetService<PlayerPrefs>().HasKey("UnlockLevel54"));
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"bestLevel2"}), 53);
+  EXPECT_FALSE(app->GetService<PlayerPrefs>().HasKey(PrefKey{"UnlockLevel54"}));
 }
 
 TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
@@ -263,7 +264,7 @@ TEST_F(Hud, SkippingLoadsThePlaySceneWhoseMenuStartsTheNextLevelOnce) {
     {"name": "DrawToPeeManager", "components": [{"type": "DrawToPeeManager", "canDestroyOnLoad": true}]}]})");
   app->scenes().AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
   int countdowns = 0;
-  bus().StartListening("CountDown5", nullptr, [&countdowns] { ++countdowns; });
+  bus().StartListening(toilet::events::CountDown, nullptr, [&countdowns] { ++countdowns; });
   auto& user = UserConfig::Instance(*app);
   user.SetCurLevel(5);
   app->scenes().LoadScene(2);
@@ -485,7 +486,7 @@ TEST_F(Hud, NextAfterATryOfTheLastLevelShowsTheNoticeInsteadOfAnEmptyLevel) {
   EXPECT_EQ(LevelBuilt(), "");
   EXPECT_EQ(user.CurLevel(), 12) << "the player's level is where the try found it";
   EXPECT_EQ(VexaTool(*app).GetMaxLevel(), 12);
-  EXPECT_LE(prefs.GetInt("bestLevel2"), 53);
+  EXPECT_LE(prefs.GetInt(PrefKey{"bestLevel2"}), 53);
   EXPECT_EQ(user.amountPlay, 1) << "no second level start";
 }
 
@@ -512,8 +513,8 @@ struct TwoModes : Hud {
     // The list as it comes from the remote configuration, over the one in the content.
     RemoteConfig::Instance(*app).SetLevelDatas(Fixture("Data/Toilet/LevelDatas.json"));
     EXPECT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
-    bus().StartListening("LoadLevel5", nullptr, [this] { ++loads; });
-    bus().StartListening("CountDown5", nullptr, [this] { ++countdowns; });
+    bus().StartListening(EventName{"LoadLevel5"}, nullptr, [this] { ++loads; });
+    bus().StartListening(EventName{"CountDown5"}, nullptr, [this] { ++countdowns; });
   }
   static std::string Fixture(const std::string& rel) {
     std::ifstream in(std::string(HUD_FIXTURES) + "/" + rel);

@@ -417,7 +417,7 @@ TEST(LevelSelect, UnlockCountIsLoggedEachTimeTheMenuOpens) {
 TEST(LevelSelect, ShippedPanelStartsATappedTileButNotOneASwipeStartedOn) {
   MenuRun f(true);
   // Nothing over the panel: no daily bonus, no interstitial.
-  f.app->GetService<PlayerPrefs>().SetInt("dailyLogin2", 7);
+  f.app->GetService<PlayerPrefs>().SetInt(PrefKey{"dailyLogin2"}, 7);
   f.app->GetService<PlatformServices>().settings.channel = ChannelType::NoAd;
   f.AtLevel(12);
   f.Unlock({{2, 11}});

@@ -113,9 +113,9 @@ TEST(IosBackEnd, CallbackReceiverStoresTheLoginAndRefusesAnEarlyClosedVideo) {
   EXPECT_EQ(f.LogCount("回调登录失败"), 1);
   receiver->LogoInCallBack("200");
   EXPECT_EQ(ok, 1);
-  EXPECT_EQ(prefs.GetInt("Logo"), 100);
+  EXPECT_EQ(prefs.GetInt(PrefKey{"Logo"}), 100);
   receiver->LogoOutCallBack("");
-  EXPECT_EQ(prefs.GetInt("Logo", -1), 0);
+  EXPECT_EQ(prefs.GetInt(PrefKey{"Logo"}, -1), 0);
   EXPECT_TRUE(receiver->IsLogin());
 
   FakePlugin plugin;

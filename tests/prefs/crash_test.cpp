@@ -39,7 +39,7 @@ struct Ack {
   for (int pass = 0;; ++pass)
     for (int k = 0; k < kKeys; ++k) {
       Ack ack{k, round * 1'000'000 + pass * kKeys + k};
-      if (!prefs.SetInt("key" + std::to_string(k), ack.value)) _exit(4);
+      if (!prefs.SetInt(PrefKey{"key" + std::to_string(k)}, ack.value)) _exit(4);
       if (write(ackFd, &ack, sizeof ack) != sizeof ack) _exit(5);
     }
 }
@@ -107,7 +107,7 @@ TEST(PrefsCrash, EveryReturnedSetSurvivesSigkill) {
     const int inFlightValue = latest.key < 0 ? round * 1'000'000 : latest.value + 1;
     int lost = 0;
     for (auto& [k, v] : expected) {
-      int got = prefs.GetInt("key" + std::to_string(k), -1);
+      int got = prefs.GetInt(PrefKey{"key" + std::to_string(k)}, -1);
       if (got == v) continue;
       if (k == inFlightKey && got == inFlightValue) v = got;
       else ++lost;

@@ -41,24 +41,24 @@ TEST(Prefs, ValuesOfEachTypeSurviveReopeningIncludingUnicode) {
     Quiet q;
     PlayerPrefs p(dir.str(), q.log, q.trace);
     ASSERT_TRUE(p.persistent());
-    EXPECT_TRUE(p.SetInt("coin2", 1250));
-    EXPECT_TRUE(p.SetInt("negative", -7));
-    EXPECT_TRUE(p.SetFloat("volume", 0.75f));
-    EXPECT_TRUE(p.SetString("name", "Tom"));
-    EXPECT_TRUE(p.SetString("关卡", "第3关 " + heart));
-    EXPECT_TRUE(p.SetString("quote'; DROP TABLE prefs; --", "it's \"fine\""));
-    EXPECT_TRUE(p.SetString(std::string("nul\0key", 7), std::string("a\0b", 3)));
-    EXPECT_TRUE(p.SetInt("coin2", 1300));  // overwrite
+    EXPECT_TRUE(p.SetInt(PrefKey{"coin2"}, 1250));
+    EXPECT_TRUE(p.SetInt(PrefKey{"negative"}, -7));
+    EXPECT_TRUE(p.SetFloat(PrefKey{"volume"}, 0.75f));
+    EXPECT_TRUE(p.SetString(PrefKey{"name"}, "Tom"));
+    EXPECT_TRUE(p.SetString(PrefKey{"关卡"}, "第3关 " + heart));
+    EXPECT_TRUE(p.SetString(PrefKey{"quote'; DROP TABLE prefs; --"}, "it's \"fine\""));
+    EXPECT_TRUE(p.SetString(PrefKey{std::string("nul\0key", 7)}, std::string("a\0b", 3)));
+    EXPECT_TRUE(p.SetInt(PrefKey{"coin2"}, 1300));  // overwrite
   }
   Quiet q;
   PlayerPrefs p(dir.str(), q.log, q.trace);
-  EXPECT_EQ(p.GetInt("coin2"), 1300);
-  EXPECT_EQ(p.GetInt("negative"), -7);
-  EXPECT_FLOAT_EQ(p.GetFloat("volume"), 0.75f);
-  EXPECT_EQ(p.GetString("name"), "Tom");
-  EXPECT_EQ(p.GetString("关卡"), "第3关 " + heart);
-  EXPECT_EQ(p.GetString("quote'; DROP TABLE prefs; --"), "it's \"fine\"");
-  EXPECT_EQ(p.GetString(std::string("nul\0key", 7)), std::string("a\0b", 3));
+  EXPECT_EQ(p.GetInt(PrefKey{"coin2"}), 1300);
+  EXPECT_EQ(p.GetInt(PrefKey{"negative"}), -7);
+  EXPECT_FLOAT_EQ(p.GetFloat(PrefKey{"volume"}), 0.75f);
+  EXPECT_EQ(p.GetString(PrefKey{"name"}), "Tom");
+  EXPECT_EQ(p.GetString(PrefKey{"关卡"}), "第3关 " + heart);
+  EXPECT_EQ(p.GetString(PrefKey{"quote'; DROP TABLE prefs; --"}), "it's \"fine\"");
+  EXPECT_EQ(p.GetString(PrefKey{std::string("nul\0key", 7)}), std::string("a\0b", 3));
   EXPECT_EQ(p.size(), 7u);
   EXPECT_EQ(q.log.count(LogLevel::Warning) + q.log.count(LogLevel::Error), 0);
 }
@@ -66,9 +66,9 @@ TEST(Prefs, ValuesOfEachTypeSurviveReopeningIncludingUnicode) {
 TEST(Prefs, AKeyHoldsOneTypeAndOtherTypesReadAsTheDefault) {
   Quiet q;
   PlayerPrefs p("", q.log, q.trace);  // memory only: the rule is the cache's
-  p.SetInt("i", 5);
-  p.SetFloat("f", 2.5f);
-  p.SetString("s", "7");
+  p.SetInt(PrefKey{"i"}, 5);
+  p.SetFloat(PrefKey{"f"}, 2.5f);
+  p.SetString(PrefKey{"s"}, "7");
   struct Case {
     const char* key;
     int asInt;
@@ -82,14 +82,14 @@ TEST(Prefs, AKeyHoldsOneTypeAndOtherTypesReadAsTheDefault) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.key);
-    EXPECT_EQ(p.GetInt(c.key, -1), c.asInt);
-    EXPECT_EQ(p.GetFloat(c.key, -1.0f), c.asFloat);
-    EXPECT_EQ(p.GetString(c.key, "dflt"), c.asString);
+    EXPECT_EQ(p.GetInt(PrefKey{c.key}, -1), c.asInt);
+    EXPECT_EQ(p.GetFloat(PrefKey{c.key}, -1.0f), c.asFloat);
+    EXPECT_EQ(p.GetString(PrefKey{c.key}, "dflt"), c.asString);
   }
   // Setting another type replaces the key's type.
-  p.SetString("i", "now text");
-  EXPECT_EQ(p.GetInt("i", -1), -1);
-  EXPECT_EQ(p.GetString("i"), "now text");
+  p.SetString(PrefKey{"i"}, "now text");
+  EXPECT_EQ(p.GetInt(PrefKey{"i"}, -1), -1);
+  EXPECT_EQ(p.GetString(PrefKey{"i"}), "now text");
 }
 
 TEST(Prefs, DeletesPersistAndEveryWriteIsTraced) {
@@ -99,12 +99,12 @@ TEST(Prefs, DeletesPersistAndEveryWriteIsTraced) {
     Quiet q;
     q.trace.SetSink([&](const nlohmann::json& j) { lines.push_back(j); });
     PlayerPrefs p(dir.str(), q.log, q.trace);
-    p.SetInt("a", 1);
-    p.SetFloat("b", 0.5f);
-    p.SetString("c", "x");
-    EXPECT_TRUE(p.HasKey("a"));
-    p.DeleteKey("a");
-    EXPECT_FALSE(p.HasKey("a"));
+    p.SetInt(PrefKey{"a"}, 1);
+    p.SetFloat(PrefKey{"b"}, 0.5f);
+    p.SetString(PrefKey{"c"}, "x");
+    EXPECT_TRUE(p.HasKey(PrefKey{"a"}));
+    p.DeleteKey(PrefKey{"a"});
+    EXPECT_FALSE(p.HasKey(PrefKey{"a"}));
     EXPECT_TRUE(p.Save());
   }
   ASSERT_EQ(lines.size(), 5u);
@@ -124,8 +124,8 @@ TEST(Prefs, DeletesPersistAndEveryWriteIsTraced) {
   Quiet q;
   {
     PlayerPrefs p(dir.str(), q.log, q.trace);
-    EXPECT_FALSE(p.HasKey("a"));
-    EXPECT_EQ(p.GetString("c"), "x");
+    EXPECT_FALSE(p.HasKey(PrefKey{"a"}));
+    EXPECT_EQ(p.GetString(PrefKey{"c"}), "x");
     p.DeleteAll();
     EXPECT_EQ(p.size(), 0u);
   }
@@ -137,7 +137,7 @@ TEST(Prefs, DeletesPersistAndEveryWriteIsTraced) {
 void WriteManyKeys(const std::string& dir) {
   Quiet q;
   PlayerPrefs p(dir, q.log, q.trace);
-  for (int i = 0; i < 2000; ++i) p.SetString("key" + std::to_string(i), std::string(100, 'a' + i % 26));
+  for (int i = 0; i < 2000; ++i) p.SetString(PrefKey{"key" + std::to_string(i)}, std::string(100, 'a' + i % 26));
   p.Save();
 }
 
@@ -175,7 +175,7 @@ TEST(Prefs, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
       EXPECT_TRUE(p.persistent());
       EXPECT_EQ(p.size(), 0u);
       EXPECT_EQ(q.log.count(LogLevel::Warning), 1);
-      EXPECT_TRUE(p.SetInt("fresh", 1));
+      EXPECT_TRUE(p.SetInt(PrefKey{"fresh"}, 1));
     }
     auto aside = CorruptCopies(dir.path());
     ASSERT_EQ(aside.size(), 1u);
@@ -183,7 +183,7 @@ TEST(Prefs, ADamagedDatabaseIsMovedAsideAndTheStoreStartsEmpty) {
     // The new database is healthy and keeps what was written after the move.
     Quiet q;
     PlayerPrefs p(dir.str(), q.log, q.trace);
-    EXPECT_EQ(p.GetInt("fresh"), 1);
+    EXPECT_EQ(p.GetInt(PrefKey{"fresh"}), 1);
     EXPECT_EQ(q.log.count(LogLevel::Warning), 0);
   }
 }
@@ -196,8 +196,8 @@ TEST(Prefs, AFolderThatCannotHoldADatabaseFallsBackToMemory) {
   EXPECT_FALSE(p.persistent());
   EXPECT_TRUE(p.lockError().empty());  // not another process: the game goes on
   EXPECT_EQ(q.log.count(LogLevel::Error), 1);
-  EXPECT_TRUE(p.SetInt("k", 3));
-  EXPECT_EQ(p.GetInt("k"), 3);
+  EXPECT_TRUE(p.SetInt(PrefKey{"k"}, 3));
+  EXPECT_EQ(p.GetInt(PrefKey{"k"}), 3);
 }
 
 TEST(Prefs, ASecondProcessOnTheSameDataFolderIsRefused) {

@@ -25,6 +25,7 @@
 #include "toilet/profile/VexaTool.h"
 #include "toilet/shop/ShopMenus.h"
 #include "toilet/ui/EndMenus.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -51,8 +52,8 @@ struct Shop : ::testing::Test {
     UserConfig::Instance(*app).Init();
     app->GetService<EventManager>().RegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
     auto& bus = app->GetService<GameEventBus>();
-    bus.StartListening("ChangeSkin5", nullptr, [this] { changeSkin.push_back(Bus().GetDataGroup("ChangeSkin5")); });
-    bus.StartListening("SpendCoin5", nullptr, [this] { ++spendCoin; });
+    bus.StartListening(toilet::events::ChangeSkin, nullptr, [this] { changeSkin.push_back(Bus().GetDataGroup(toilet::events::ChangeSkin)); });
+    bus.StartListening(toilet::events::SpendCoin, nullptr, [this] { ++spendCoin; });
   }
   ~Shop() override {
     app->GetService<EventManager>().UnRegisterClientEventListener(ClientEventType::ShowTimer, &showTimer);
@@ -236,8 +237,8 @@ TEST_F(Shop, UsingAnOwnedSkinMovesTheInUseMark) {
   EXPECT_EQ(changeSkin.back(), (std::vector<int>{0, b}));
 
   // The change offer may put on the skin already in use.
-  Bus().SetDataGroup("ChangeSkin5", {0, b});
-  Bus().Emit("ChangeSkin5");
+  Bus().SetDataGroup(toilet::events::ChangeSkin, {0, b});
+  Bus().Emit(toilet::events::ChangeSkin);
   EXPECT_EQ(State(Entry(shop, b)), "in use ");
 }
 
@@ -288,7 +289,7 @@ TEST_F(Shop, TryingASkinDressesThisLevelOnlyFor20Coins) {
   EXPECT_EQ(Coins(), 5);
   EXPECT_EQ(User().Coin(), 5);
   EXPECT_EQ(User().SkinUsing(), 0);
-  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("skinUsing2", -1), 0);
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"skinUsing2"}, -1), 0);
   EXPECT_FALSE(User().HasSkin(tried));
   ASSERT_EQ(changeSkin.size(), 1u);
   EXPECT_EQ(changeSkin[0], (std::vector<int>{0, tried}));

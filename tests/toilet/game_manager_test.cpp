@@ -11,6 +11,7 @@
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -40,7 +41,7 @@ struct Levels : ::testing::Test {
     app->scenes().AddScene(2, "Play", "Scenes/Play");
     UserConfig::Instance(*app).Init();
     EXPECT_TRUE(RemoteConfig::Instance(*app).LoadLevelData());
-    app->GetService<GameEventBus>().StartListening("LoadLevel5", nullptr, [this] { journal.push_back("LoadLevel5"); });
+    app->GetService<GameEventBus>().StartListening(toilet::events::LoadLevel, nullptr, [this] { journal.push_back("LoadLevel5"); });
   }
   GameManager& gm() { return GameManager::Instance(*app); }
 };
@@ -59,7 +60,7 @@ TEST_F(Levels, TheOldLevelGoesBeforeTheNewOneComes) {
   Ref<GameObject> first(gm().LoadLevel());
   UserConfig::Instance(*app).SetCurLevel(2);
   bool oldGoneWhenNewBuilt = false;
-  app->GetService<GameEventBus>().StartListening("LoadLevel5", nullptr, [&] {
+  app->GetService<GameEventBus>().StartListening(toilet::events::LoadLevel, nullptr, [&] {
     EXPECT_FALSE(first->destroyRequested()) << "LoadLevel5 comes before the old level is removed";
   });
   GameObject* second = gm().LoadLevel();
@@ -85,7 +86,7 @@ TEST_F(Levels, ATryLevelPutsTheProgressPointerBack) {
   GameObject* level = gm().LoadLevel();
   EXPECT_EQ(level->name(), "Level5");
   EXPECT_EQ(user.CurLevel(), 12);
-  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("bestLevel2"), 12);
+  EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"bestLevel2"}), 12);
   EXPECT_FALSE(st.IsTryLevel);
   EXPECT_TRUE(st.IsTryLevelEndGame) << "the end menus still need to know";
 }
@@ -103,7 +104,7 @@ TEST_F(Levels, ATryLevelOutsideTheListStillPutsTheProgressPointerBack) {
     user.SetCurLevel(tried);
     EXPECT_EQ(gm().LoadLevel(), nullptr) << tried;
     EXPECT_EQ(user.CurLevel(), 12) << tried;
-    EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt("bestLevel2"), 12) << tried;
+    EXPECT_EQ(app->GetService<PlayerPrefs>().GetInt(PrefKey{"bestLevel2"}), 12) << tried;
     EXPECT_FALSE(st.IsTryLevel) << tried;
   }
 }

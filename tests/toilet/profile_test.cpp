@@ -42,8 +42,8 @@ struct Profile : ::testing::Test {
 
 TEST_F(Profile, FirstStartAndReentry) {
   user().Init();
-  EXPECT_EQ(prefs().GetInt("IsFirstPlay"), 1);
-  EXPECT_EQ(GetIntArray(prefs(), app->log(), "skinOwned2"), std::vector<int>{0});
+  EXPECT_EQ(prefs().GetInt(PrefKey{"IsFirstPlay"}), 1);
+  EXPECT_EQ(GetIntArray(prefs(), app->log(), PrefKey{"skinOwned2"}), std::vector<int>{0});
   EXPECT_EQ(user().SkinOwned(), std::vector<int>{0});
   EXPECT_EQ(user().CurLevel(), 1);
   EXPECT_EQ(user().BestLevel(), 1);
@@ -67,7 +67,7 @@ TEST_F(Profile, CoinsHaveOneOwner) {
   EXPECT_EQ(user().Coin(), 30) << "seen by the profile without a RefeshCoin listener";
   user().SetCoin(user().Coin() - 12);
   EXPECT_EQ(tool.GetCoin(), 18);
-  EXPECT_EQ(prefs().GetInt("coin2"), 18);
+  EXPECT_EQ(prefs().GetInt(PrefKey{"coin2"}), 18);
   tool.AddCoin(-3);
   Start();
   EXPECT_EQ(VexaTool(*app).GetCoin(), 15) << "before the profile loads";
@@ -83,9 +83,9 @@ TEST_F(Profile, CurLevelRaisesBestLevelOnlyUpwards) {
   user().Init();
   user().SetCurLevel(5);
   user().SetCurLevel(7);
-  EXPECT_EQ(prefs().GetInt("bestLevel2"), 7);
+  EXPECT_EQ(prefs().GetInt(PrefKey{"bestLevel2"}), 7);
   user().SetCurLevel(3);
-  EXPECT_EQ(prefs().GetInt("bestLevel2"), 7);
+  EXPECT_EQ(prefs().GetInt(PrefKey{"bestLevel2"}), 7);
   EXPECT_EQ(user().CurLevel(), 3);
   Start();
   user().Init();
@@ -100,7 +100,7 @@ TEST_F(Profile, NoStoredLevelNumberLeavesTheLevelList) {
   user().SetCurLevel(54);
   EXPECT_EQ(user().CurLevel(), 54);
   EXPECT_EQ(user().BestLevel(), 53);
-  EXPECT_EQ(prefs().GetInt("bestLevel2"), 53);
+  EXPECT_EQ(prefs().GetInt(PrefKey{"bestLevel2"}), 53);
   struct Case {
     const char* what;
     std::function<void()> write;
@@ -117,25 +117,25 @@ TEST_F(Profile, NoStoredLevelNumberLeavesTheLevelList) {
   };
   for (const Case& c : cases) {
     c.write();
-    if (c.stored == 0) EXPECT_FALSE(prefs().HasKey(c.key)) << c.what;
-    else EXPECT_EQ(prefs().GetInt(c.key), c.stored) << c.what;
+    if (c.stored == 0) EXPECT_FALSE(prefs().HasKey(PrefKey{c.key})) << c.what;
+    else EXPECT_EQ(prefs().GetInt(PrefKey{c.key}), c.stored) << c.what;
   }
 }
 
 TEST_F(Profile, SkinListBytesAndDamagedTexts) {
-  prefs().SetString("skinOwned2", Base64Encode(std::string("\x01\x05\x00\x00\x00", 5)));
-  EXPECT_EQ(GetIntArray(prefs(), app->log(), "skinOwned2"), std::vector<int>{5});
+  prefs().SetString(PrefKey{"skinOwned2"}, Base64Encode(std::string("\x01\x05\x00\x00\x00", 5)));
+  EXPECT_EQ(GetIntArray(prefs(), app->log(), PrefKey{"skinOwned2"}), std::vector<int>{5});
   std::vector<int> values{0, -1, 70000, 7};
-  SetIntArray(prefs(), "skinOwned2", values);
-  EXPECT_EQ(GetIntArray(prefs(), app->log(), "skinOwned2"), values);
+  SetIntArray(prefs(), PrefKey{"skinOwned2"}, values);
+  EXPECT_EQ(GetIntArray(prefs(), app->log(), PrefKey{"skinOwned2"}), values);
   EXPECT_TRUE(errors.empty());
 
-  prefs().SetString("skinOwned2", Base64Encode(std::string("\x01\x05\x00\x00", 4)));
-  EXPECT_TRUE(GetIntArray(prefs(), app->log(), "skinOwned2").empty());
-  prefs().SetString("skinOwned2", Base64Encode(std::string("\x02\x05\x00\x00\x00", 5)));
-  EXPECT_TRUE(GetIntArray(prefs(), app->log(), "skinOwned2").empty());
-  prefs().SetString("skinOwned2", "not base64 !");
-  EXPECT_TRUE(GetIntArray(prefs(), app->log(), "skinOwned2").empty());
+  prefs().SetString(PrefKey{"skinOwned2"}, Base64Encode(std::string("\x01\x05\x00\x00", 4)));
+  EXPECT_TRUE(GetIntArray(prefs(), app->log(), PrefKey{"skinOwned2"}).empty());
+  prefs().SetString(PrefKey{"skinOwned2"}, Base64Encode(std::string("\x02\x05\x00\x00\x00", 5)));
+  EXPECT_TRUE(GetIntArray(prefs(), app->log(), PrefKey{"skinOwned2"}).empty());
+  prefs().SetString(PrefKey{"skinOwned2"}, "not base64 !");
+  EXPECT_TRUE(GetIntArray(prefs(), app->log(), PrefKey{"skinOwned2"}).empty());
   EXPECT_EQ(errors, (std::vector<std::string>{"Corrupt preference file for skinOwned2", "skinOwned2 is not a Int32 array",
                                               "Corrupt preference file for skinOwned2"}));
   user().Init();
@@ -161,7 +161,7 @@ TEST_F(Profile, CountersAndCoins) {
   } watcher;
   auto& bus = app->GetService<EventManager>();
   bus.RegisterClientEventListener(ClientEventType::RefeshCoin, &watcher);
-  prefs().SetInt("coin2", 15);
+  prefs().SetInt(PrefKey{"coin2"}, 15);
   tool.AddCoin(-20);
   EXPECT_EQ(tool.GetCoin(), -5) << "spending is not clamped: callers check the balance";
   EXPECT_EQ(watcher.refreshes, 1);
@@ -171,13 +171,13 @@ TEST_F(Profile, CountersAndCoins) {
   EXPECT_EQ(tool.GetMaxLevel(), 4);
   tool.SetSkipLevel(12);
   EXPECT_TRUE(tool.IsUnlockLevel(12) && tool.IsSkipLevel(12));
-  EXPECT_EQ(prefs().GetInt("Skip12"), 1);
+  EXPECT_EQ(prefs().GetInt(PrefKey{"Skip12"}), 1);
   tool.SetNoSkipLevel(12);
   EXPECT_FALSE(tool.IsSkipLevel(12));
   EXPECT_TRUE(tool.IsUnlockLevel(1));
   tool.AddLevelFail(3);
   tool.AddLevelFail(3);
-  EXPECT_EQ(prefs().GetInt("level_fail_3"), 2);
+  EXPECT_EQ(prefs().GetInt(PrefKey{"level_fail_3"}), 2);
 }
 
 std::time_t Local(int y, int mo, int d, int h) {
@@ -194,7 +194,7 @@ TEST_F(Profile, DailyBonusFollowsCalendarDays) {
   user().Init();
   EXPECT_TRUE(user().CanShowDailyBonus()) << "the first bonus is always there";
   user().SetDailyLogin(2);
-  prefs().SetString("lastTimeOpen2", UserConfig::FormatDateTime(UserConfig::StartOfDay(Local(2026, 12, 24, 15))));
+  prefs().SetString(PrefKey{"lastTimeOpen2"}, UserConfig::FormatDateTime(UserConfig::StartOfDay(Local(2026, 12, 24, 15))));
   struct Case {
     std::time_t now;
     bool expected;
@@ -207,7 +207,7 @@ TEST_F(Profile, DailyBonusFollowsCalendarDays) {
   user().SetDailyLogin(7);
   EXPECT_FALSE(user().CanShowDailyBonus());
   user().SetDailyLogin(3);
-  prefs().SetString("lastTimeOpen2", "garbage");
+  prefs().SetString(PrefKey{"lastTimeOpen2"}, "garbage");
   EXPECT_FALSE(user().CanShowDailyBonus()) << "an unreadable date counts as today";
 }
 

@@ -12,6 +12,7 @@
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/SoundManager.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -133,9 +134,9 @@ TEST_F(Sounds, MusicSwitchOffRemembersTheTrackAndTheBusTurnsItOn) {
   EXPECT_FALSE(sm().bgMusic->isPlaying());
   EXPECT_EQ(sm().bgMusicName, "Music2");
   UserConfig::Instance(*app).SetMusic(true);
-  app->GetService<GameEventBus>().EmitWithData("ChangeMusic5", true);
+  app->GetService<GameEventBus>().EmitWithData(toilet::events::ChangeMusic, true);
   EXPECT_TRUE(sm().bgMusic->isPlaying());
-  app->GetService<GameEventBus>().EmitWithData("ChangeMusic5", false);
+  app->GetService<GameEventBus>().EmitWithData(toilet::events::ChangeMusic, false);
   EXPECT_TRUE(sm().fadeOuting);
 }
 

@@ -22,6 +22,7 @@
 #include "toilet/manager/SoundManager.h"
 #include "toilet/modes/drawtopee/DrawToPeeManager.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 namespace {
@@ -91,10 +92,10 @@ TEST(StartUp, AFreshInstallPreparesTheFolderOnce) {
     EXPECT_TRUE(s.loading()->IsCreateFolder);
     EXPECT_TRUE(fs::is_directory(folder));
     auto& prefs = s.a().GetService<PlayerPrefs>();
-    EXPECT_EQ(prefs.GetInt("IsCreateFolder"), 1);
-    EXPECT_EQ(prefs.GetInt("IsFirstOpen"), 0) << "set when the start completes";
+    EXPECT_EQ(prefs.GetInt(PrefKey{"IsCreateFolder"}), 1);
+    EXPECT_EQ(prefs.GetInt(PrefKey{"IsFirstOpen"}), 0) << "set when the start completes";
     ASSERT_TRUE(s.RunUntilScene("Hub", 700));
-    EXPECT_EQ(prefs.GetInt("IsFirstOpen"), 1);
+    EXPECT_EQ(prefs.GetInt(PrefKey{"IsFirstOpen"}), 1);
     prefs.Save();
   }
   fs::remove_all(folder);
@@ -120,7 +121,7 @@ TEST(StartUp, PlayStartsTheCurrentLevelInItsModesSceneBehindTheFade) {
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   s.a().RunFrames(5);
   std::vector<std::string> bus;
-  s.a().GetService<GameEventBus>().StartListening("LoadLevel5", nullptr, [&] { bus.push_back("LoadLevel5"); });
+  s.a().GetService<GameEventBus>().StartListening(toilet::events::LoadLevel, nullptr, [&] { bus.push_back("LoadLevel5"); });
   float coverAtLoad = -1;
   Ref<MainMenu> menu(s.a().FindObjectOfType<MainMenu>(true));
   ASSERT_TRUE(menu);
@@ -172,10 +173,10 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
 
   // Meanwhile the store changes under the toilet game: coming back must read it again.
   auto& prefs = s.a().GetService<PlayerPrefs>();
-  prefs.SetInt("coin2", 77);
+  prefs.SetInt(PrefKey{"coin2"}, 77);
   LevelConfig other;
   for (int n = 1; n <= 53; ++n) other.levels.push_back({n, 0, 2});
-  prefs.SetString("LevelDatas", LevelConfigToJson(other));
+  prefs.SetString(PrefKey{"LevelDatas"}, LevelConfigToJson(other));
 
   Press(s.a(), "Canvas/Panel/BackButton");
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));

@@ -8,6 +8,7 @@
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EconomyMenu.h"
+#include "toilet/profile/PrefKeys.h"
 
 namespace pt::toilet {
 
@@ -145,7 +146,7 @@ void DailyBonusMenu::Claim(bool triple) {
   if (n == kDays - 1) user.UnlockSkin(kLastDaySkin);
   EconomyMenu::AddGold(a, Reward(n, triple), at);
   user.SetDailyLogin(n + 1);
-  a.GetService<PlayerPrefs>().SetString("lastTimeOpen2", UserConfig::FormatDateTime(UserConfig::StartOfDay(user.now())));
+  a.GetService<PlayerPrefs>().SetString(prefs::LastTimeOpen, UserConfig::FormatDateTime(UserConfig::StartOfDay(user.now())));
   SetActive(blockUI, true);
   Ref<DailyBonusMenu> self(this);
   TimedSequenceHelper::DelayInvoke(

@@ -14,6 +14,7 @@
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/GameText.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -52,8 +53,8 @@ void MainMenu::OnDestroy() {
     ClientEvents(app()).UnRegisterClientEventListener(ClientEventType::EnterLevel, this);
   listening_ = false;
   if (auto* bus = app().TryService<GameEventBus>()) {
-    bus->StopListening("SpendCoin5", this, &MainMenu::SetNotice);
-    bus->StopListening("ChangeSkin5", this, &MainMenu::ApplySkins);
+    bus->StopListening(events::SpendCoin, this, &MainMenu::SetNotice);
+    bus->StopListening(events::ChangeSkin, this, &MainMenu::ApplySkins);
   }
 }
 
@@ -76,8 +77,8 @@ void MainMenu::Start() {
   if (SoundManager* s = SoundManager::Find(a))
     s->PlayBGMusic("Music" + std::to_string(a.random().Range(1, 3)), true, true);
   auto& bus = a.GetService<GameEventBus>();
-  bus.StartListening("SpendCoin5", this, &MainMenu::SetNotice);
-  bus.StartListening("ChangeSkin5", this, &MainMenu::ApplySkins);
+  bus.StartListening(events::SpendCoin, this, &MainMenu::SetNotice);
+  bus.StartListening(events::ChangeSkin, this, &MainMenu::ApplySkins);
   PrepareEntrance();
   SetActive(noAdsBtn, UserConfig::Instance(a).HasAds());
   StartHints(kHintFirstAfterStart);
@@ -354,7 +355,7 @@ void MainMenu::ShowSwitchIcons() {
 void MainMenu::PressedMusicBtn() {
   auto& user = UserConfig::Instance(app());
   user.SetMusic(!user.Music());
-  app().GetService<GameEventBus>().EmitWithData("ChangeMusic5", user.Music());
+  app().GetService<GameEventBus>().EmitWithData(events::ChangeMusic, user.Music());
   ShowSwitchIcons();
 }
 

@@ -8,6 +8,7 @@
 #include "toilet/profile/LevelNumbers.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -27,7 +28,7 @@ void GameManager::Start() {
 
 GameObject* GameManager::LoadLevel() {
   canControl = true;
-  app().GetService<GameEventBus>().Emit("LoadLevel5");
+  app().GetService<GameEventBus>().Emit(events::LoadLevel);
   auto& user = UserConfig::Instance(app());
   const LevelData* d = Levels(app()).Find(user.CurLevel());
   if (d) eMode = static_cast<toilet::eMode>(d->mode);

@@ -13,6 +13,8 @@
 #include "toilet/manager/NoticePanel.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/manager/SoundManager.h"
+#include "toilet/Events.h"
+#include "toilet/profile/PrefKeys.h"
 #include "toilet/profile/Skins.h"
 
 namespace pt::toilet {
@@ -117,6 +119,11 @@ void InstallToiletManager(App& app) {
   checkers.Add("Data/Toilet/LevelDatas", ".json", CheckLevelList);
   // Music is loaded by name from "Musics/": those files are sound recipes.
   AddRecipeFolder(app, "Musics/");
+  // The game's bus events and preference keys: what names in data are checked against.
+  auto& names = app.GetService<KnownNames>();
+  names.Add(events::kAll);
+  names.Add(prefs::kAll);
+  names.AddPrefixes(prefs::kPrefixes);
 }
 
 }  // namespace pt::toilet

@@ -7,6 +7,7 @@
 #include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/profile/PrefKeys.h"
 
 namespace pt::toilet {
 
@@ -24,7 +25,7 @@ void LoadingManager::Start() {
 
 void LoadingManager::PrepareCustomLevelFolder() {
   auto& prefs = app().GetService<PlayerPrefs>();
-  if (prefs.GetInt("IsCreateFolder", 0) != 0) return;
+  if (prefs.GetInt(prefs::IsCreateFolder, 0) != 0) return;
   IsCreateFolder = true;
   const std::string& data = app().persistentDataPath();
   if (!data.empty()) {
@@ -34,7 +35,7 @@ void LoadingManager::PrepareCustomLevelFolder() {
     // so the attempt is not repeated on every start, as on the phone.
     if (ec) app().log().Error("cannot create the folder '{}{}': {}", data, kCustomLevelFolder, ec.message());
   }
-  prefs.SetInt("IsCreateFolder", 1);
+  prefs.SetInt(prefs::IsCreateFolder, 1);
 }
 
 void LoadingManager::PressedRetryBtn() {
@@ -55,7 +56,7 @@ Seq LoadingManager::StartUp() {
     if (loadingObj) loadingObj->SetActive(true);
     if (vfx) vfx->SetActive(false);
     auto& prefs = app().GetService<PlayerPrefs>();
-    if (prefs.GetInt("IsFirstOpen", 0) == 0) prefs.SetInt("IsFirstOpen", 1);
+    if (prefs.GetInt(prefs::IsFirstOpen, 0) == 0) prefs.SetInt(prefs::IsFirstOpen, 1);
     StartSequence(LoadHub(kHubScene));
   }
   // The list must be read before the hub can show: its menus read it at once.

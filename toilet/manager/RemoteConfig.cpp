@@ -2,18 +2,19 @@
 
 #include "engine/content/Content.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "toilet/profile/PrefKeys.h"
 
 namespace pt::toilet {
 
 std::string RemoteConfig::LevelDatas() const {
   auto& prefs = app().GetService<PlayerPrefs>();
-  if (prefs.HasKey("LevelDatas")) return prefs.GetString("LevelDatas");
+  if (prefs.HasKey(prefs::LevelDatas)) return prefs.GetString(prefs::LevelDatas);
   auto* res = app().TryService<Resources>();
   auto text = res && !levelDatas.empty() ? res->LoadText(levelDatas.path) : nullptr;
   return text ? *text : std::string();
 }
 
-void RemoteConfig::SetLevelDatas(const std::string& text) { app().GetService<PlayerPrefs>().SetString("LevelDatas", text); }
+void RemoteConfig::SetLevelDatas(const std::string& text) { app().GetService<PlayerPrefs>().SetString(prefs::LevelDatas, text); }
 
 bool RemoteConfig::LoadLevelData() {
   std::string error;

@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -35,7 +36,7 @@ void SoundManager::InitInstance(App& app, Transform* parent) {
 void SoundManager::OnAwake() { _startTimes.clear(); }
 
 void SoundManager::Start() {
-  app().GetService<GameEventBus>().StartListening("ChangeMusic5", this, &SoundManager::OnChangeMusic);
+  app().GetService<GameEventBus>().StartListening(events::ChangeMusic, this, &SoundManager::OnChangeMusic);
   if (GameObject* holder = GameManager::Instance(app()).InstantiateTemplate(kHolderPath)) {
     holder->transform()->SetParent(transform(), false);
     audioClipHolder = Ref<AudioClipsHolder>(holder->GetComponent<AudioClipsHolder>());
@@ -44,11 +45,11 @@ void SoundManager::Start() {
 }
 
 void SoundManager::OnDestroy() {
-  if (auto* bus = app().TryService<GameEventBus>()) bus->StopListening("ChangeMusic5", this, &SoundManager::OnChangeMusic);
+  if (auto* bus = app().TryService<GameEventBus>()) bus->StopListening(events::ChangeMusic, this, &SoundManager::OnChangeMusic);
 }
 
 void SoundManager::OnChangeMusic() {
-  if (app().GetService<GameEventBus>().GetDataBool("ChangeMusic5")) ResumeBGMusic();
+  if (app().GetService<GameEventBus>().GetDataBool(events::ChangeMusic)) ResumeBGMusic();
   else StopBGMusic();
 }
 

@@ -66,10 +66,11 @@ std::string EncodeIntArray(const std::vector<int>& values) {
   return Base64Encode(bytes);
 }
 
-std::vector<int> GetIntArray(const PlayerPrefs& prefs, Log& log, std::string_view key) {
-  if (!prefs.HasKey(key)) return {};
+std::vector<int> GetIntArray(const PlayerPrefs& prefs, Log& log, PrefKey name) {
+  std::string_view key = name.str();
+  if (!prefs.HasKey(name)) return {};
   std::string bytes;
-  if (!Base64Decode(prefs.GetString(key), bytes) || bytes.empty() || (bytes.size() - 1) % 4 != 0) {
+  if (!Base64Decode(prefs.GetString(name), bytes) || bytes.empty() || (bytes.size() - 1) % 4 != 0) {
     log.Error("Corrupt preference file for {}", key);
     return {};
   }
@@ -86,7 +87,7 @@ std::vector<int> GetIntArray(const PlayerPrefs& prefs, Log& log, std::string_vie
   return out;
 }
 
-bool SetIntArray(PlayerPrefs& prefs, std::string_view key, const std::vector<int>& values) {
+bool SetIntArray(PlayerPrefs& prefs, PrefKey key, const std::vector<int>& values) {
   return prefs.SetString(key, EncodeIntArray(values));
 }
 

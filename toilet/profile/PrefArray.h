@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
+
 namespace pt {
 class Log;
-class PlayerPrefs;
 
 namespace toilet {
 
@@ -18,8 +19,8 @@ bool Base64Decode(std::string_view text, std::string& out);
 
 std::string EncodeIntArray(const std::vector<int>& values);
 // A missing key reads as empty. A damaged text logs its error and reads as empty.
-std::vector<int> GetIntArray(const PlayerPrefs& prefs, Log& log, std::string_view key);
-bool SetIntArray(PlayerPrefs& prefs, std::string_view key, const std::vector<int>& values);
+std::vector<int> GetIntArray(const PlayerPrefs& prefs, Log& log, PrefKey key);
+bool SetIntArray(PlayerPrefs& prefs, PrefKey key, const std::vector<int>& values);
 
 }  // namespace toilet
 }  // namespace pt

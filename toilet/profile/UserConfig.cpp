@@ -8,6 +8,7 @@
 #include "toilet/profile/LevelNumbers.h"
 #include "toilet/profile/PrefArray.h"
 #include "toilet/profile/Skins.h"
+#include "toilet/profile/PrefKeys.h"
 
 namespace pt::toilet {
 
@@ -19,29 +20,29 @@ UserConfig& UserConfig::Instance(App& app) {
 
 PlayerPrefs& UserConfig::prefs() const { return app_->GetService<PlayerPrefs>(); }
 
-void UserConfig::StoreInt(const char* key, int v) { prefs().SetInt(key, v); }
+void UserConfig::StoreInt(PrefKey key, int v) { prefs().SetInt(key, v); }
 
 void UserConfig::Init() {
   auto& p = prefs();
-  if (p.GetInt("IsFirstPlay", 0) == 0) {
-    p.SetInt("IsFirstPlay", 1);
+  if (p.GetInt(prefs::IsFirstPlay, 0) == 0) {
+    p.SetInt(prefs::IsFirstPlay, 1);
     // The first start owns skin 0; read what is stored first so a damaged
     // list is not made worse.
-    skinOwned_ = GetIntArray(p, app_->log(), "skinOwned2");
+    skinOwned_ = GetIntArray(p, app_->log(), prefs::SkinOwned);
     UnlockSkin(0);
   }
-  bestLevel_ = p.GetInt("bestLevel2", 1);
-  skinUsing_ = p.GetInt("skinUsing2", 0);
-  dailyLogin_ = p.GetInt("dailyLogin2", 0);
-  totalSpend_ = p.GetInt("totalSpend2", 0);
-  totalEarn_ = p.GetInt("totalEarn2", 0);
-  rate_ = p.GetInt("rate2", 0) == 1;
-  music_ = p.GetInt("music2", 1) == 1;
-  sound_ = p.GetInt("sound2", 1) == 1;
-  vibrate_ = p.GetInt("vibrate2", 1) == 1;
-  hasAds_ = p.GetInt("hasAds", 1) == 1;
+  bestLevel_ = p.GetInt(prefs::BestLevel, 1);
+  skinUsing_ = p.GetInt(prefs::SkinUsing, 0);
+  dailyLogin_ = p.GetInt(prefs::DailyLogin, 0);
+  totalSpend_ = p.GetInt(prefs::TotalSpend, 0);
+  totalEarn_ = p.GetInt(prefs::TotalEarn, 0);
+  rate_ = p.GetInt(prefs::Rate, 0) == 1;
+  music_ = p.GetInt(prefs::Music, 1) == 1;
+  sound_ = p.GetInt(prefs::Sound, 1) == 1;
+  vibrate_ = p.GetInt(prefs::Vibrate, 1) == 1;
+  hasAds_ = p.GetInt(prefs::HasAds, 1) == 1;
   curLevel_ = bestLevel_;
-  skinOwned_ = GetIntArray(p, app_->log(), "skinOwned2");
+  skinOwned_ = GetIntArray(p, app_->log(), prefs::SkinOwned);
   app_->log().Info("拥有的皮肤的数量：{}", skinOwned_.size());
 }
 
@@ -51,25 +52,25 @@ void UserConfig::SetCurLevel(int v) {
   int best = ClampToListedLevel(v);
   if (bestLevel_ < best) {
     bestLevel_ = best;
-    StoreInt("bestLevel2", best);
+    StoreInt(prefs::BestLevel, best);
   }
 }
 
-int UserConfig::Coin() const { return prefs().GetInt("coin2", 0); }
-void UserConfig::SetCoin(int v) { StoreInt("coin2", v); }
-void UserConfig::SetSkinUsing(int v) { skinUsing_ = v; StoreInt("skinUsing2", v); }
-void UserConfig::SetRate(bool v) { rate_ = v; StoreBool("rate2", v); }
-void UserConfig::SetMusic(bool v) { music_ = v; StoreBool("music2", v); }
-void UserConfig::SetSound(bool v) { sound_ = v; StoreBool("sound2", v); }
-void UserConfig::SetVibrate(bool v) { vibrate_ = v; StoreBool("vibrate2", v); }
-void UserConfig::SetHasAds(bool v) { hasAds_ = v; StoreBool("hasAds", v); }
-void UserConfig::SetDailyLogin(int v) { dailyLogin_ = v; StoreInt("dailyLogin2", v); }
-void UserConfig::SetTotalSpend(int v) { totalSpend_ = v; StoreInt("totalSpend2", v); }
-void UserConfig::SetTotalEarn(int v) { totalEarn_ = v; StoreInt("totalEarn2", v); }
-int UserConfig::RetendDay() const { return prefs().GetInt("retendDay2", 0); }
-void UserConfig::SetRetendDay(int v) { StoreInt("retendDay2", v); }
-int UserConfig::DayPlayed() const { return prefs().GetInt("dayPlayed2", 0); }
-void UserConfig::SetDayPlayed(int v) { StoreInt("dayPlayed2", v); }
+int UserConfig::Coin() const { return prefs().GetInt(prefs::Coin, 0); }
+void UserConfig::SetCoin(int v) { StoreInt(prefs::Coin, v); }
+void UserConfig::SetSkinUsing(int v) { skinUsing_ = v; StoreInt(prefs::SkinUsing, v); }
+void UserConfig::SetRate(bool v) { rate_ = v; StoreBool(prefs::Rate, v); }
+void UserConfig::SetMusic(bool v) { music_ = v; StoreBool(prefs::Music, v); }
+void UserConfig::SetSound(bool v) { sound_ = v; StoreBool(prefs::Sound, v); }
+void UserConfig::SetVibrate(bool v) { vibrate_ = v; StoreBool(prefs::Vibrate, v); }
+void UserConfig::SetHasAds(bool v) { hasAds_ = v; StoreBool(prefs::HasAds, v); }
+void UserConfig::SetDailyLogin(int v) { dailyLogin_ = v; StoreInt(prefs::DailyLogin, v); }
+void UserConfig::SetTotalSpend(int v) { totalSpend_ = v; StoreInt(prefs::TotalSpend, v); }
+void UserConfig::SetTotalEarn(int v) { totalEarn_ = v; StoreInt(prefs::TotalEarn, v); }
+int UserConfig::RetendDay() const { return prefs().GetInt(prefs::RetendDay, 0); }
+void UserConfig::SetRetendDay(int v) { StoreInt(prefs::RetendDay, v); }
+int UserConfig::DayPlayed() const { return prefs().GetInt(prefs::DayPlayed, 0); }
+void UserConfig::SetDayPlayed(int v) { StoreInt(prefs::DayPlayed, v); }
 
 bool UserConfig::HasSkin(int id) const {
   return std::find(skinOwned_.begin(), skinOwned_.end(), id) != skinOwned_.end();
@@ -78,7 +79,7 @@ bool UserConfig::HasSkin(int id) const {
 void UserConfig::UnlockSkin(int id) {
   if (HasSkin(id)) return;
   skinOwned_.push_back(id);
-  SetIntArray(prefs(), "skinOwned2", skinOwned_);
+  SetIntArray(prefs(), prefs::SkinOwned, skinOwned_);
 }
 
 std::string UserConfig::FormatDateTime(std::time_t t) {
@@ -117,7 +118,7 @@ bool UserConfig::CanShowDailyBonus() const {
   if (dailyLogin_ == 0) return true;
   if (dailyLogin_ > 6) return false;
   std::time_t current = now();
-  std::string text = prefs().GetString("lastTimeOpen2", FormatDateTime(current));
+  std::string text = prefs().GetString(prefs::LastTimeOpen, FormatDateTime(current));
   std::time_t last;
   // A damaged date reads as "now", as a missing one does: no bonus until tomorrow.
   if (!ParseDateTime(text, last)) last = current;

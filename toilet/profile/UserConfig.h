@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PlayerPrefs.h"
+
 namespace pt {
 class App;
-class PlayerPrefs;
 
 namespace toilet {
 
@@ -72,8 +73,8 @@ class UserConfig {
 
  private:
   PlayerPrefs& prefs() const;
-  void StoreInt(const char* key, int v);
-  void StoreBool(const char* key, bool v) { StoreInt(key, v ? 1 : 0); }
+  void StoreInt(PrefKey key, int v);
+  void StoreBool(PrefKey key, bool v) { StoreInt(key, v ? 1 : 0); }
 
   App* app_ = nullptr;
   int curLevel_ = 1, bestLevel_ = 1;

@@ -4,6 +4,8 @@
 // Every write is flushed to the store at once.
 #include <string_view>
 
+#include "engine/prefs/PlayerPrefs.h"
+
 namespace pt {
 class App;
 
@@ -46,7 +48,7 @@ class VexaTool {
   int GetLevelFail(int lv) const;
 
  private:
-  void Store(const std::string& key, int value);
+  void Store(PrefKey key, int value);
   App& app_;
 };
 

@@ -12,6 +12,7 @@
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
 #include "toilet/ui/GameText.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -77,8 +78,8 @@ void UseSkin(App& app, int id) {
   auto& user = UserConfig::Instance(app);
   user.UnlockSkin(id);
   user.SetSkinUsing(id);
-  Bus(app).SetDataGroup("ChangeSkin5", {0, id});
-  Bus(app).Emit("ChangeSkin5");
+  Bus(app).SetDataGroup(events::ChangeSkin, {0, id});
+  Bus(app).Emit(events::ChangeSkin);
 }
 
 bool WinMenuActive(App& app) {
@@ -97,8 +98,8 @@ void ItemUI::Init(int skinId, int skinPrice) {
     if (const InfoItem* skin = SkinOf(a, id); skin && nameTxt) nameTxt->SetText(skin->name);
     DressFigures(a, id, male.get(), female.get());
     auto& bus = Bus(a);
-    bus.StartListening("ChangeSkin5", this, &ItemUI::ChangeSkin);
-    bus.StartListening("SpendCoin5", this, &ItemUI::SetNotice);
+    bus.StartListening(events::ChangeSkin, this, &ItemUI::ChangeSkin);
+    bus.StartListening(events::SpendCoin, this, &ItemUI::SetNotice);
     listening_ = true;
   }
   SetNotice();
@@ -140,7 +141,7 @@ void ItemUI::PressedBuyBtn() {
       return;
     }
     EconomyMenu::AddGold(a, -price);
-    Bus(a).Emit("SpendCoin5");
+    Bus(a).Emit(events::SpendCoin);
     Buy();
     return;
   }
@@ -197,7 +198,7 @@ void ItemUI::PressedUseBtn() {
 }
 
 void ItemUI::ChangeSkin() {
-  std::vector<int> group = Bus(app()).GetDataGroup("ChangeSkin5");
+  std::vector<int> group = Bus(app()).GetDataGroup(events::ChangeSkin);
   if (group.size() < 2 || group[1] == id || !showsInUse()) return;
   SetActive(usedObj, false);
   SetActive(useObj, true);
@@ -206,8 +207,8 @@ void ItemUI::ChangeSkin() {
 void ItemUI::OnDestroy() {
   if (!listening_) return;
   auto& bus = Bus(app());
-  bus.StopListening("ChangeSkin5", this, &ItemUI::ChangeSkin);
-  bus.StopListening("SpendCoin5", this, &ItemUI::SetNotice);
+  bus.StopListening(events::ChangeSkin, this, &ItemUI::ChangeSkin);
+  bus.StopListening(events::SpendCoin, this, &ItemUI::SetNotice);
   listening_ = false;
 }
 
@@ -307,8 +308,8 @@ void SkinOfferMenu::Take(bool unlock) {
   auto& user = UserConfig::Instance(a);
   if (unlock) user.UnlockSkin(id);
   user.SetSkinUsing(id);
-  Bus(a).SetDataGroup("ChangeSkin5", {typeSkinBonus, id});
-  Bus(a).Emit("ChangeSkin5");
+  Bus(a).SetDataGroup(events::ChangeSkin, {typeSkinBonus, id});
+  Bus(a).Emit(events::ChangeSkin);
   Hide();
 }
 
@@ -356,8 +357,8 @@ void TrySkinMenu::PressedTryBtn() {
   // The characters of this level put the skin on as the event goes out; the
   // stored choice is the old one again right after, so the next level has it.
   user.SetSkinUsing(id);
-  Bus(a).SetDataGroup("ChangeSkin5", {typeSkinBonus, id});
-  Bus(a).Emit("ChangeSkin5");
+  Bus(a).SetDataGroup(events::ChangeSkin, {typeSkinBonus, id});
+  Bus(a).Emit(events::ChangeSkin);
   user.SetSkinUsing(before);
   PayCoins(a, -kTryPrice);
   Hide();

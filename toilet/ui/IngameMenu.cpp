@@ -17,6 +17,7 @@
 #include "toilet/ui/EconomyMenu.h"
 #include "toilet/ui/EndMenus.h"
 #include "toilet/ui/GameText.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -38,12 +39,12 @@ void IngameMenu::Start() {
 void IngameMenu::Listen() {
   if (listening_) return;
   auto& bus = Bus(app());
-  bus.StartListening("CountDown5", this, &IngameMenu::OnCountDown);
-  bus.StartListening("StopCountDown5", this, &IngameMenu::OnStopCountDown);
-  bus.StartListening("StartDraw5", this, &IngameMenu::OnStartDraw);
-  bus.StartListening("EndDraw5", this, &IngameMenu::OnEndDraw);
-  bus.StartListening("EndGame5", this, &IngameMenu::OnEndGame);
-  bus.StartListening("LoadLevel5", this, &IngameMenu::OnLoadLevel);
+  bus.StartListening(events::CountDown, this, &IngameMenu::OnCountDown);
+  bus.StartListening(events::StopCountDown, this, &IngameMenu::OnStopCountDown);
+  bus.StartListening(events::StartDraw, this, &IngameMenu::OnStartDraw);
+  bus.StartListening(events::EndDraw, this, &IngameMenu::OnEndDraw);
+  bus.StartListening(events::EndGame, this, &IngameMenu::OnEndGame);
+  bus.StartListening(events::LoadLevel, this, &IngameMenu::OnLoadLevel);
   listening_ = true;
 }
 
@@ -51,12 +52,12 @@ void IngameMenu::OnDestroy() {
   StopCountDown();
   if (!listening_) return;
   auto& bus = Bus(app());
-  bus.StopListening("CountDown5", this, &IngameMenu::OnCountDown);
-  bus.StopListening("StopCountDown5", this, &IngameMenu::OnStopCountDown);
-  bus.StopListening("StartDraw5", this, &IngameMenu::OnStartDraw);
-  bus.StopListening("EndDraw5", this, &IngameMenu::OnEndDraw);
-  bus.StopListening("EndGame5", this, &IngameMenu::OnEndGame);
-  bus.StopListening("LoadLevel5", this, &IngameMenu::OnLoadLevel);
+  bus.StopListening(events::CountDown, this, &IngameMenu::OnCountDown);
+  bus.StopListening(events::StopCountDown, this, &IngameMenu::OnStopCountDown);
+  bus.StopListening(events::StartDraw, this, &IngameMenu::OnStartDraw);
+  bus.StopListening(events::EndDraw, this, &IngameMenu::OnEndDraw);
+  bus.StopListening(events::EndGame, this, &IngameMenu::OnEndGame);
+  bus.StopListening(events::LoadLevel, this, &IngameMenu::OnLoadLevel);
   listening_ = false;
 }
 
@@ -141,13 +142,13 @@ Seq IngameMenu::CountDownSequence(App& app, Ref<IngameMenu> self, int seconds) {
     show(n);
   }
   app.log().Info("计时结束，游戏失败！");
-  Bus(app).EmitWithData("EndGame5", false);
+  Bus(app).EmitWithData(events::EndGame, false);
   ClientEvents(app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
 }
 
 void IngameMenu::OnCountDown() {
   app().log().Info("开始倒计时");
-  timeCountDown = Bus(app()).GetDataInt("CountDown5");
+  timeCountDown = Bus(app()).GetDataInt(events::CountDown);
   StopCountDown();
   countDown_ = TimedSequenceHelper::StartSequence(app(), CountDownSequence(app(), Ref<IngameMenu>(this), timeCountDown));
 }
@@ -189,7 +190,7 @@ void IngameMenu::PressedSkipBtn() {
         if (!self || !self->canControlUI) return;
         if (!SkipLevelInPlay(a)) return;
         self->canControlUI = false;
-        Bus(a).Emit("RecycleLevel5");
+        Bus(a).Emit(events::RecycleLevel);
         self->StopCountDown();
         self->StopTransitionSounds();
         // The play scene's mode manager builds the level and opens that
@@ -215,7 +216,7 @@ void IngameMenu::PressedReplayBtn() {
   StopCountDown();
   StopTransitionSounds();
   canControlUI = false;
-  Bus(a).Emit("RecycleLevel5");
+  Bus(a).Emit(events::RecycleLevel);
   Ref<IngameMenu> self(this);
   FadeMenu::Instance(a).Fade([&a, self] {
     eMode mode = GameManager::ModeOfLevel(a, UserConfig::Instance(a).CurLevel());

@@ -13,6 +13,7 @@
 #include "toilet/profile/Skins.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/ui/UIManager.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -44,9 +45,9 @@ namespace DrawToPee {
 void CharacterController::Start() {
   if (!coll2D) coll2D = Ref<Collider2D>(GetComponent<Collider2D>());
   auto& bus = app().GetService<GameEventBus>();
-  bus.StartListening("GetToilet5", this, &CharacterController::OnGetToilet);
-  bus.StartListening("RecycleLevel5", this, &CharacterController::StopTweens);
-  bus.StartListening("ChangeSkin5", this, &CharacterController::ApplySkin);
+  bus.StartListening(events::GetToilet, this, &CharacterController::OnGetToilet);
+  bus.StartListening(events::RecycleLevel, this, &CharacterController::StopTweens);
+  bus.StartListening(events::ChangeSkin, this, &CharacterController::ApplySkin);
   ApplySkin();
 }
 
@@ -81,7 +82,7 @@ void CharacterController::Press(Vec3 p) {
   Collider2D* hit = app().GetService<Physics2D>().OverlapCircle(p.xy(), kPickRadius, CharacterMask(app()));
   auto* picked = hit ? hit->GetComponentInParent<CharacterController>() : nullptr;
   if (!picked || picked->findedToilet || picked->ID != ID) return;
-  app().GetService<GameEventBus>().EmitWithData("StartDraw5", static_cast<int>(eTypeCharacter));
+  app().GetService<GameEventBus>().EmitWithData(events::StartDraw, static_cast<int>(eTypeCharacter));
   fingerPositions.clear();
   Vec3 pos = transform()->position();
   fingerPositions.push_back({pos.x, pos.y + 0.5f, 0});
@@ -135,7 +136,7 @@ void CharacterController::FinishAt(Toilet* goal) {
   Vec3 end = goal->transform()->position() + goal->diffGoal;
   fingerPositions.push_back(end);
   if (lineRenderer) lineRenderer->positions.push_back(end);
-  app().GetService<GameEventBus>().Emit("EndDraw5");
+  app().GetService<GameEventBus>().Emit(events::EndDraw);
 }
 
 void CharacterController::Release() {
@@ -190,7 +191,7 @@ void CharacterController::Arrive() {
     toiletPaper->transform()->SetParent(toilet->transform(), false);
     toiletPaper->transform()->SetLocalPosition({0, -0.66f, 0});
   }
-  app().GetService<GameEventBus>().EmitWithData("GetToilet5", true);
+  app().GetService<GameEventBus>().EmitWithData(events::GetToilet, true);
   SpawnEffect(app(), "VFX/VFX_Confetti", transform()->position());
   if (auto* sm = Sounds(app())) sm->PlaySound("GetGoal");
   auto* level = GetComponentInParent<LevelController>(true);
@@ -219,13 +220,13 @@ void CharacterController::OnCollisionEnter2D(const Collision2D& c) {
   if (sm) sm->PlaySound("Pee", false, 0.2f);
   // Every character hears this and stops, this one included, so only the
   // first collision of the level announces a loss.
-  app().GetService<GameEventBus>().EmitWithData("GetToilet5", false);
+  app().GetService<GameEventBus>().EmitWithData(events::GetToilet, false);
   Vec3 at = c.contactCount() > 0 ? Vec3{c.GetContact(0).point, 0} : transform()->position();
   SpawnEffect(app(), "VFX/VFX_Hit", at);
 }
 
 void CharacterController::OnGetToilet() {
-  if (app().GetService<GameEventBus>().GetDataBool("GetToilet5")) return;
+  if (app().GetService<GameEventBus>().GetDataBool(events::GetToilet)) return;
   endgame = true;
   StopTweens();
 }

@@ -6,6 +6,7 @@
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/UIManager.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -58,9 +59,9 @@ void LevelController::Start() {
   events.RegisterClientEventListener(ClientEventType::Timer_GameFailed, this);
   registered_ = true;
   auto& bus = app().GetService<GameEventBus>();
-  bus.StartListening("EndDraw5", this, &LevelController::OnEndDraw);
-  bus.StartListening("GetToilet5", this, &LevelController::OnGetToilet);
-  bus.StartListening("StartDraw5", this, &LevelController::OnStartDraw);
+  bus.StartListening(events::EndDraw, this, &LevelController::OnEndDraw);
+  bus.StartListening(events::GetToilet, this, &LevelController::OnGetToilet);
+  bus.StartListening(events::StartDraw, this, &LevelController::OnStartDraw);
   characterControllers.clear();
   for (auto* c : GetComponentsInChildren<CharacterController>(true)) characterControllers.emplace_back(c);
   ActiveHint(false);  // the hint is bought, never shown by default
@@ -81,7 +82,7 @@ void LevelController::ActiveHint(bool on) {
 void LevelController::OnClientEventHandler(ClientEventType type, const ClientEventParams&) {
   if (type == ClientEventType::ShowTimer) {
     app().log().Info("========设置计时========={}", timePlay + 3);
-    app().GetService<GameEventBus>().EmitWithData("CountDown5", timePlay + 3);
+    app().GetService<GameEventBus>().EmitWithData(events::CountDown, timePlay + 3);
   } else if (type == ClientEventType::Timer_GameFailed) {
     TimeOut();
   }
@@ -99,7 +100,7 @@ void LevelController::OnEndDraw() {
 
 void LevelController::OnGetToilet() {
   auto& bus = app().GetService<GameEventBus>();
-  if (bus.GetDataBool("GetToilet5")) {
+  if (bus.GetDataBool(events::GetToilet)) {
     ++countEnd;
     if (endGame) return;
     if (auto* sm = Sounds(app())) {
@@ -107,16 +108,16 @@ void LevelController::OnGetToilet() {
       sm->PlaySound(eTypeGoal == toilet::eTypeGoal::Toilet ? "GetToilet" : "GetDoor", false, 0.2f);
     }
     if (countEnd != static_cast<int>(characterControllers.size())) return;
-    bus.Emit("StopCountDown5");
-    bus.EmitWithData("EndGame5", true);
+    bus.Emit(events::StopCountDown);
+    bus.EmitWithData(events::EndGame, true);
     auto& user = UserConfig::Instance(app());
     user.SetCurLevel(user.CurLevel() + 1);
     Finish(true);
     return;
   }
   if (endGame) return;
-  bus.Emit("StopCountDown5");
-  bus.EmitWithData("EndGame5", false);
+  bus.Emit(events::StopCountDown);
+  bus.EmitWithData(events::EndGame, false);
   Finish(false);
 }
 
@@ -130,8 +131,8 @@ void LevelController::TimeOut() {
   // A level that already ended on its own keeps that ending.
   if (endGame) return;
   auto& bus = app().GetService<GameEventBus>();
-  bus.Emit("StopCountDown5");
-  bus.EmitWithData("EndGame5", false);
+  bus.Emit(events::StopCountDown);
+  bus.EmitWithData(events::EndGame, false);
   if (auto* sm = Sounds(app())) sm->StopSoundMedium();
   endGame = true;
   app().sequences().Start(EndSequence(app(), false, 0.2f));

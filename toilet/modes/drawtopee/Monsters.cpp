@@ -6,6 +6,7 @@
 #include "toilet/manager/SoundManager.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -23,8 +24,8 @@ void MonsterMovePath::Start() {
   PlayMonsterSound(app(), audioSource.get());
   auto& bus = app().GetService<GameEventBus>();
   GameObject* self = gameObject();
-  bus.StartListening("RecycleLevel5", this, [this, self] { app().GetService<Tweens>().Kill(self); });
-  bus.StartListening("EndGame5", this, [this, self] {
+  bus.StartListening(events::RecycleLevel, this, [this, self] { app().GetService<Tweens>().Kill(self); });
+  bus.StartListening(events::EndGame, this, [this, self] {
     app().log().Info("======EndGame======");
     app().GetService<Tweens>().Kill(self);
   });
@@ -52,8 +53,8 @@ void MonsterMoveYoYo::Start() {
   auto& bus = app().GetService<GameEventBus>();
   GameObject* self = gameObject();
   // Any arrival or loss freezes it where it is.
-  bus.StartListening("RecycleLevel5", this, [this, self] { app().GetService<Tweens>().Kill(self); });
-  bus.StartListening("GetToilet5", this, [this, self] { app().GetService<Tweens>().Kill(self); });
+  bus.StartListening(events::RecycleLevel, this, [this, self] { app().GetService<Tweens>().Kill(self); });
+  bus.StartListening(events::GetToilet, this, [this, self] { app().GetService<Tweens>().Kill(self); });
   Transform* t = transform();
   app().GetService<Tweens>()
       .Move(t, targetPos, duration)

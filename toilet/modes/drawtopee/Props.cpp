@@ -2,6 +2,7 @@
 #include "engine/tween/Tweens.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
 #include "toilet/modes/drawtopee/Vibration.h"
+#include "toilet/Events.h"
 
 namespace pt::toilet {
 
@@ -14,8 +15,8 @@ constexpr float kOutlinePulse = 0.25f;
 void Toilet::Start() {
   if (outline && !outlineSpr) outlineSpr = Ref<SpriteRenderer>(outline->GetComponent<SpriteRenderer>());
   auto& bus = app().GetService<GameEventBus>();
-  bus.StartListening("StartDraw5", this, &Toilet::OnStartDraw);
-  bus.StartListening("EndDraw5", this, &Toilet::OnEndDraw);
+  bus.StartListening(events::StartDraw, this, &Toilet::OnStartDraw);
+  bus.StartListening(events::EndDraw, this, &Toilet::OnEndDraw);
 }
 
 bool Toilet::Match(toilet::eTypeCharacter kind) {
@@ -28,7 +29,7 @@ bool Toilet::Match(toilet::eTypeCharacter kind) {
 
 void Toilet::OnStartDraw() {
   if (matched) return;
-  int kind = app().GetService<GameEventBus>().GetDataInt("StartDraw5");
+  int kind = app().GetService<GameEventBus>().GetDataInt(events::StartDraw);
   if (eTypeToilet != toilet::eTypeSex::Both && static_cast<int>(eTypeToilet) != kind) return;
   hint = true;
   if (outline) outline->SetActive(true);
