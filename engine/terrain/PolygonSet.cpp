@@ -66,11 +66,17 @@ PolygonSet PolygonSet::FromRect(Rect r) {
 }
 
 PolygonSet PolygonSet::Disc(Vec2 center, float radius, float tolerance) {
-  if (!(radius > 0)) return {};
+  if (!(radius > 0) || !std::isfinite(center.x + center.y)) return {};
+  // Far beyond any level, and well inside Clipper's integer range.
+  radius = std::min(radius, kMaxCoordinate);
   // The edge of a regular n-gon lies r (1 - cos(pi / n)) inside the circle.
   float t = std::clamp(tolerance / radius, 1e-6f, 1.0f);
   int n = static_cast<int>(std::ceil(kPi / std::acos(1 - t)));
-  n = std::clamp(n, 8, 96);
+  n = std::clamp(n, 16, 96);
+  // Corners a little outside the circle give the polygon the disc's area,
+  // so a brush takes out what its radius says.
+  float step = 2 * kPi / static_cast<float>(n);
+  radius *= std::sqrt(step / std::sin(step));
   std::vector<Vec2> pts;
   pts.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
@@ -83,7 +89,8 @@ PolygonSet PolygonSet::Disc(Vec2 center, float radius, float tolerance) {
 PolygonSet PolygonSet::Band(Vec2 a, Vec2 b, float thickness) {
   Vec2 d = b - a;
   float len = d.Length();
-  if (len < 1e-6f || !(thickness > 0)) return {};
+  if (!(len > 1e-6f) || !(thickness > 0) || !std::isfinite(len + a.x + a.y)) return {};
+  thickness = std::min(thickness, kMaxCoordinate);
   Vec2 n = Vec2{-d.y, d.x} * (thickness / 2 / len);
   return FromPolygon({a - n, b - n, b + n, a + n});
 }

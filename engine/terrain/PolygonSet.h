@@ -20,6 +20,8 @@ class PolygonSet {
  public:
   // Integer units per world unit: 0.1 mm steps.
   static constexpr double kScale = 10000.0;
+  // Discs and bands are made no larger than this (world units).
+  static constexpr float kMaxCoordinate = 1e6f;
 
   PolygonSet() = default;
   // The inside of `outline` (either winding; a self-crossing outline is
