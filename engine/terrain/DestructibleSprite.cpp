@@ -201,6 +201,7 @@ void DestructibleSprite::BuildChunks(const PolygonSet& localShape) {
 }
 
 void DestructibleSprite::RebuildChunk(Chunk& c) {
+  c.bounds = c.shape.Bounds();
   c.mesh = Triangulate(c.shape);
   c.collider->SetPieces(ConvexPieces(c.mesh));
   ++c.rebuilds;
@@ -222,7 +223,7 @@ bool DestructibleSprite::EraseShape(const PolygonSet& worldShape) {
   bool changed = false;
   for (std::size_t i = 0; i < chunks_.size(); ++i) {
     Chunk& c = chunks_[i];
-    if (!Overlap(c.shape.Bounds(), lb)) continue;
+    if (!Overlap(c.bounds, lb)) continue;
     PolygonSet rest = c.shape.Difference(local);
     if (std::fabs(rest.Area() - c.shape.Area()) < 1e-12) continue;
     c.shape = std::move(rest);
@@ -253,8 +254,8 @@ std::vector<DestructibleSprite*> DestructibleSprite::Slice(Vec2 from, Vec2 to, f
   if (band.empty() || chunks_.empty()) return pieces;
   Affine2 toLocal = transform()->localToWorldMatrix().Inverse();
   band = band.Transformed(toLocal);
+  if (!Overlap(LocalBounds(), band.Bounds())) return pieces;
   const PolygonSet& whole = shape();
-  if (!Overlap(whole.Bounds(), band.Bounds())) return pieces;
   PolygonSet rest = whole.Difference(band);
   if (std::fabs(rest.Area() - whole.Area()) < 1e-9) return pieces;
   if (changed) *changed = true;
@@ -349,10 +350,23 @@ DestructibleSprite* DestructibleSprite::MakePiece(const PolygonSet& island, cons
 
 // ---------------------------------------------------------------- drawing
 
+Rect DestructibleSprite::LocalBounds() const {
+  if (hasPending_) return pending_.Bounds();
+  bool any = false;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (const Chunk& c : chunks_) {
+    if (c.shape.empty()) continue;
+    const Rect& b = c.bounds;
+    if (!any) x0 = b.x, y0 = b.y, x1 = b.x + b.width, y1 = b.y + b.height;
+    x0 = std::min(x0, b.x), y0 = std::min(y0, b.y), x1 = std::max(x1, b.x + b.width), y1 = std::max(y1, b.y + b.height);
+    any = true;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 Rect DestructibleSprite::WorldBounds() const {
-  const PolygonSet& s = shape();
-  if (s.empty()) return {0, 0, 0, 0};
-  Rect b = s.Bounds();
+  if (chunks_.empty() && !hasPending_) return {0, 0, 0, 0};
+  Rect b = LocalBounds();
   Affine2 m = transform()->localToWorldMatrix();
   Vec2 c[4] = {m.Apply({b.x, b.y}), m.Apply({b.x + b.width, b.y}), m.Apply({b.x + b.width, b.y + b.height}),
                m.Apply({b.x, b.y + b.height})};
@@ -377,14 +391,16 @@ void DestructibleSprite::Draw(Renderer& r, const WorldView& view) {
   if (col.a == 0 || chunks_.empty()) return;
   Affine2 m = view.worldToTarget * transform()->localToWorldMatrix();
   Image img = Picture(r, view, m);
+  Rect pr = PictureRect();
+  float su = pr.width > 0 ? 1 / pr.width : 0, sv = pr.height > 0 ? 1 / pr.height : 0;
   std::vector<SDL_Vertex> verts;
   std::vector<int> idx;
   for (const Chunk& c : chunks_) {
     int base = static_cast<int>(verts.size());
     for (Vec2 p : c.mesh.points) {
-      Vec2 uv = TexCoordAt(p);
       // The picture's rows run downwards.
-      verts.push_back(img ? SdlVertex(m.Apply(p), col, img, uv.x, 1 - uv.y) : SdlVertex(m.Apply(p), col));
+      float u = (p.x - pr.x) * su, v = 1 - (p.y - pr.y) * sv;
+      verts.push_back(img ? SdlVertex(m.Apply(p), col, img, u, v) : SdlVertex(m.Apply(p), col));
     }
     for (int i : c.mesh.indices) idx.push_back(base + i);
   }

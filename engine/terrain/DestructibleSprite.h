@@ -90,6 +90,7 @@ class DestructibleSprite : public Drawable {
   struct Chunk {
     int ix = 0, iy = 0;
     PolygonSet shape;  // local units, inside the chunk's square
+    Rect bounds;       // of `shape`
     TriangleMesh mesh;
     TerrainCollider2D* collider = nullptr;
     int rebuilds = 0;
@@ -102,6 +103,8 @@ class DestructibleSprite : public Drawable {
   Vec2 TexCoordAt(Vec2 localPoint) const;
   // The rectangle the picture covers, resolved (local units).
   Rect PictureRect() const;
+  // Bounds of the shape (local units), kept up to date as chunks change.
+  Rect LocalBounds() const;
 
   void Awake() override;
   void OnEnable() override;
