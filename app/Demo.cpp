@@ -6,6 +6,7 @@
 #include "engine/object/App.h"
 #include "engine/seq/Sequence.h"
 #include "app/LevelValidator.h"
+#include "app/TerrainDemo.h"
 #include "core/Core.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
@@ -273,6 +274,7 @@ void InstallDemo(App& app) {
   app.scenes().AddScene(-1, "Demo", "Scenes/Demo");
   app.scenes().AddScene(-1, "Demo2", "Scenes/Demo2");
   app.scenes().AddScene(-1, "PhysicsDemo", "Scenes/PhysicsDemo");
+  InstallTerrainDemo(app);
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
 }
 

@@ -398,9 +398,19 @@ void DestructibleSprite::Draw(Renderer& r, const WorldView& view) {
   for (const Chunk& c : chunks_) {
     int base = static_cast<int>(verts.size());
     for (Vec2 p : c.mesh.points) {
-      // The picture's rows run downwards.
-      float u = (p.x - pr.x) * su, v = 1 - (p.y - pr.y) * sv;
+      // The picture's rows run downwards. SDL refuses coordinates even a
+      // rounding error outside 0..1; a shape beyond its picture repeats the edge.
+      float u = Mathf::Clamp01((p.x - pr.x) * su), v = Mathf::Clamp01(1 - (p.y - pr.y) * sv);
       verts.push_back(img ? SdlVertex(m.Apply(p), col, img, u, v) : SdlVertex(m.Apply(p), col));
+    }
+    // SDL's software renderer draws two triangles that make an upright
+    // rectangle as a copy of a rectangle of whole pixels, cut short (not
+    // rounded) at its far edges: a full chunk next to another would show a
+    // one-pixel gap between them. A colour one step off at one corner
+    // (invisible) keeps such chunks on the triangle path, which leaves no gaps.
+    if (c.mesh.triangleCount() == 2 && !c.mesh.points.empty()) {
+      SDL_Color& first = verts[static_cast<std::size_t>(base)].color;
+      first.r = first.r > 0 ? static_cast<Uint8>(first.r - 1) : 1;
     }
     for (int i : c.mesh.indices) idx.push_back(base + i);
   }
