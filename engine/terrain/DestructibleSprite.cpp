@@ -98,12 +98,22 @@ Vec2 DestructibleSprite::TexCoordAt(Vec2 p) const {
   return {(p.x - r.x) / r.width, (p.y - r.y) / r.height};
 }
 
+SpriteAsset* DestructibleSprite::VectorAsset() const {
+  if (sprite.empty()) return nullptr;
+  auto* r = app().TryService<Renderer>();
+  SpriteAsset* a = r ? r->sprites().Get(sprite.path) : nullptr;
+  return a && a->valid && a->vector ? a : nullptr;
+}
+
 void DestructibleSprite::ResetShape() {
   PolygonSet s;
   if (outline.size() >= 3) {
     s = PolygonSet::FromPolygon(outline);
   } else if (texture && texture->width() > 0) {
     s = OutlineFromAlpha(*texture, alphaThreshold, PictureRect());
+  } else if (SpriteAsset* a = VectorAsset()) {
+    s = OutlineFromSvg(a->svg, a->size, alphaThreshold, PictureRect());
+    if (s.empty()) s = PolygonSet::FromRect(PictureRect());
   } else {
     s = PolygonSet::FromRect(PictureRect());
   }

@@ -8,8 +8,8 @@
 // cut off keeps showing its part of it.
 //
 // The shape comes from, in this order: `outline` (local units); the alpha of
-// `texture` (pixels at or above `alphaThreshold`); else the picture's whole
-// rectangle.
+// `texture` or of the SVG `sprite` (pixels at or above `alphaThreshold`);
+// else the picture's whole rectangle (a PNG sprite).
 //
 // What a cut does (Slice) depends on the body:
 // - Static ground (`bodyType` Static):
@@ -42,6 +42,7 @@ namespace pt {
 
 class TerrainCollider2D;
 struct Image;
+struct SpriteAsset;
 
 enum class DestructibleBody { Static, Dynamic };
 
@@ -114,6 +115,7 @@ class DestructibleSprite : public Drawable {
 
  private:
   void EnsureShape();
+  SpriteAsset* VectorAsset() const;
   void BuildChunks(const PolygonSet& localShape);
   void RebuildChunk(Chunk& c);
   Chunk& ChunkAt(int ix, int iy);

@@ -1,5 +1,8 @@
 #include "engine/terrain/Outline.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,6 +101,27 @@ PolygonSet OutlineFromAlpha(const Texture2D& picture, float threshold, Rect loca
   ClipperLib::Paths out;
   tidy.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
   return PolygonSet::FromPaths(std::move(out));
+}
+
+}  // namespace pt
+
+namespace pt {
+
+PolygonSet OutlineFromSvg(std::string_view svg, Vec2 naturalSize, float threshold, Rect localRect, int maxSide) {
+  float longer = std::max(naturalSize.x, naturalSize.y);
+  if (!(longer > 0) || svg.empty()) return {};
+  float k = std::min(1.0f, static_cast<float>(maxSide) / longer);
+  int w = std::max(1, static_cast<int>(std::lround(naturalSize.x * k)));
+  int h = std::max(1, static_cast<int>(std::lround(naturalSize.y * k)));
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) return {};
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!surface) return {};
+  Texture2D picture;
+  bool ok = picture.CopyFromSurface(surface);
+  SDL_FreeSurface(surface);
+  return ok ? OutlineFromAlpha(picture, threshold, localRect) : PolygonSet{};
 }
 
 }  // namespace pt
