@@ -97,5 +97,37 @@ TEST(TerrainDrawTest, APieceKeepsShowingItsPartOfThePicture) {
   ExpectColor(PixelAt(*app, {1, 1}), Color::Black(), "nothing where the right half was");
 }
 
+TEST(TerrainDrawTest, ChunksMeetWithoutGaps) {
+  // Ground of rectangular chunks 0.7 units (33.6 pixels) wide: SDL's software renderer draws upright two-triangle rectangles as
+  // rectangle copies cut short at their far edges, which left a pixel row
+  // of background between chunks.
+  auto app = MakeApp();
+  GameObject* go = app->CreateGameObject("Ground");
+  go->transform()->SetPosition({0.013f, -0.27f});
+  auto* ground = go->AddComponent<DestructibleSprite>();
+  auto white = std::make_shared<Texture2D>(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) white->SetPixel(x, y, Color::White());
+  white->Apply();
+  ground->texture = white;
+  ground->pictureRect = {-2, -2, 4, 4};
+  ground->chunkSize = 0.7f;
+  ground->SetShape(PolygonSet::FromRect({-2, -2, 4, 4}));
+  ASSERT_EQ(ground->chunks().size(), 36u);  // cells -3..2 on each axis
+  app->RunFrames(1);
+  auto shot = app->GetService<Renderer>().ReadScreen();
+  ASSERT_TRUE(shot);
+  float k = kH / (2 * kCameraSize);
+  int gaps = 0;
+  // Every pixel whose centre is inside the ground, 2 pixels in from its edges.
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      float wx = (x + 0.5f - kW / 2.0f) / k - 0.013f, wy = (y + 0.5f - kH / 2.0f) / k + 0.27f;
+      if (std::fabs(wx) > 2 - 2 / k || std::fabs(wy) > 2 - 2 / k) continue;
+      if (shot->GetPixel(x, y).r < 0.5f) ++gaps;
+    }
+  EXPECT_EQ(gaps, 0);
+}
+
 }  // namespace
 }  // namespace pt::test

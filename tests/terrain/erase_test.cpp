@@ -133,6 +133,11 @@ TEST_F(TerrainTest, WhatRestsOnTheGroundHearsNothingWhileDiggingLeavesItsSupport
     EXPECT_THAT(sensorLog, ::testing::IsEmpty()) << s.name;
     EXPECT_NEAR(box->transform()->position().y, restingY, 0.01f) << s.name;
   }
+  // The stroke beside the box rebuilt the chunk it rests on (x -4..-2, y 0..2).
+  int underBox = 0;
+  for (const auto& c : ground->chunks())
+    if (c.ix == -2 && c.iy == 0) underBox = c.rebuilds;
+  EXPECT_GT(underBox, 1);
   EXPECT_GT(ground->rebuildCount(), 12 + 30);
 
   // Digging the support away: the box falls, with one Exit.
