@@ -277,12 +277,10 @@ std::vector<DestructibleSprite*> DestructibleSprite::Slice(Vec2 from, Vec2 to, f
     if (bodyType == DestructibleBody::Dynamic || islands.size() == 1) {
       keep[0] = true;  // the largest
     } else if (anchored) {
-      bool any = false;
       for (std::size_t i = 0; i < islands.size(); ++i)
         for (Vec2 a : anchors)
-          if (islands[i].Contains(a)) keep[i] = any = true;
+          if (islands[i].Contains(a)) keep[i] = true;
       if (anchors.empty()) keep[0] = true;
-      (void)any;
     }
   }
 

@@ -25,6 +25,9 @@
 // times its area, moving as its part of the body moved (v + w x r). Islands
 // smaller than `minPieceArea` are dropped. Digging (Erase) never makes
 // pieces fall: ground dug into separate islands stays where it is.
+// A dynamic sprite's own mass follows its shape only when its Rigidbody2D
+// uses auto mass (the one added for it does; give a template's
+// `"useAutoMass": true`).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -72,7 +75,8 @@ class DestructibleSprite : public Drawable {
   // Local units, all chunks together.
   const PolygonSet& shape() const;
   double area() const { return shape().Area(); }
-  // Replaces the whole shape (local units): every chunk is rebuilt.
+  // Replaces the whole shape (local units). Chunks whose part did not
+  // change keep their triangles and fixtures; the others are rebuilt.
   void SetShape(PolygonSet localShape);
   // Builds the shape again from `outline`, `texture` or the picture.
   void ResetShape();
