@@ -165,7 +165,7 @@ DestructibleSprite::Chunk& DestructibleSprite::ChunkAt(int ix, int iy) {
   c.iy = iy;
   c.collider = gameObject()->AddComponent<TerrainCollider2D>();
   c.collider->SetDensity(density);
-  if (material) c.collider->SetSharedMaterial(material);
+  if (sharedMaterial) c.collider->SetSharedMaterial(sharedMaterial);
   chunks_.push_back(std::move(c));
   return chunks_.back();
 }
@@ -350,7 +350,7 @@ DestructibleSprite* DestructibleSprite::MakePiece(const PolygonSet& island, cons
   piece->chunkSize = chunkSize;
   piece->density = density;
   piece->minPieceArea = minPieceArea;
-  piece->material = material;
+  piece->sharedMaterial = sharedMaterial;
   piece->SetShape(island);
   go->SetActive(true);
   return piece;

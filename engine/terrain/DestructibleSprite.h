@@ -9,7 +9,8 @@
 //
 // The shape comes from, in this order: `outline` (local units); the alpha of
 // `texture` or of the SVG `sprite` (pixels at or above `alphaThreshold`);
-// else the picture's whole rectangle (a PNG sprite).
+// else the picture's whole rectangle (a PNG sprite). Without a picture the
+// shape is filled with `color`.
 //
 // What a cut does (Slice) depends on the body:
 // - Static ground (`bodyType` Static):
@@ -69,7 +70,7 @@ class DestructibleSprite : public Drawable {
   float chunkSize = 2;        // local units; 0: one chunk
   float density = 1;          // mass per square unit of the pieces
   float minPieceArea = 0.01f; // square local units
-  std::optional<PhysicsMaterial2D> material;
+  std::optional<PhysicsMaterial2D> sharedMaterial;  // of the chunk colliders
 
   // ---- the shape ----
   // Local units, all chunks together.
