@@ -274,6 +274,7 @@ void InstallDemo(App& app) {
   app.scenes().AddScene(-1, "Demo2", "Scenes/Demo2");
   app.scenes().AddScene(-1, "PhysicsDemo", "Scenes/PhysicsDemo");
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
+  app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
 }
 
 void InstallDemoPlayer(App& app) { app.AddService<DemoPlayer>(); }

@@ -7,9 +7,13 @@ OUT = ROOT + "/Sprites/Toilet/Characters"
 O = "#2B2B3A"; SKIN = "#FFD3A5"; SW = 8
 def svg(w, h, body):
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'
+def save(p, text):  # via a temporary name, so a failed run never leaves half a file
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p + ".tmp", "w") as f: f.write(text)
+    os.replace(p + ".tmp", p)
+def save_json(p, doc): save(p, json.dumps(doc, indent=1) + "\n")
 def write(rel, text):
-    p = f"{OUT}/{rel}.svg"; os.makedirs(os.path.dirname(p), exist_ok=True)
-    open(p, "w").write(text)
+    save(f"{OUT}/{rel}.svg", text)
     return "@Sprites/Toilet/Characters/" + rel
 # head-centred pictures: head circle centre at (HX, HY), radius 88, y down
 def head_svg(inner):  # 280x260 centred; wide enough for the girl's buns and bows
@@ -210,7 +214,110 @@ def build(who, table, hats, head):
     allSkins = {"default": default} | skins
     doc = {"bones": bones, "slots": slots, "skins": allSkins, "animations": anims()}
     os.makedirs(ROOT + "/Skeletons/Toilet", exist_ok=True)
-    with open(f"{ROOT}/Skeletons/Toilet/{W}.json", "w") as f:
-        json.dump(doc, f, indent=1); f.write("\n")
-build("boy", BOY, BOY_HAT, BOY_HEAD)
-build("girl", GIRL, GIRL_HAT, GIRL_HEAD)
+    save_json(f"{ROOT}/Skeletons/Toilet/{W}.json", doc)
+    return allSkins
+
+# ---- side view, for the modes where the character runs to the right (CutToPee)
+# The same parts on other bones: legs and arms hang from one hip and one
+# shoulder and swing forwards and backwards, the body is drawn narrower, the
+# face sits towards the right. Back limbs are shaded so the two sides read.
+SIDE_BODY_SCALE = [0.72, 1]
+SIDE_FACE_X = {"eyes": 24, "mouth": 34}
+SIDE_BACK_TINT = "#C8C8D4"
+def side_anims():
+    E = [0.42, 0, 0.58, 1]
+    def rot(*kv, curve=E):
+        return {"rotate": [{"time": t, "angle": a, "curve": curve} for t, a in kv[:-1]] + [{"time": kv[-1][0], "angle": kv[-1][1]}]}
+    def tr(*kv):
+        return {"translate": [{"time": t, "x": x, "y": y} for t, x, y in kv]}
+    def face(eyes, mouth):
+        return {"eyes": {"attachment": [{"time": t, "name": n} for t, n in eyes]}, "mouth": {"attachment": [{"time": 0, "name": mouth}]}}
+    # Positive angles swing a hanging limb's end forwards (to the right).
+    idle = {"duration": 1.6, "bones": {
+        "hip": tr((0, 0, 0), (0.8, 0, -5), (1.6, 0, 0)),
+        "torso": {"scale": [{"time": 0, "x": 1, "y": 1, "curve": E}, {"time": 0.8, "x": 1.03, "y": 0.97, "curve": E}, {"time": 1.6, "x": 1, "y": 1}]},
+        "head": rot((0, 0), (0.8, 3), (1.6, 0)),
+        "armFront": rot((0, 4), (0.8, 8), (1.6, 4)), "armBack": rot((0, -6), (0.8, -10), (1.6, -6)),
+        "legFront": rot((0, 6), (1.6, 6)), "legBack": rot((0, -6), (1.6, -6)),
+        "cape": rot((0, -4), (0.8, -8), (1.6, -4))},
+        "slots": face([(0, "open"), (1.2, "closed"), (1.32, "open")], "smile")}
+    # Two strides a pass; the hip is lowest when the feet are furthest apart,
+    # and the leg swinging forwards lifts its foot on the way.
+    run = {"duration": 0.5, "bones": {
+        "hip": tr((0, 0, -12), (0.125, 0, 6), (0.25, 0, -12), (0.375, 0, 6), (0.5, 0, -12)),
+        "torso": rot((0, -10), (0.125, -13), (0.25, -10), (0.375, -13), (0.5, -10)),
+        "head": rot((0, 6), (0.25, 3), (0.5, 6)),
+        "legFront": rot((0, 38), (0.25, -38), (0.5, 38)) | tr((0, 0, 0), (0.25, 0, 0), (0.375, 0, 22), (0.5, 0, 0)),
+        "legBack": rot((0, -38), (0.25, 38), (0.5, -38)) | tr((0, 0, 0), (0.125, 0, 22), (0.25, 0, 0), (0.5, 0, 0)),
+        "armFront": rot((0, -45), (0.25, 50), (0.5, -45)), "armBack": rot((0, 50), (0.25, -45), (0.5, 50)),
+        "cape": rot((0, -38), (0.125, -28), (0.25, -40), (0.375, -28), (0.5, -38))},
+        "slots": face([(0, "open")], "open")}
+    # Crying: slumps, bows the head and wipes the eyes with the front hand while
+    # the shoulders sob; played once it holds the last pose.
+    lose = {"duration": 1.0, "bones": {
+        "hip": tr((0, 0, 0), (0.3, 0, -16), (1.0, 0, -16)),
+        "torso": rot((0, 0), (0.3, -8), (1.0, -8)) | {"scale": [{"time": t, "x": 1, "y": y} for t, y in ((0, 1), (0.4, 1), (0.5, 0.96), (0.6, 1), (0.7, 0.96), (0.8, 1), (0.9, 0.96), (1.0, 1))]},
+        "head": rot((0, 0), (0.3, -14), (0.6, -10), (1.0, -12)),
+        "armFront": rot((0, 4), (0.3, 158), (0.5, 146), (0.7, 158), (0.85, 146), (1.0, 156)),
+        "armBack": rot((0, -6), (0.3, 18), (1.0, 14)),
+        "legFront": rot((0, 6), (0.3, 10), (1.0, 10)), "legBack": rot((0, -6), (0.3, -10), (1.0, -10)),
+        "cape": rot((0, -4), (0.3, 2), (1.0, 0))},
+        "slots": face([(0, "sad")], "sad")}
+    win1 = {"duration": 0.8, "bones": {
+        "hip": tr((0, 0, 0), (0.1, 0, -12), (0.4, 0, 70), (0.7, 0, 0), (0.8, 0, 0)),
+        "torso": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.1, "x": 1.08, "y": 0.9}, {"time": 0.3, "x": 0.95, "y": 1.06}, {"time": 0.7, "x": 1.06, "y": 0.93}, {"time": 0.8, "x": 1, "y": 1}]},
+        "armFront": rot((0, 105), (0.4, 130), (0.8, 105)), "armBack": rot((0, -125), (0.4, -150), (0.8, -125)),
+        "legFront": rot((0, 0), (0.4, 24), (0.7, 0), (0.8, 0)), "legBack": rot((0, 0), (0.4, -18), (0.7, 0), (0.8, 0)),
+        "cape": rot((0, -4), (0.4, 10), (0.8, -4))},
+        "slots": face([(0, "happy")], "open")}
+    # Waves the front hand beside the face (the big head leaves no room above
+    # it for the short arm) and sways; played once it holds.
+    win2 = {"duration": 1.2, "bones": {
+        "hip": tr((0, 0, 0), (0.3, 0, 8), (0.6, 0, 0), (0.9, 0, 8), (1.2, 0, 0)),
+        "torso": rot((0, -6), (0.6, 6), (1.2, -6)),
+        "head": rot((0, 6), (0.6, -6), (1.2, 6)),
+        "armFront": rot((0, 100), (0.3, 128), (0.6, 100), (0.9, 128), (1.2, 100)),
+        "armBack": rot((0, -120), (0.6, -145), (1.2, -120)),
+        "legFront": rot((0, 4), (0.6, 14), (1.2, 4)), "legBack": rot((0, -4), (0.6, -10), (1.2, -4)),
+        "cape": rot((0, -6), (0.6, -12), (1.2, -6))},
+        "slots": face([(0, "happy"), (0.6, "open"), (0.7, "happy")], "open")}
+    return {"Idle": idle, "Run": run, "Lose": lose, "Win 1": win1, "Win 2": win2}
+
+def build_side(who, front):
+    # Every skin of the front view, with its parts moved to the side-view slots.
+    SLOT = {"legL": "legBack", "legR": "legFront", "armL": "armBack", "armR": "armFront"}
+    bones = [{"name": "root"}, {"name": "hip", "parent": "root", "y": 165},
+             {"name": "torso", "parent": "hip", "length": 180},
+             {"name": "head", "parent": "torso", "x": 10, "y": 180},
+             {"name": "cape", "parent": "torso", "x": -8, "y": 178},
+             {"name": "armBack", "parent": "torso", "x": -6, "y": 156, "length": 130},
+             {"name": "armFront", "parent": "torso", "x": 6, "y": 156, "length": 130},
+             {"name": "legBack", "parent": "hip", "x": -8, "length": 160},
+             {"name": "legFront", "parent": "hip", "x": 8, "length": 160}]
+    slots = [{"name": "back", "bone": "cape", "attachment": "cape"},
+             {"name": "armBack", "bone": "armBack", "attachment": "arm", "color": SIDE_BACK_TINT},
+             {"name": "legBack", "bone": "legBack", "attachment": "leg", "color": SIDE_BACK_TINT},
+             {"name": "legFront", "bone": "legFront", "attachment": "leg"},
+             {"name": "body", "bone": "torso", "attachment": "body"},
+             {"name": "head", "bone": "head", "attachment": "head"},
+             {"name": "eyes", "bone": "head", "attachment": "open"}, {"name": "mouth", "bone": "head", "attachment": "smile"},
+             {"name": "hat", "bone": "head", "attachment": "hat"},
+             {"name": "armFront", "bone": "armFront", "attachment": "arm"}]
+    skins = {}
+    for name, skin in front.items():
+        side = {}
+        for slot, atts in skin.items():
+            side[SLOT.get(slot, slot)] = {k: dict(v) for k, v in atts.items()}
+        if "body" in side: side["body"]["body"]["scale"] = SIDE_BODY_SCALE
+        if "back" in side:  # the cape hangs from the neck, 100 px above its centre
+            side["back"]["cape"].update(y=-100, scale=[0.6, 1])
+        for slot, x in SIDE_FACE_X.items():
+            for att in side.get(slot, {}).values(): att["x"] = x
+        for att in side.get("hat", {}).values():  # masks go where the eyes went
+            if "/Hats/Mask" in att["sprite"]: att["x"] = SIDE_FACE_X["eyes"]
+        skins[name] = side
+    doc = {"bones": bones, "slots": slots, "skins": skins, "animations": side_anims()}
+    save_json(f"{ROOT}/Skeletons/Toilet/{who.capitalize()}Side.json", doc)
+
+build_side("boy", build("boy", BOY, BOY_HAT, BOY_HEAD))
+build_side("girl", build("girl", GIRL, GIRL_HAT, GIRL_HEAD))
