@@ -1,7 +1,7 @@
 #include "app/Demo.h"
 
 #include "app/LevelValidator.h"
-#include "core/Core.h"
+#include "app/TerrainDemo.h"
 #include "core/Core.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -273,6 +273,7 @@ void InstallDemo(App& app) {
   app.scenes().AddScene(-1, "Demo", "Scenes/Demo");
   app.scenes().AddScene(-1, "Demo2", "Scenes/Demo2");
   app.scenes().AddScene(-1, "PhysicsDemo", "Scenes/PhysicsDemo");
+  InstallTerrainDemo(app);
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
   app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
 }

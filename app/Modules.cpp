@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Render.h"
 #include "engine/render/physics/ParticleCollisions.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
@@ -37,6 +38,7 @@ void InstallModules(App& app) {
   InstallPhysics(app);
   InstallPhysicsDebug(app);
   InstallParticleCollisions(app);
+  InstallTerrain(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);

@@ -15,5 +15,8 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-pkg_check_modules(POLYCLIPPING IMPORTED_TARGET polyclipping)
-pkg_check_modules(GLU IMPORTED_TARGET glu)
+# Destructible ground (engine/terrain): Clipper 6.4 for the polygon boolean
+# operations (libpolyclipping-dev, whose .pc file names no version), the GLU
+# tessellator for triangulating shapes with holes (libglu1-mesa-dev).
+pkg_check_modules(POLYCLIPPING REQUIRED IMPORTED_TARGET polyclipping)
+pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)

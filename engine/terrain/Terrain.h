@@ -1,0 +1,53 @@
+#pragma once
+// Terrain: the App's list of destructible sprites and the two things the
+// games do to them, across every sprite on the given layers.
+//
+//   auto& terrain = app.GetService<Terrain>();
+//   // Cut mode, on release of a swipe:
+//   SliceResult cut = terrain.Slice(startPos, endPos, slideThickness, slideLM);
+//   // Dig mode, every frame the finger is down:
+//   terrain.Erase(fingerWorld, brushRadius, layerGround);
+#include <vector>
+
+#include "engine/object/Layers.h"
+#include "engine/object/Math.h"
+#include "engine/object/Service.h"
+
+namespace pt {
+
+class App;
+class DestructibleSprite;
+class PolygonSet;
+
+struct SliceResult {
+  std::vector<DestructibleSprite*> cut;     // sprites the band went through
+  std::vector<DestructibleSprite*> pieces;  // new falling pieces (valid this frame)
+};
+
+class Terrain : public Service {
+ public:
+  // Cuts a band `thickness` wide along the segment (world units) out of
+  // every enabled destructible sprite on `layers` that it crosses; see
+  // DestructibleSprite for what becomes of the islands.
+  SliceResult Slice(Vec2 from, Vec2 to, float thickness = 0.1f, LayerMask layers = LayerMask::Everything());
+  // Digs a disc out of every destructible sprite on `layers`; returns how
+  // many changed.
+  int Erase(Vec2 center, float radius, LayerMask layers = LayerMask::Everything());
+  // Digs any region (world units).
+  int EraseShape(const PolygonSet& worldShape, LayerMask layers = LayerMask::Everything());
+
+  // Enabled sprites, in the order they were enabled.
+  const std::vector<DestructibleSprite*>& sprites() const { return sprites_; }
+  void Add(DestructibleSprite* s);
+  void Remove(DestructibleSprite* s);
+
+ private:
+  std::vector<DestructibleSprite*> OnLayers(LayerMask layers) const;
+  std::vector<DestructibleSprite*> sprites_;
+};
+
+// Adds the Terrain service and registers DestructibleSprite (needs
+// InstallContent, InstallRender and InstallPhysics first).
+void InstallTerrain(App& app);
+
+}  // namespace pt
