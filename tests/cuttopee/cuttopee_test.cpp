@@ -19,7 +19,7 @@
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/modes/cuttopee/CutToPee.h"
 #include "toilet/modes/cuttopee/CutToPeeManager.h"
-#include "toilet/modes/cuttopee/Slicing.h"
+#include "engine/terrain/DestructibleSprite.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/ui/EndMenus.h"
@@ -156,57 +156,38 @@ TEST_F(CutPlay, SwipesThatAreNoCutLeaveNothingBehind) {
     EXPECT_FALSE(cutter().sliding);
     EXPECT_FALSE(cutter().canCut());
     EXPECT_FALSE(cutter().lineRenderer->gameObject()->activeSelf()) << "the swipe line is hidden";
-    EXPECT_NE(app->Find("Strut"), nullptr) << "the strut is whole";
+    EXPECT_EQ(app->FindObjectsOfType<DestructibleSprite>().size(), 1u) << "the strut is whole";
   }
 }
 
 TEST_F(CutPlay, ACutSplitsTheStrutAndOnlyAHitMovesThePreviousLine) {
   OpenCut();
+  auto cutPieces = [&] {
+    int n = 0;
+    for (auto* s : app->FindObjectsOfType<DestructibleSprite>())
+      if (s->gameObject()->GetComponent<Rigidbody2D>()) ++n;
+    return n;
+  };
   Drag({-2.5f, 2.0f}, {-1.0f, 1.5f});  // through the sky: a cut, but it hits nothing
   EXPECT_EQ(cuts, 1);
   EXPECT_EQ(cutter().prevStartPos, Vec2{});
-  Drag(kStrutFrom, kStrutTo);
+  // Across the plank alone: it is ground, not on the cutter's layers. The
+  // ray hits it, so this is the cut the replay would show.
+  Drag({0.5f, -1.2f}, {0.6f, -2.0f});
   EXPECT_EQ(cuts, 2);
+  EXPECT_NEAR(cutter().prevStartPos.x, 0.5f, 0.02f);
+  app->RunFrames(1);
+  EXPECT_EQ(cutPieces(), 0);
+  Drag(kStrutFrom, kStrutTo);
+  EXPECT_EQ(cuts, 3);
   EXPECT_NEAR(cutter().prevStartPos.x, kStrutFrom.x, 0.02f);
   EXPECT_NEAR(cutter().prevEndPos.y, kStrutTo.y, 0.02f);
   app->RunFrames(1);
-  EXPECT_EQ(app->Find("Strut"), nullptr);
-  GameObject* loose = app->Find("Strut a");
-  GameObject* fixed = app->Find("Strut b");
-  ASSERT_NE(loose, nullptr);
-  ASSERT_NE(fixed, nullptr);
-  EXPECT_NE(loose->GetComponent<Rigidbody2D>(), nullptr) << "the piece under the plank falls";
-  EXPECT_EQ(fixed->GetComponent<Rigidbody2D>(), nullptr) << "the piece at the post stays";
+  GameObject* strut = app->Find("Strut");
+  ASSERT_NE(strut, nullptr) << "the part at the post stays";
+  EXPECT_EQ(strut->GetComponent<Rigidbody2D>(), nullptr);
+  EXPECT_EQ(cutPieces(), 1) << "the part under the plank falls";
   EXPECT_FALSE(Manager().currentLevel->tutorialObj->activeSelf()) << "the first cut hides the tutorial";
-}
-
-TEST(CutPlank, APieceKeepsTheAnchoredEndsAndTheGapIsTheCutsThickness) {
-  test::TempDir data;
-  auto app = test::MakeGameApp(PT_CONTENT_DIR, (data.path() / "data").string());
-  GameObject* go = app->CreateGameObject("Beam");
-  go->SetLayer(app->layers().NameToLayer("Cuttable"));
-  go->transform()->SetPosition({1, 0, 0});
-  go->AddComponent<BoxCollider2D>()->SetSize({2, 0.2f});
-  auto* plank = go->AddComponent<CutPlank>();
-  plank->anchoredStart = true;
-  app->RunFrames(1);
-  // A vertical cut at x = 1.5: the beam spans 0..2, so 0..1.45 and 1.55..2.
-  EXPECT_EQ(SliceGround(*app, {1.5f, 1}, {1.5f, -1}, 0.1f, app->layers().GetMask({"Cuttable"})), 1);
-  app->RunFrames(1);
-  GameObject* a = app->Find("Beam a");
-  GameObject* b = app->Find("Beam b");
-  ASSERT_NE(a, nullptr);
-  ASSERT_NE(b, nullptr);
-  EXPECT_NEAR(a->GetComponent<BoxCollider2D>()->size().x, 1.45f, 1e-4f);
-  EXPECT_NEAR(a->transform()->position().x, 0.725f, 1e-4f);
-  EXPECT_NEAR(b->GetComponent<BoxCollider2D>()->size().x, 0.45f, 1e-4f);
-  EXPECT_NEAR(b->transform()->position().x, 1.775f, 1e-4f);
-  EXPECT_TRUE(a->GetComponent<CutPlank>()->anchoredStart);
-  EXPECT_EQ(a->GetComponent<Rigidbody2D>(), nullptr);
-  EXPECT_NE(b->GetComponent<Rigidbody2D>(), nullptr);
-  // A cut along the beam, or one on another layer, cuts nothing.
-  EXPECT_EQ(SliceGround(*app, {0.1f, 0}, {0.6f, 0}, 0.1f, app->layers().GetMask({"Cuttable"})), 0);
-  EXPECT_EQ(SliceGround(*app, {0.3f, 1}, {0.3f, -1}, 0.1f, app->layers().GetMask({"Ground"})), 0);
 }
 
 // --- the start areas ---

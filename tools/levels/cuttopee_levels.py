@@ -90,10 +90,8 @@ def ground(name, x0, x1, top, bottom=-5.2):
     }
 
 
-def plank(name, center, size, sprite="Plank", layer="Ground", body=None, cut=None, rotation=0, order=2,
-          draw="Sliced"):
-    """A box with a sliced sprite. `body`: Rigidbody2D fields (none = static);
-    `cut`: CutPlank fields (none = not cuttable)."""
+def plank(name, center, size, sprite="Plank", layer="Ground", body=None, rotation=0, order=2, draw="Sliced"):
+    """A box with a sliced sprite. `body`: Rigidbody2D fields (none = static)."""
     comps = []
     if body is not None:
         comps.append(dict({"type": "Rigidbody2D"}, **body))
@@ -101,13 +99,27 @@ def plank(name, center, size, sprite="Plank", layer="Ground", body=None, cut=Non
     comps.append({"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/CutToPee/" + sprite,
                   "pixelsPerUnit": PPU, "drawMode": draw, "size": [r(size[0]), r(size[1])],
                   "sortingOrder": order})
-    if cut is not None:
-        comps.append(dict({"type": "CutPlank"}, **cut))
-    o = {"name": name, "layer": "Cuttable" if cut is not None else layer,
-         "transform": {"position": [r(center[0]), r(center[1])]}, "components": comps}
+    o = {"name": name, "layer": layer, "transform": {"position": [r(center[0]), r(center[1])]},
+         "components": comps}
     if rotation:
         o["transform"]["rotation"] = rotation
     return o
+
+
+def cuttable(name, center, size, anchors=None, sprite="Plank", order=1):
+    """Destructible ground on the Cuttable layer: a box-shaped DestructibleSprite
+    with the picture stretched over it. `anchors` (local points): the pieces
+    holding one stay fixed; none: every piece a cut makes falls."""
+    w, h = size
+    ds = {"type": "DestructibleSprite", "sprite": "@Sprites/Toilet/CutToPee/" + sprite,
+          "pictureRect": [r(-w / 2), r(-h / 2), r(w), r(h)],
+          "outline": [[r(-w / 2), r(-h / 2)], [r(w / 2), r(-h / 2)], [r(w / 2), r(h / 2)], [r(-w / 2), r(h / 2)]],
+          "density": 1, "sortingOrder": order}
+    if anchors:
+        ds["anchored"] = True
+        ds["anchors"] = [[r(a[0]), r(a[1])] for a in anchors]
+    return {"name": name, "layer": "Cuttable", "transform": {"position": [r(center[0]), r(center[1])]},
+            "components": [ds]}
 
 
 def block(name, center, size=0.5):
@@ -172,8 +184,8 @@ def ramp(plank_x0, plank_x1, top, strut_x0, strut_x1, wall_x):
     p = plank("Plank", ((plank_x0 + plank_x1) / 2, top - 0.1), (length, 0.2),
               body={"mass": 1.5, "angularDrag": 0.5})
     p["components"].append({"type": "HingeJoint2D", "anchor": [r(-length / 2), 0.1]})
-    strut = plank("Strut", ((strut_x0 + strut_x1) / 2, top - 0.3), (strut_x1 - strut_x0, 0.2),
-                  cut={"anchoredEnd": True}, order=1)
+    strut_len = strut_x1 - strut_x0
+    strut = cuttable("Strut", ((strut_x0 + strut_x1) / 2, top - 0.3), (strut_len, 0.2), anchors=[(strut_len / 2, 0)])
     # The post stands higher than the plank: a character that runs out along
     # the level plank is stopped there.
     post_top = top + 1.0
@@ -182,7 +194,7 @@ def ramp(plank_x0, plank_x1, top, strut_x0, strut_x1, wall_x):
 
 
 def shelf_with_block(x0, x1, y, block_x):
-    s = plank("Shelf", ((x0 + x1) / 2, y), (x1 - x0, 0.2), cut={"anchoredStart": True}, order=1)
+    s = cuttable("Shelf", ((x0 + x1) / 2, y), (x1 - x0, 0.2), anchors=[(-(x1 - x0) / 2, 0)])
     return [s, block("Block", (block_x, y + 0.35))]
 
 
@@ -212,7 +224,7 @@ def main():
         ground("FloorLeft", -3.0, 0.2, -3.0),
         ground("PitFloor", 0.2, 1.1, -4.2),
         ground("FloorRight", 1.1, 3.0, -3.0),
-        plank("Bridge", (0.65, -3.1), (1.3, 0.2), cut={}, order=1),
+        cuttable("Bridge", (0.65, -3.1), (1.3, 0.2)),
         *shelf_with_block(-2.9, -1.9, -0.6, -2.3),
         checker("StartArea", (-2.35, -2.75), (0.8, 0.5)),
         boy((-1.35, -3.0)),

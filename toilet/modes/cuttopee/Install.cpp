@@ -6,7 +6,6 @@
 #include "engine/object/App.h"
 #include "toilet/modes/cuttopee/CutToPee.h"
 #include "toilet/modes/cuttopee/CutToPeeManager.h"
-#include "toilet/modes/cuttopee/Slicing.h"
 #include "toilet/modes/cuttopee/Solution.h"
 
 namespace pt::toilet {
@@ -74,10 +73,6 @@ void InstallCutToPee(App& app) {
       .Field("eTypeCharacter", &Player::eTypeCharacter);
   reg.Register<Target>("Target").Field("col", &Target::col).Field("rb", &Target::rb);
   reg.Register<Checker>("Checker").Field("delay", &Checker::delay);
-  reg.Register<CutPlank>("CutPlank")
-      .Field("anchoredStart", &CutPlank::anchoredStart)
-      .Field("anchoredEnd", &CutPlank::anchoredEnd)
-      .Field("minPiece", &CutPlank::minPiece);
 }
 
 }  // namespace pt::toilet
