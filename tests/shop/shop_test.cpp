@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/Modules.h"
 #include "core/Core.h"
@@ -112,15 +114,33 @@ struct Shop : ::testing::Test {
 
 TEST_F(Shop, TheTableHasEightNamedSkinsForBothCharactersSomeForAVideo) {
   ASSERT_GE(Skins().size(), 8u);
-  auto boy = app->GetService<AnimationSystem>().LoadSkeleton("Skeletons/Toilet/Boy");
-  auto girl = app->GetService<AnimationSystem>().LoadSkeleton("Skeletons/Toilet/Girl");
-  ASSERT_TRUE(boy && girl);
+  // The front view (DrawToPee, menus) and the side-view runners (CutToPee)
+  // are dressed from the same table, and play these animations by name.
+  struct Pair {
+    const char* boy;
+    const char* girl;
+    std::vector<std::string> animations;
+  };
+  const Pair pairs[] = {{"Skeletons/Toilet/Boy", "Skeletons/Toilet/Girl", {"Idle", "Run", "Lose", "Win 1", "Win 2"}},
+                        {"Skeletons/Toilet/BoySide", "Skeletons/Toilet/GirlSide", {"Idle", "Run", "Lose", "Win 2"}}};
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(pair.boy);
+    auto boy = app->GetService<AnimationSystem>().LoadSkeleton(pair.boy);
+    auto girl = app->GetService<AnimationSystem>().LoadSkeleton(pair.girl);
+    ASSERT_TRUE(boy && girl);
+    for (const std::string& name : pair.animations) {
+      EXPECT_NE(boy->FindAnimation(name), nullptr) << name;
+      EXPECT_NE(girl->FindAnimation(name), nullptr) << name;
+    }
+    for (const InfoItem& s : Skins()) {
+      SCOPED_TRACE(s.name);
+      EXPECT_NE(boy->FindSkin(s.idSkinMale), nullptr);
+      EXPECT_NE(girl->FindSkin(s.idSkinFemale), nullptr);
+    }
+  }
   int video = 0;
   for (const InfoItem& s : Skins()) {
-    SCOPED_TRACE(s.name);
     EXPECT_FALSE(s.name.empty());
-    EXPECT_NE(boy->FindSkin(s.idSkinMale), nullptr);
-    EXPECT_NE(girl->FindSkin(s.idSkinFemale), nullptr);
     video += s.price <= 0;
   }
   EXPECT_GE(video, 2) << "skin 0 is given; at least one more opens with a video";

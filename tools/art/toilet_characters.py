@@ -224,6 +224,10 @@ def build(who, table, hats, head):
 SIDE_BODY_SCALE = [0.72, 1]
 SIDE_FACE_X = {"eyes": 24, "mouth": 34}
 SIDE_BACK_TINT = "#C8C8D4"
+# how far the hip drops to sit (px): the seat's top then lies 82 px above the root
+SIDE_SEAT_DROP = -72
+# hats tied at the side: mirrored, so the knot flies behind the runner
+SIDE_MIRRORED_HATS = ("Hood", "Bandana")
 def side_anims():
     E = [0.42, 0, 0.58, 1]
     def rot(*kv, curve=E):
@@ -270,16 +274,20 @@ def side_anims():
         "legFront": rot((0, 0), (0.4, 24), (0.7, 0), (0.8, 0)), "legBack": rot((0, 0), (0.4, -18), (0.7, 0), (0.8, 0)),
         "cape": rot((0, -4), (0.4, 10), (0.8, -4))},
         "slots": face([(0, "happy")], "open")}
-    # Waves the front hand beside the face (the big head leaves no room above
-    # it for the short arm) and sways; played once it holds.
+    # Sits on the toilet at last: the hip drops onto the seat (the root placed
+    # 0.15 right of and 0.1 below the centre of a toilet picture at 300 px a
+    # unit, mirrored so its tank is behind, with the skeleton at scale 0.003),
+    # the legs stick out and kick, the front hand waves beside the face (the
+    # big head leaves no room above it for the short arm); played once it holds.
     win2 = {"duration": 1.2, "bones": {
-        "hip": tr((0, 0, 0), (0.3, 0, 8), (0.6, 0, 0), (0.9, 0, 8), (1.2, 0, 0)),
-        "torso": rot((0, -6), (0.6, 6), (1.2, -6)),
-        "head": rot((0, 6), (0.6, -6), (1.2, 6)),
-        "armFront": rot((0, 100), (0.3, 128), (0.6, 100), (0.9, 128), (1.2, 100)),
-        "armBack": rot((0, -120), (0.6, -145), (1.2, -120)),
-        "legFront": rot((0, 4), (0.6, 14), (1.2, 4)), "legBack": rot((0, -4), (0.6, -10), (1.2, -4)),
-        "cape": rot((0, -6), (0.6, -12), (1.2, -6))},
+        "hip": tr((0, 0, 0), (0.2, 0, SIDE_SEAT_DROP + 10), (0.3, 0, SIDE_SEAT_DROP), (1.2, 0, SIDE_SEAT_DROP)),
+        "torso": rot((0, 0), (0.3, 6), (0.75, 10), (1.2, 6)),
+        "head": rot((0, 0), (0.3, 4), (0.75, -6), (1.2, 4)),
+        "armFront": rot((0, 4), (0.3, 100), (0.6, 128), (0.9, 100), (1.2, 124)),
+        "armBack": rot((0, -6), (0.3, -120), (0.75, -145), (1.2, -125)),
+        "legFront": rot((0, 6), (0.3, 78), (0.6, 64), (0.9, 80), (1.2, 70)),
+        "legBack": rot((0, -6), (0.3, 66), (0.6, 82), (0.9, 64), (1.2, 76)),
+        "cape": rot((0, -4), (0.3, -14), (1.2, -10))},
         "slots": face([(0, "happy"), (0.6, "open"), (0.7, "happy")], "open")}
     return {"Idle": idle, "Run": run, "Lose": lose, "Win 1": win1, "Win 2": win2}
 
@@ -315,6 +323,7 @@ def build_side(who, front):
             for att in side.get(slot, {}).values(): att["x"] = x
         for att in side.get("hat", {}).values():  # masks go where the eyes went
             if "/Hats/Mask" in att["sprite"]: att["x"] = SIDE_FACE_X["eyes"]
+            if any(f"/Hats/{h}" in att["sprite"] for h in SIDE_MIRRORED_HATS): att["scale"] = [-1, 1]
         skins[name] = side
     doc = {"bones": bones, "slots": slots, "skins": skins, "animations": side_anims()}
     save_json(f"{ROOT}/Skeletons/Toilet/{who.capitalize()}Side.json", doc)
