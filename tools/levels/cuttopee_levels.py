@@ -10,7 +10,7 @@ import json
 import os
 
 CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
-PPU = 128  # the CutToPee art is drawn at 128 pixels per world unit
+PPU = 192  # the CutToPee art is drawn at 192 pixels per world unit
 
 
 def write(path, obj):
@@ -37,9 +37,9 @@ def character(name, skeleton, kind):
         "components": [
             {"type": "Rigidbody2D", "mass": 1, "angularDrag": 2, "neverSleep": True,
              "sharedMaterial": {"friction": 0.3, "bounciness": 0}},
-            {"type": "CapsuleCollider2D", "size": [0.42, 1.1], "offset": [0, 0.55]},
+            {"type": "CapsuleCollider2D", "size": [0.5, 1.55], "offset": [0, 0.78]},
             {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/" + skeleton,
-             "animationName": "Idle", "scale": 0.0022, "sortingOrder": 5},
+             "animationName": "Idle", "scale": 0.003, "sortingOrder": 5},
             {"type": "CutToPee.Player", "moveForce": 14, "maxSpeed": 1.8, "balaceAngle": 30,
              "balanceStrength": 0.7, "groundLM": ["Ground", "Cuttable"],
              "forcePoint": "#ForcePoint", "climbUpForcePoint": "#ClimbUpForcePoint",
@@ -49,8 +49,8 @@ def character(name, skeleton, kind):
             {"name": "Feet", "transform": {"position": [0, 0]},
              "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, 0.12]}]},
             {"name": "ForcePoint", "transform": {"position": [0, 0.4]}},
-            {"name": "ClimbUpForcePoint", "transform": {"position": [0, 0.15]}},
-            {"name": "ClimbCheck", "transform": {"position": [0.32, 0.12]}},
+            {"name": "ClimbUpForcePoint", "transform": {"position": [0.15, 0.15]}},
+            {"name": "ClimbCheck", "transform": {"position": [0.35, 0.08]}},
         ],
     }
 
@@ -59,10 +59,12 @@ def toilet():
     return {
         "name": "Toilet",
         "components": [
+            # Mirrored so the tank stands behind a character arriving from the
+            # left; its centre is 0.67 above the ground it stands on.
             {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/DrawToPee/ToiletMale",
-             "pixelsPerUnit": 400, "pivot": [0.5, 0], "sortingOrder": 1},
+             "pixelsPerUnit": 300, "flipX": True, "sortingOrder": 3},
             {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 1.1], "offset": [0, 0.55]},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 1.2], "offset": [0, -0.05]},
             {"type": "Target", "col": "#", "rb": "#"},
         ],
     }
@@ -81,10 +83,11 @@ def ground(name, x0, x1, top, bottom=-5.2):
             {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/CutToPee/GroundFill",
              "pixelsPerUnit": PPU, "drawMode": "Tiled", "size": [r(w), r(h)], "sortingOrder": -2},
         ],
+        # The turf picture's walkable line lies 0.27 below its top edge.
         "children": [
-            {"name": "Grass", "transform": {"position": [0, r(h / 2 - 0.2)]},
+            {"name": "Grass", "transform": {"position": [0, r(h / 2 + 0.27 - min(2.5, h + 0.27) / 2)]},
              "components": [{"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/CutToPee/Ground",
-                             "pixelsPerUnit": PPU, "drawMode": "Tiled", "size": [r(w), 0.5],
+                             "pixelsPerUnit": PPU, "drawMode": "Tiled", "size": [r(w), r(min(2.5, h + 0.27))],
                              "sortingOrder": -1}]},
         ],
     }
@@ -130,7 +133,7 @@ def block(name, center, size=0.5):
             {"type": "Rigidbody2D", "mass": 2},
             {"type": "BoxCollider2D", "size": [size, size]},
             {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/CutToPee/StoneBlock",
-             "pixelsPerUnit": 128 / size, "sortingOrder": 3},
+             "pixelsPerUnit": PPU / size, "sortingOrder": 3},
         ],
     }
 
@@ -172,8 +175,10 @@ def boy(at):
     return {"name": "Boy", "template": "@Props/CutToPee/Boy", "transform": {"position": [r(at[0]), r(at[1])]}}
 
 
-def goal(at):
-    return {"name": "Toilet", "template": "@Props/CutToPee/Toilet", "transform": {"position": [r(at[0]), r(at[1])]}}
+def goal(x, ground_y):
+    """The toilet standing on ground at height ground_y."""
+    return {"name": "Toilet", "template": "@Props/CutToPee/Toilet",
+            "transform": {"position": [r(x), r(ground_y + 0.67)]}}
 
 
 def ramp(plank_x0, plank_x1, top, strut_x0, strut_x1, wall_x):
@@ -213,7 +218,7 @@ def main():
         *ramp(-0.7, 2.3, -1.5, 1.9, 2.6, 2.6),
         checker("StartArea", (1.6, -2.75), (1.2, 0.4), delay=0.4),
         boy((-2.0, -1.5)),
-        goal((2.25, -3.0)),
+        goal(2.1, -3.0),
         dots("Tutorial", cut_a, cut_b, n=6, active=True, extra=[hand(cut_b)]),
         dots("Hint", cut_a, cut_b, n=6),
     ]))
@@ -228,7 +233,7 @@ def main():
         *shelf_with_block(-2.9, -1.9, -0.6, -2.3),
         checker("StartArea", (-2.35, -2.75), (0.8, 0.5)),
         boy((-1.35, -3.0)),
-        goal((2.2, -3.0)),
+        goal(2.1, -3.0),
         dots("Hint", (-2.75, 0.2), (-2.6, -1.4), n=6),
     ]))
 
@@ -242,7 +247,7 @@ def main():
         *shelf_with_block(-2.9, -1.9, 1.2, -2.3),
         checker("StartArea", (-2.35, -1.25), (0.8, 0.5), delay=0.2),
         boy((-1.45, -1.5)),
-        goal((2.25, -3.0)),
+        goal(2.1, -3.0),
         dots("Hint", (2.35, -1.0), (2.5, -2.6), n=6),
     ]))
 
