@@ -165,7 +165,7 @@ DestructibleSprite::Chunk& DestructibleSprite::ChunkAt(int ix, int iy) {
   c.iy = iy;
   c.collider = gameObject()->AddComponent<TerrainCollider2D>();
   c.collider->SetDensity(density);
-  if (material) c.collider->SetSharedMaterial(material);
+  if (sharedMaterial) c.collider->SetSharedMaterial(sharedMaterial);
   chunks_.push_back(std::move(c));
   return chunks_.back();
 }
@@ -277,12 +277,10 @@ std::vector<DestructibleSprite*> DestructibleSprite::Slice(Vec2 from, Vec2 to, f
     if (bodyType == DestructibleBody::Dynamic || islands.size() == 1) {
       keep[0] = true;  // the largest
     } else if (anchored) {
-      bool any = false;
       for (std::size_t i = 0; i < islands.size(); ++i)
         for (Vec2 a : anchors)
-          if (islands[i].Contains(a)) keep[i] = any = true;
+          if (islands[i].Contains(a)) keep[i] = true;
       if (anchors.empty()) keep[0] = true;
-      (void)any;
     }
   }
 
@@ -352,7 +350,7 @@ DestructibleSprite* DestructibleSprite::MakePiece(const PolygonSet& island, cons
   piece->chunkSize = chunkSize;
   piece->density = density;
   piece->minPieceArea = minPieceArea;
-  piece->material = material;
+  piece->sharedMaterial = sharedMaterial;
   piece->SetShape(island);
   go->SetActive(true);
   return piece;

@@ -9,7 +9,8 @@
 //
 // The shape comes from, in this order: `outline` (local units); the alpha of
 // `texture` or of the SVG `sprite` (pixels at or above `alphaThreshold`);
-// else the picture's whole rectangle (a PNG sprite).
+// else the picture's whole rectangle (a PNG sprite). Without a picture the
+// shape is filled with `color`.
 //
 // What a cut does (Slice) depends on the body:
 // - Static ground (`bodyType` Static):
@@ -25,6 +26,9 @@
 // times its area, moving as its part of the body moved (v + w x r). Islands
 // smaller than `minPieceArea` are dropped. Digging (Erase) never makes
 // pieces fall: ground dug into separate islands stays where it is.
+// A dynamic sprite's own mass follows its shape only when its Rigidbody2D
+// uses auto mass (the one added for it does; give a template's
+// `"useAutoMass": true`).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,13 +70,14 @@ class DestructibleSprite : public Drawable {
   float chunkSize = 2;        // local units; 0: one chunk
   float density = 1;          // mass per square unit of the pieces
   float minPieceArea = 0.01f; // square local units
-  std::optional<PhysicsMaterial2D> material;
+  std::optional<PhysicsMaterial2D> sharedMaterial;  // of the chunk colliders
 
   // ---- the shape ----
   // Local units, all chunks together.
   const PolygonSet& shape() const;
   double area() const { return shape().Area(); }
-  // Replaces the whole shape (local units): every chunk is rebuilt.
+  // Replaces the whole shape (local units). Chunks whose part did not
+  // change keep their triangles and fixtures; the others are rebuilt.
   void SetShape(PolygonSet localShape);
   // Builds the shape again from `outline`, `texture` or the picture.
   void ResetShape();

@@ -26,7 +26,7 @@ void InstallTerrain(App& app) {
       .Field("chunkSize", &DestructibleSprite::chunkSize)
       .Field("density", &DestructibleSprite::density)
       .Field("minPieceArea", &DestructibleSprite::minPieceArea)
-      .Field("material", &DestructibleSprite::material);
+      .Field("sharedMaterial", &DestructibleSprite::sharedMaterial);
 }
 
 }  // namespace pt

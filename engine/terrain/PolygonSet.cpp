@@ -12,6 +12,9 @@ namespace {
 
 Paths Run(ClipType op, const Paths& subject, const Paths& clip, PolyFillType fill = pftNonZero) {
   Clipper c;
+  // Outlines that touch at a point come out as separate outlines, which
+  // the tessellator takes without special cases.
+  c.StrictlySimple(true);
   c.AddPaths(subject, ptSubject, true);
   if (!clip.empty()) c.AddPaths(clip, ptClip, true);
   Paths out;

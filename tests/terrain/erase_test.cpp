@@ -150,6 +150,46 @@ TEST_F(TerrainTest, WhatRestsOnTheGroundHearsNothingWhileDiggingLeavesItsSupport
   EXPECT_LT(box->transform()->position().y, restingY - 0.2f);
 }
 
+TEST_F(TerrainTest, ManyCutsAndDigsKeepTrianglesAndShapesInStep) {
+  // 300 digs and cuts at places drawn from a fixed seed (brushes down to a
+  // hair, cuts grazing corners and edges): after each, every chunk's
+  // triangles cover exactly its part of the shape, and the total area never grows.
+  auto* ground = Sprite("Ground", Rect(-5, -5, 5, 5));
+  ground->anchored = true;
+  ground->minPieceArea = 0;
+  std::uint32_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  auto total = [&] {
+    double a = 0;
+    for (auto* s : terrain().sprites()) a += s->area();
+    return a;
+  };
+  double before = total();
+  for (int i = 0; i < 300; ++i) {
+    Vec2 p{-6 + 12 * next(), -6 + 12 * next()};
+    if (i % 3 == 2) {
+      // Cuts along grid lines too: x or y a multiple of 0.5.
+      Vec2 q{-6 + 12 * next(), -6 + 12 * next()};
+      if (i % 2 == 0) p.x = q.x = std::round(p.x * 2) / 2;
+      terrain().Slice(p, q, 0.002f + 0.2f * next());
+    } else {
+      terrain().Erase(p, 0.001f + 0.8f * next());
+    }
+    double now = total();
+    ASSERT_LE(now, before + 1e-6) << "step " << i;
+    before = now;
+    for (auto* s : terrain().sprites())
+      for (const auto& c : s->chunks()) {
+        ASSERT_NEAR(c.mesh.Area(), c.shape.Area(), 1e-5) << "step " << i;
+        for (const auto& piece : c.collider->pieces()) ASSERT_LE(piece.size(), 8u);
+      }
+  }
+  Steps(5);
+}
+
 TEST_F(TerrainTest, DiggingEverythingAwayIsHarmless) {
   auto* ground = Sprite("Ground", Rect(-5, -5, 5, 5));
   EXPECT_EQ(terrain().Erase({0, 0}, 1e30f), 1);
