@@ -272,6 +272,24 @@ TEST_F(CutPlay, TheRunPushesRightAndACharacterOffTheGroundIsNeverStuck) {
   EXPECT_GT(p.rb->velocity().x, 0.5f);
 }
 
+TEST_F(CutPlay, TheCharacterWearsTheSkinInUseAndTheHintShowsThroughTheModesBase) {
+  OpenCut();
+  auto skin = [&] { return player().skeletonAnimation->skeleton()->skin()->name; };
+  EXPECT_EQ(skin(), "boy_classic");
+  UserConfig::Instance(*app).SetSkinUsing(2);
+  bus().SetDataGroup("ChangeSkin5", {0, 2});
+  bus().Emit("ChangeSkin5");
+  EXPECT_EQ(skin(), "boy_pirate");
+  // The in-level menu's hint button reaches the level through ModeManager.
+  GameObject* hint = Manager().currentLevel->hintObj.get();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(hint->activeSelf());
+  ModeManager::Current(*app)->levelController->ActiveHint(true);
+  EXPECT_TRUE(hint->activeSelf());
+  Manager().StartMove();
+  EXPECT_FALSE(hint->activeSelf()) << "the run hides it";
+}
+
 // --- the end of a level ---
 
 TEST_F(CutPlay, ALostLevelStaysLostWhenTheCharacterSlidesIntoTheGoal) {
