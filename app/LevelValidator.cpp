@@ -27,6 +27,7 @@
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/modes/cuttopee/CutToPee.h"
+#include "toilet/modes/cuttopee/CutToPeeManager.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/profile/UserConfig.h"
@@ -179,7 +180,7 @@ CutPlayResult PlayCutToPee(const std::string& contentDir, int number, const std:
     return r.error = "the template built no CutToPee.LevelController", r;
   if (!app.FindObjectOfType<toilet::CutToPee::Player>()) return r.error = "the template built no CutToPee.Player", r;
   r.built = true;
-  r.timeLimit = 11;
+  r.timeLimit = toilet::CutToPeeManager::kSeconds;
   std::vector<ScriptEvent> events;
   std::string err;
   if (!ParseInputScript(SwipeScript(swipes, app.time().frameCount() + kStartFrames), events, err))

@@ -310,6 +310,17 @@ TEST_F(CutPlay, ALostLevelStaysLostWhenTheCharacterSlidesIntoTheGoal) {
   EXPECT_EQ(cuts, 0);
 }
 
+TEST_F(CutPlay, ALevelBuiltBeforeTheLastOnesMenuOpensShowsNoStaleMenu) {
+  OpenCut();
+  bus().EmitWithData("EndGame5", false);
+  Seconds(1.0f);
+  StartLevelInThisScene(*app, false);
+  Seconds(3.0f);
+  EXPECT_TRUE(menus.empty()) << "the lost level's menu opened over the new one";
+  EXPECT_EQ(VexaTool(*app).GetLevelFail(1), 1) << "the loss itself still counts";
+  EXPECT_TRUE(GameManager::Instance(*app).canControl) << "the new level takes input";
+}
+
 TEST_F(CutPlay, AWonLevelEndsOnceWithNoLossCounted) {
   OpenCut();
   Drag(kStrutFrom, kStrutTo);

@@ -30,6 +30,9 @@ void CutToPeeManager::OnDestroy() {
 
 void CutToPeeManager::OnStartLevel(GameObject* level, bool newLevel) {
   ModeManager::OnStartLevel(level, newLevel);
+  // A level built while the last one's menu was still to come: that menu belongs to no level now.
+  if (ending_ != 0) StopSequence(ending_);
+  ending_ = 0;
   currentLevel = Ref<CutToPee::LevelController>(level ? level->GetComponentInChildren<CutToPee::LevelController>(true) : nullptr);
   endGame = false;
   levelEnded = false;
@@ -80,7 +83,7 @@ void CutToPeeManager::Win() {
       a.Destroy(fx, kEffectLifetime);
     }
   if (auto* sm = SoundManager::instance(a)) sm->PlaySound("Confetti");
-  StartSequence(EndSequence(a, true));
+  ending_ = StartSequence(EndSequence(a, true));
 }
 
 void CutToPeeManager::Lose() {
@@ -91,7 +94,7 @@ void CutToPeeManager::Lose() {
   GameManager::Instance(a).canControl = false;
   if (currentLevel && currentLevel->player) currentLevel->player->Cry();
   if (auto* sm = SoundManager::instance(a)) sm->PlaySound("Pee");
-  StartSequence(EndSequence(a, false));
+  ending_ = StartSequence(EndSequence(a, false));
 }
 
 Seq CutToPeeManager::EndSequence(App& app, bool won) {

@@ -42,6 +42,7 @@ class CutToPeeManager : public Singleton<CutToPeeManager, ModeManager>, public I
  private:
   static Seq EndSequence(App& app, bool won);
   bool registered_ = false;
+  SeqId ending_ = 0;  // the end sequence of the level in play, if it has ended
 };
 
 }  // namespace pt::toilet
