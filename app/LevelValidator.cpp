@@ -27,7 +27,10 @@
 #include "platform/GameSetting.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/RemoteConfig.h"
+#include "toilet/modes/cuttopee/CutToPee.h"
+#include "toilet/modes/cuttopee/CutToPeeManager.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
+#include "toilet/profile/VexaTool.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/Events.h"
 
@@ -64,19 +67,19 @@ constexpr double kFrameTime = 1.0 / 60.0;
 double SecondsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
-}  // namespace
 
-LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::vector<SolutionStroke>& strokes,
-                              const LevelPlayOptions& options) {
-  auto started = std::chrono::steady_clock::now();
-  LevelPlayResult r;
+// A fresh headless app whose level list is the one level `number` of `mode`,
+// with the player on it; none when the list is refused.
+std::unique_ptr<App> FreshLevelApp(const std::string& contentDir, toilet::eMode mode, int number,
+                                   const LevelPlayOptions& options) {
   AppConfig config;
   config.headless = true;
   config.mute = true;
   config.logToStderr = false;
   config.contentDir = contentDir;
   config.dataDir = "";
-  App app(config);
+  auto made = std::make_unique<App>(config);
+  App& app = *made;
   InstallModules(app);
   InstallScenes(app);
   if (!options.drawAllFrames) SkipUnseenFrames(app);
@@ -84,10 +87,22 @@ LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const s
   PlaceGameSetting(app);
   toilet::UserConfig::Instance(app).Init();
   auto& remote = toilet::RemoteConfig::Instance(app);
-  remote.SetLevelDatas(json{{"levels", {{{"level", 1}, {"mode", 0}, {"template", number}}}}}.dump());
-  if (!remote.LoadLevelData()) return r.error = "the one-level list was not taken", r;
+  remote.SetLevelDatas(
+      json{{"levels", {{{"level", 1}, {"mode", static_cast<int>(mode)}, {"template", number}}}}}.dump());
+  if (!remote.LoadLevelData()) return nullptr;
   toilet::UserConfig::Instance(app).SetCurLevel(1);
   toilet::GameManager::Instance(app);
+  return made;
+}
+}  // namespace
+
+LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::vector<SolutionStroke>& strokes,
+                              const LevelPlayOptions& options) {
+  auto started = std::chrono::steady_clock::now();
+  LevelPlayResult r;
+  auto made = FreshLevelApp(contentDir, toilet::eMode::DrawToPee, number, options);
+  if (!made) return r.error = "the one-level list was not taken", r;
+  App& app = *made;
   auto& bus = app.GetService<GameEventBus>();
   double levelStart = 0;
   bus.StartListening(toilet::events::EndGame, nullptr, [&] {
@@ -118,6 +133,67 @@ LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const s
   app.RunUntil([&] { return !r.endings.empty(); }, limit);
   r.playFrames = app.time().frameCount() - firstFrame;
   r.playSeconds = SecondsSince(playing);
+  return r;
+}
+
+
+std::string SwipeScript(const std::vector<CutSwipe>& swipes, std::int64_t first) {
+  std::string text;
+  std::int64_t frame = first;
+  for (const auto& s : swipes) {
+    frame += s.after;
+    json drag = {{"frame", frame}, {"type", "drag"}, {"space", "world"}, {"frames", s.frames},
+                 {"from", {s.from.x, s.from.y}}, {"to", {s.to.x, s.to.y}}};
+    text += drag.dump() + "\n";
+    frame += s.frames + 1 + kStrokeGapFrames;
+  }
+  return text;
+}
+
+namespace {
+constexpr double kAfterEndSeconds = 4.0;  // the end's menu opens 2 s after it; a second end would show by then
+}  // namespace
+
+CutPlayResult PlayCutToPee(const std::string& contentDir, int number, const std::vector<CutSwipe>& swipes,
+                           const LevelPlayOptions& options) {
+  CutPlayResult r;
+  auto made = FreshLevelApp(contentDir, toilet::eMode::CutToPee, number, options);
+  if (!made) return r.error = "the one-level list was not taken", r;
+  App& app = *made;
+  auto& bus = app.GetService<GameEventBus>();
+  double countdownStart = -1;
+  bus.StartListening(toilet::events::CountDown, nullptr, [&] {
+    if (countdownStart < 0) countdownStart = app.time().timeAsDouble();
+  });
+  bus.StartListening(toilet::events::EndGame, nullptr, [&] {
+    r.endings.push_back(bus.GetDataBool(toilet::events::EndGame));
+    if (r.endedAfter < 0) r.endedAfter = app.time().timeAsDouble() - std::max(countdownStart, 0.0);
+  });
+  // The menus and cuts are counted from the trace, as a player's run would show them.
+  app.trace().SetSink([&](const json& line) {
+    const std::string kind = line.value("kind", "");
+    if (kind == "cuttopee.menu") (line.value("menu", "") == "win" ? r.winMenus : r.loseMenus) += 1;
+    if (kind == "cuttopee.cut") r.cuts += 1;
+    if (options.onTrace) options.onTrace(line);
+  });
+  if (!app.scenes().LoadScene(static_cast<int>(toilet::eMode::CutToPee) + 2))
+    return r.error = "the CutToPee play scene is missing", r;
+  app.RunFrames(3);
+  if (!app.FindObjectOfType<toilet::CutToPee::LevelController>())
+    return r.error = "the template built no CutToPee.LevelController", r;
+  if (!app.FindObjectOfType<toilet::CutToPee::Player>()) return r.error = "the template built no CutToPee.Player", r;
+  r.built = true;
+  r.timeLimit = toilet::CutToPeeManager::kSeconds;
+  std::vector<ScriptEvent> events;
+  std::string err;
+  if (!ParseInputScript(SwipeScript(swipes, app.time().frameCount() + kStartFrames), events, err))
+    return r.error = "solution swipes: " + err, r;
+  app.AddService<InputScriptPlayer>(std::move(events));
+  // The countdown starts a second after the level; a second more to spare.
+  auto limit = static_cast<int>((r.timeLimit + 2) / kFrameTime);
+  app.RunUntil([&] { return !r.endings.empty(); }, limit);
+  if (!r.endings.empty()) app.RunFrames(static_cast<int>(kAfterEndSeconds / kFrameTime));
+  r.levelFails = toilet::VexaTool(app).GetLevelFail(1);
   return r;
 }
 
@@ -165,6 +241,52 @@ bool ValidateDrawToPeeLevel(const std::string& contentDir, int n, std::string& t
   }
   text += fmt::format("{}: ok, won after {:.1f} s of {} s ({} character{}){}\n", name, win.endedAfter, win.timeLimit,
                       win.characters, win.characters == 1 ? "" : "s", crossingNote);
+  return true;
+}
+
+// Validates CutToPee level `n`: its swipes win with one win menu and no loss
+// counted; no cut, and the wrong cut, each lose with one loss counted.
+bool ValidateCutToPeeLevel(const std::string& contentDir, int n, std::string& text) {
+  fs::path file = fs::path(contentDir) / "Solutions" / "CutToPee" / fmt::format("Level{}.json", n);
+  std::string name = fmt::format("CutToPee/Level{}", n);
+  auto fail = [&](const std::string& why) {
+    text += name + ": FAIL " + why + "\n";
+    return false;
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail("no solution file " + file.string());
+  std::stringstream content;
+  content << in.rdbuf();
+  CutSolution solution;
+  std::string error;
+  if (!ParseCutSolution(content.str(), file.string(), solution, error)) return fail(error);
+  CutPlayResult win = PlayCutToPee(contentDir, n, solution.swipes);
+  if (!win.error.empty()) return fail(win.error);
+  if (win.endings.empty() || !win.endings.front())
+    return fail(win.endings.empty() ? fmt::format("the swipes did not end the level within {} s", win.timeLimit)
+                                    : "the swipes lost the level");
+  if (win.endedAfter > win.timeLimit)
+    return fail(fmt::format("won after {:.1f} s, over the {} s limit", win.endedAfter, win.timeLimit));
+  if (win.winMenus != 1 || win.loseMenus != 0)
+    return fail(fmt::format("the win showed {} win and {} lose menus, not one win menu", win.winMenus, win.loseMenus));
+  if (win.levelFails != 0) return fail(fmt::format("the win counted {} losses in level_fail_", win.levelFails));
+  std::string notes;
+  struct Losing {
+    const char* what;
+    std::vector<CutSwipe> swipes;
+  };
+  for (const Losing& l : {Losing{"no cut", {}}, Losing{"the wrong cut", solution.wrongCut}}) {
+    CutPlayResult lost = PlayCutToPee(contentDir, n, l.swipes);
+    if (!lost.error.empty()) return fail(lost.error);
+    if (lost.endings.empty()) return fail(fmt::format("{} did not end the level", l.what));
+    if (lost.endings.front() || lost.winMenus != 0) return fail(fmt::format("{} won the level", l.what));
+    if (lost.loseMenus != 1 || lost.levelFails != 1)
+      return fail(fmt::format("{} showed {} lose menus and counted {} losses, not one", l.what, lost.loseMenus,
+                              lost.levelFails));
+    notes += fmt::format(", {} lost after {:.1f} s", l.what, lost.endedAfter);
+  }
+  text += fmt::format("{}: ok, won after {:.1f} s of {} s with {} cut{}{}\n", name, win.endedAfter, win.timeLimit,
+                      win.cuts, win.cuts == 1 ? "" : "s", notes);
   return true;
 }
 
@@ -267,16 +389,16 @@ void ValidateInChildren(const std::vector<int>& numbers, int jobs,
   flushInOrder();
 }
 
-// One line per level; returns the number of failed levels, counting into `passed`.
-int ValidateDrawToPee(const std::string& contentDir, std::ostream& out, int& passed, int jobs) {
-  fs::path levels = fs::path(contentDir) / "Levels" / "DrawToPee";
+// One line per level of `mode`; returns the number of failed levels, counting into `passed`.
+int ValidateMode(const std::string& contentDir, const std::string& mode,
+                 const std::function<bool(int, std::string&)>& validate, std::ostream& out, int& passed, int jobs) {
+  fs::path levels = fs::path(contentDir) / "Levels" / mode;
   std::vector<int> numbers;
   std::error_code ec;
   if (fs::is_directory(levels, ec))
     for (const auto& e : fs::directory_iterator(levels, ec))
       if (e.path().extension() == ".json" && TemplateNumber(e.path()) > 0) numbers.push_back(TemplateNumber(e.path()));
   std::sort(numbers.begin(), numbers.end());
-  auto validate = [&](int n, std::string& text) { return ValidateDrawToPeeLevel(contentDir, n, text); };
   std::vector<LevelOutcome> outcomes(numbers.size());
   if (jobs <= 1) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -284,7 +406,7 @@ int ValidateDrawToPee(const std::string& contentDir, std::ostream& out, int& pas
       out << outcomes[i].text;
     }
   } else {
-    ValidateInChildren(numbers, jobs, validate, "DrawToPee", out, outcomes);
+    ValidateInChildren(numbers, jobs, validate, mode, out, outcomes);
   }
   int failed = 0;
   for (auto& o : outcomes) (o.passed ? passed : failed) += 1;
@@ -295,12 +417,23 @@ int ValidateDrawToPee(const std::string& contentDir, std::ostream& out, int& pas
 
 int ValidateLevels(const std::string& contentDir, const std::string& mode, std::ostream& out,
                    const ValidateOptions& options) {
-  if (!mode.empty() && mode != "DrawToPee") {
-    out << "--validate-levels: no validator for mode '" << mode << "' (known: DrawToPee)\n";
+  struct ModeValidator {
+    const char* name;
+    bool (*validate)(const std::string&, int, std::string&);
+  };
+  static constexpr ModeValidator kModes[] = {{"DrawToPee", ValidateDrawToPeeLevel}, {"CutToPee", ValidateCutToPeeLevel}};
+  bool known = mode.empty();
+  for (const auto& m : kModes) known = known || mode == m.name;
+  if (!known) {
+    out << "--validate-levels: no validator for mode '" << mode << "' (known: DrawToPee, CutToPee)\n";
     return 2;
   }
-  int passed = 0;
-  int failed = ValidateDrawToPee(contentDir, out, passed, options.jobs);
+  int passed = 0, failed = 0;
+  for (const auto& m : kModes) {
+    if (!mode.empty() && mode != m.name) continue;
+    auto validate = [&](int n, std::string& text) { return m.validate(contentDir, n, text); };
+    failed += ValidateMode(contentDir, m.name, validate, out, passed, options.jobs);
+  }
   out << fmt::format("level validation: {} passed, {} failed\n", passed, failed);
   return failed == 0 ? 0 : 1;
 }

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "toilet/Events.h"
+#include "toilet/modes/cuttopee/Solution.h"
 #include "toilet/modes/drawtopee/Solution.h"
 
 namespace pt {
@@ -33,13 +37,15 @@ struct LevelPlayOptions {
   // Called once the fresh app's modules are installed, before the level loads
   // (a test attaches a trace sink or asks for screenshots here).
   std::function<void(class App&)> configure;
+  // CutToPee plays count their menus from the trace; each line also goes here.
+  std::function<void(const nlohmann::json&)> onTrace;
 };
 
 struct LevelPlayResult {
   bool built = false;
   int characters = 0;
   int timeLimit = 0;          // seconds on the countdown
-  std::vector<bool> endings;  // "EndGame5" values in order
+  std::vector<bool> endings;  // toilet::events::EndGame values in order
   double endedAfter = -1;     // seconds from the level's start to the first ending
   std::string error;
   // Where the wall time went: building the app and loading the level, then
@@ -51,5 +57,26 @@ struct LevelPlayResult {
 // Plays DrawToPee template `number` with `strokes` in a fresh headless app.
 LevelPlayResult PlayDrawToPee(const std::string& contentDir, int number, const std::vector<SolutionStroke>& strokes,
                               const LevelPlayOptions& options = {});
+
+// The swipes as an input script of straight world-space drags, the first
+// pressed at frame `first` (plus its `after`).
+std::string SwipeScript(const std::vector<CutSwipe>& swipes, std::int64_t first);
+
+// One play of a CutToPee level: what the level's end looked like to the player.
+struct CutPlayResult {
+  bool built = false;
+  int timeLimit = 0;          // seconds on the countdown
+  std::vector<bool> endings;  // toilet::events::EndGame values in order
+  double endedAfter = -1;     // seconds from the countdown's start to the first ending
+  int winMenus = 0, loseMenus = 0;
+  int levelFails = 0;         // "level_fail_" of the level afterwards
+  int cuts = 0;               // swipes that were cuts
+  std::string error;
+};
+
+// Plays CutToPee template `number` with `swipes` (none: the player waits) in a
+// fresh headless app, until a few seconds after the level's first end.
+CutPlayResult PlayCutToPee(const std::string& contentDir, int number, const std::vector<CutSwipe>& swipes,
+                           const LevelPlayOptions& options = {});
 
 }  // namespace pt

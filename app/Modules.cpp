@@ -19,6 +19,7 @@
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
 #include "toilet/manager/Install.h"
+#include "toilet/modes/cuttopee/Install.h"
 #include "toilet/modes/drawtopee/Install.h"
 #include "toilet/shop/Install.h"
 #include "toilet/ui/Install.h"
@@ -45,6 +46,7 @@ void InstallModules(App& app) {
   toilet::InstallToiletManager(app);
   toilet::InstallToiletUI(app);
   toilet::InstallDrawToPee(app);
+  toilet::InstallCutToPee(app);
   toilet::InstallToiletHub(app);
   toilet::InstallToiletLevelSelect(app);
   toilet::InstallToiletShop(app);

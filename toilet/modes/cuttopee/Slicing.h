@@ -1,0 +1,18 @@
+#pragma once
+// The cut of the ground, the one place the mode asks for slicing: the Cutter
+// calls SliceGround and nothing else. The ground is the engine's destructible
+// sprites (engine/terrain): a cut takes a band of the cut's thickness out of
+// every sprite it crosses, and the islands that no anchor holds fall.
+#include "engine/object/Layers.h"
+#include "engine/object/Math.h"
+
+namespace pt {
+class App;
+namespace toilet {
+
+// Cuts every destructible sprite on `layers` that the segment crosses, with a
+// band `thickness` world units wide. Returns the number of sprites cut.
+int SliceGround(App& app, Vec2 from, Vec2 to, float thickness, LayerMask layers);
+
+}  // namespace toilet
+}  // namespace pt
