@@ -256,6 +256,26 @@ def main():
     ]))
 
 
+def more_levels():
+    """The levels of the sets beside this file (cuttopee_set_*.py): each set
+    module has `LEVELS`, a list of (template number, sex, children) built with
+    the helpers above (`import cuttopee_levels as c`)."""
+    import glob
+    import importlib
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    sys.modules.setdefault("cuttopee_levels", sys.modules[__name__])
+    seen = {1, 2, 3}
+    for path in sorted(glob.glob(os.path.join(here, "cuttopee_set_*.py"))):
+        module = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
+        for n, sex, children in module.LEVELS:
+            if n in seen:
+                raise SystemExit(f"{path}: template {n} is made twice")
+            seen.add(n)
+            write(f"Levels/CutToPee/Level{n}.json", level(n, sex, children))
+
+
 if __name__ == "__main__":
     CONTENT = str(content_dir("The CutToPee props and level templates."))
     main()
+    more_levels()
