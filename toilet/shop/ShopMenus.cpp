@@ -344,7 +344,7 @@ void TrySkinMenu::PressedTakeItBtn() {
 void TrySkinMenu::PressedTryBtn() {
   App& a = app();
   VexaTool tool(a);
-  if (tool.GetCoin() < kTryPrice) {
+  if (tool.GetCoin() < tryPrice) {
     UIManager::Instance(a).ShowNoticeMenu(kNotEnoughCoins);
     return;
   }
@@ -358,7 +358,7 @@ void TrySkinMenu::PressedTryBtn() {
   Bus(a).SetDataGroup("ChangeSkin5", {typeSkinBonus, id});
   Bus(a).Emit("ChangeSkin5");
   user.SetSkinUsing(before);
-  PayCoins(a, -kTryPrice);
+  PayCoins(a, -tryPrice);
   Hide();
 }
 

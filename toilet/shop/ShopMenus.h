@@ -74,14 +74,13 @@ class ShopSkinMenu : public UIMenu {
 // dark backdrop, a take button and, later, a skip button.
 class SkinOfferMenu : public UIMenu {
  public:
-  static constexpr int kTryPrice = 20;
-
   int eTabSkin = 0;
   Ref<ui::Image> bg;
   Ref<SkeletonGraphic> male, female;
   Ref<GameObject> board, takeItBtn, skipBtn;
   int id = 0;  // the offered skin
   int typeSkinBonus = 0;
+  int tryPrice = 20;  // the coins a try costs, as the try button says
 
   void Hide() override;
   void PressedNoThankBtn() { Hide(); }

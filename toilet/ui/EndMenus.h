@@ -28,7 +28,6 @@ void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu);
 class WinMenu : public UIMenu {
  public:
   static constexpr const char* kMoreLevelsNotice = "我们正在更新更多的关卡. 敬请期待！t";
-  static constexpr int kVideoFactor = 5;
 
   Ref<ui::Image> bg;
   Ref<ui::Label> levelTxt;
@@ -37,6 +36,7 @@ class WinMenu : public UIMenu {
   Ref<ui::Image> contentImg;
   Ref<GameObject> confettiVFX;
   int coinBonus = 10;
+  int videoFactor = 5;  // the video button multiplies coinBonus by this, as it says
   bool getReward = false;
 
   void Show() override;

@@ -5,13 +5,14 @@ the button, label and panel pieces of toilet_menus.py, so they look like the
 other panels."""
 import json
 
-from toilet_menus import backdrop, button, canvas_root, content_dir, cpp_constants, label, panel, rect
+from toilet_menus import backdrop, button, canvas_root, content_dir, label, panel, rect
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
 BOY = "@Skeletons/Toilet/Boy"
 GIRL = "@Skeletons/Toilet/Girl"
-# The coins a one-level try of a skin costs, as TrySkinMenu takes them.
-TRY_PRICE = cpp_constants("toilet/shop/ShopMenus.h", "kTryPrice")
+# The coins a one-level try of a skin costs: on the try button and in
+# TrySkinMenu's `tryPrice`, which is what a try takes.
+TRY_PRICE = 20
 
 
 def image(name, sprite, pos, size, anchor=(0.5, 0.5), color="#FFFFFF", children=None, sliced=None):
@@ -146,10 +147,12 @@ def offer(name, title, component, take_buttons):
 
 
 def try_skin():
-    return offer("TrySkinMenu", "试穿新皮肤", "TrySkinMenu", lambda me: [
+    doc = offer("TrySkinMenu", "试穿新皮肤", "TrySkinMenu", lambda me: [
         icon_button("Take", "免费获得", "Video", (-240, 0), (460, 180), "#7BD389", me, "PressedTakeItBtn"),
         icon_button("Try", f"试用 {TRY_PRICE}", "Coin", (240, 0), (460, 180), "#FFD166", me, "PressedTryBtn"),
     ])
+    doc["components"][-1]["tryPrice"] = TRY_PRICE
+    return doc
 
 
 def change_skin():
