@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/content/Json.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Platform.h"
@@ -119,15 +120,22 @@ TEST(PanelFields, WhatAPanelPaysOrChargesIsItsTemplatesField) {
   }
 }
 
-// A claim the table has no day for pays nothing rather than reading past it.
-TEST(PanelFields, AShortDailyTablePaysNothingForTheMissingDays) {
+// The bonus has seven days: a table of another length is a content error
+// naming the panel and the field, and the panel keeps the table it had.
+TEST(PanelFields, ADailyTableOfTheWrongLengthIsAContentError) {
   ContentCopy c;
-  c.Change("DailyBonusMenu", "DailyBonusMenu", {{"rewards", {7}}});
+  c.Change("DailyBonusMenu", "DailyBonusMenu", {{"rewards", {7, 8, 9, 10, 11, 12}}});
   c.Start();
+  std::vector<ContentError> panel;  // (the demo scenes' components are the command line's, not installed here)
+  for (ContentError& e : CheckContent(*c.app).errors)
+    if (fs::path(e.file).filename() == "DailyBonusMenu.json") panel.push_back(e);
+  ASSERT_EQ(panel.size(), 1u);
+  EXPECT_TRUE(panel[0].path.ends_with("/rewards")) << panel[0].path;
+  EXPECT_EQ(panel[0].reason, "expected a list of 7, got 6 values");
   auto& menu = c.Open<DailyBonusMenu>("DailyBonusMenu");
-  EXPECT_EQ(menu.Reward(0, true), 21);
-  EXPECT_EQ(menu.Reward(1, false), 0);
-  EXPECT_EQ(menu.Reward(6, true), 0);
+  EXPECT_EQ(menu.Reward(0, false), 50);
+  EXPECT_EQ(menu.Reward(6, true), 900);
+  EXPECT_EQ(menu.Reward(7, false), 0);
 }
 
 TEST(PanelFields, TheHubsEntranceStartsFromTheTemplatesPlaces) {

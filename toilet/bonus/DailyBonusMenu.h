@@ -3,6 +3,7 @@
 // growing reward of coins (three times as much after a rewarded video), a
 // skin on the seventh day. `DayUI` is one day's card, `DailyToggle` switches
 // between the normal and the video claim.
+#include <array>
 #include <vector>
 
 #include "engine/ui/Controls.h"
@@ -59,11 +60,11 @@ class DailyBonusMenu : public UIMenu {
   Ref<GameObject> vfx_collect;
   // The coins of each day, day 1 first, as the day cards say; a claim
   // watched as a video pays videoFactor times as much.
-  std::vector<int> rewards{50, 75, 100, 125, 150, 200, 300};
+  std::array<int, kDays> rewards{50, 75, 100, 125, 150, 200, 300};
   int videoFactor = 3;
 
-  // Coins of claim `day` (0-based: the number of claims before it); none for
-  // a day the table does not have.
+  // Coins of claim `day` (0-based: the number of claims before it); none
+  // outside the seven days.
   int Reward(int day, bool triple) const;
 
   void Show() override;
