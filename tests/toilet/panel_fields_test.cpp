@@ -94,6 +94,7 @@ TEST(PanelFields, WhatAPanelPaysOrChargesIsItsTemplatesField) {
     win.PressedCoinBonusAdsBtn();
   };
   auto tryOn = [](ContentCopy& c) { c.Open<TrySkinMenu>("TrySkinMenu").PressedTryBtn(); };
+  auto shopVideo = [](ContentCopy& c) { c.Open<ShopSkinMenu>("ShopSkinMenu").PressedAdsBtn(); };
   const json noChange = json::object();
   const Case cases[] = {
       {"day 1 as shipped", "DailyBonusMenu", "DailyBonusMenu", noChange, claim(false), 100 + 50},
@@ -107,6 +108,8 @@ TEST(PanelFields, WhatAPanelPaysOrChargesIsItsTemplatesField) {
       {"win video, changed factor", "WinMenu", "WinMenu", {{"videoFactor", 2}}, winVideo, 100 + 20},
       {"try as shipped", "TrySkinMenu", "TrySkinMenu", noChange, tryOn, 100 - 20},
       {"try, changed price", "TrySkinMenu", "TrySkinMenu", {{"tryPrice", 45}}, tryOn, 100 - 45},
+      {"shop video as shipped", "ShopSkinMenu", "ShopSkinMenu", noChange, shopVideo, 100 + 50},
+      {"shop video, changed coins", "ShopSkinMenu", "ShopSkinMenu", {{"videoCoins", 15}}, shopVideo, 100 + 15},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

@@ -45,6 +45,7 @@ void InstallToiletShop(App& app) {
       .Field("eTabSkin", &ShopSkinMenu::eTabSkin)
       .Field("parentItemUI", &ShopSkinMenu::parentItemUI)
       .Field("adsBtn", &ShopSkinMenu::adsBtn)
+      .Field("videoCoins", &ShopSkinMenu::videoCoins)
       .Field("itemUI", &ShopSkinMenu::itemUI)
       .Method("Show", &ShopSkinMenu::Show)
       .Method("Hide", &ShopSkinMenu::Hide)

@@ -258,7 +258,7 @@ void ShopSkinMenu::PressedAdsBtn() {
   Ref<ShopSkinMenu> self(this);
   SDKManager::Instance(a).ShowReward(
       [&a, self] {
-        if (self) EconomyMenu::AddGold(a, kVideoCoins, self->adsBtn ? self->adsBtn->transform() : nullptr);
+        if (self) EconomyMenu::AddGold(a, self->videoCoins, self->adsBtn ? self->adsBtn->transform() : nullptr);
       },
       {});
 }

@@ -56,11 +56,10 @@ class ItemUI : public Component {
 
 class ShopSkinMenu : public UIMenu {
  public:
-  static constexpr int kVideoCoins = 50;
-
   int eTabSkin = 0;
   Ref<Transform> parentItemUI;
   Ref<GameObject> adsBtn;
+  int videoCoins = 50;  // the free-coins button's reward, as the button says
   TemplateRef itemUI;  // the entry template
   std::vector<Ref<ItemUI>> itemUIs;
 
