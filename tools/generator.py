@@ -27,8 +27,9 @@ def content_dir(description=None):
 
 def cpp_constants(header, *names):
     """The values of `constexpr` constants of a C++ header (from the repository
-    root), for numbers the game's code uses and a generator must lay out the
-    same way: a number, or a tuple for a braced list (`Vec2 k{0, 400}`,
+    root), for a rule of the game the code keeps and a generator must lay out
+    the same way (a number the code only reads back belongs in the template
+    the generator writes, as a field of its component): a number, or a tuple for a braced list (`Vec2 k{0, 400}`,
     `std::array<int, 7> k = {...}`). The header stays the one place of the
     number; scripts/check-generated fails once the written files no longer
     agree with it."""

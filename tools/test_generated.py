@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Tests of scripts/check-generated and of tools/generator.py's header reader,
 on a small repository made in a temporary folder: one generator that writes
-two files, the registry line naming them, and the committed copies.
+two files, the registry line naming them, and the committed copies; and of the
+level select script, which takes its tiles from the level list.
 Run: python3 tools/test_generated.py"""
+import json
 import pathlib
 import shutil
 import subprocess
@@ -15,7 +17,7 @@ sys.path.insert(0, str(REPO / "tools"))
 import generator  # noqa: E402
 
 # Writes content/Panels/A.json and B.json; the price comes from a header, as
-# the real panel scripts read theirs.
+# the level select reads its page rule.
 GENERATOR = '''import pathlib, sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from generator import content_dir, cpp_constants
@@ -132,6 +134,43 @@ class CppConstants(unittest.TestCase):
             with self.subTest(name), self.assertRaises(SystemExit) as e:
                 generator.cpp_constants(rel, name)
             self.assertIn(message, str(e.exception))
+
+
+class LevelSelectTiles(unittest.TestCase):
+    """The level select has a tile for each record of the level list in the
+    content folder it writes, and refuses a list its pages cannot hold."""
+
+    def run_on(self, records):
+        content = pathlib.Path(tempfile.mkdtemp(prefix="pt-gen-test-"))
+        self.addCleanup(shutil.rmtree, content)
+        shutil.copytree(REPO / "content" / "Sprites" / "Toilet" / "UI" / "Icons", content / "Sprites/Toilet/UI/Icons")
+        (content / "Data/Toilet").mkdir(parents=True)
+        (content / "UI").mkdir()
+        levels = [{"level": n, "mode": 0, "template": n} for n in range(1, records + 1)]
+        (content / "Data/Toilet/LevelDatas.json").write_text(json.dumps({"levels": levels}))
+        r = subprocess.run([sys.executable, str(REPO / "tools/ui/toilet_levelselect.py"), "--content", str(content)],
+                           capture_output=True, text=True)
+        menu = content / "UI/LevelMenu.json"
+        return r, json.loads(menu.read_text()) if menu.exists() else None
+
+    def tiles(self, menu):
+        pages = next(c for c in menu["children"] if c["name"] == "Pages")["children"]
+        return [[t["name"] for t in p["children"]] for p in pages]
+
+    def test_a_tile_for_each_level_of_the_list(self):
+        for records, last_page in ((53, 13), (45, 5), (60, 20)):
+            with self.subTest(records=records):
+                r, menu = self.run_on(records)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                tiles = self.tiles(menu)
+                self.assertEqual([len(p) for p in tiles], [20, 20, last_page])
+                self.assertEqual(tiles[2][-1], f"Level{records}")
+
+    def test_a_list_the_pages_cannot_hold(self):
+        r, menu = self.run_on(61)
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("LevelDatas.json: /levels: 61 levels do not fit 3 pages of 20", r.stderr)
+        self.assertIsNone(menu)
 
 
 if __name__ == "__main__":

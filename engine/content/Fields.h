@@ -239,6 +239,27 @@ template <class T> struct FieldCodec<std::vector<T>> {
   }
 };
 
+// A list of exactly N values (a table with one entry per day, say); a list of
+// another length is an error and leaves the field as it was.
+template <class T, std::size_t N> struct FieldCodec<std::array<T, N>> {
+  static constexpr const char* kind = "list";
+  static bool Read(const json& j, std::array<T, N>& out, FieldContext& ctx) {
+    if (!j.is_array()) return ctx.Fail("expected a list, got " + std::string(j.type_name()));
+    if (j.size() != N)
+      return ctx.Fail("expected a list of " + std::to_string(N) + ", got " + std::to_string(j.size()) + " values");
+    std::array<T, N> items = out;
+    bool ok = true;
+    std::string base = ctx.path;
+    for (std::size_t i = 0; i < N; ++i) {
+      ctx.path = JsonPathJoin(base, i);
+      ok = FieldCodec<T>::Read(j[i], items[i], ctx) && ok;
+    }
+    ctx.path = base;
+    if (ok) out = items;
+    return ok;
+  }
+};
+
 // Object references: "#Body/Line" names an object of the same tree (by path from
 // the template's root; "#" is the root). Ref<GameObject>, Ref<Transform> and
 // Ref<AnyComponent> are all accepted; a component reference needs the target

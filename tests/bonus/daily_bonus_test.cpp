@@ -364,7 +364,7 @@ TEST(ShippedPanels, TheBonusAndRatePanelsAreWiredAndDrawn) {
     ASSERT_TRUE(day && day->checkedObj && day->currentObj) << "day " << i + 1;
     auto* amount = day->transform()->Find("Amount");
     ASSERT_NE(amount, nullptr);
-    EXPECT_EQ(amount->gameObject()->GetComponent<ui::Label>()->GetText(), std::to_string(DailyBonusMenu::Reward(i, false)));
+    EXPECT_EQ(amount->gameObject()->GetComponent<ui::Label>()->GetText(), std::to_string(bonus->Reward(i, false)));
   }
   DailyToggle* toggle = bonus->GetComponentInChildren<DailyToggle>(true);
   ASSERT_TRUE(toggle && toggle->BtnToggle && toggle->ObjSign && toggle->ObjBtnClain && toggle->ObjBtnClain3);

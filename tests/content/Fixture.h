@@ -26,6 +26,7 @@ struct AllKinds : Component {
   Vec3 spot;
   Color tint;
   std::vector<int> numbers;
+  std::array<int, 3> triple{};
   Ref<GameObject> other;
   Ref<Transform> anchor;
   Ref<Target> target;
@@ -53,6 +54,7 @@ inline void RegisterFixtureTypes(ComponentRegistry& r) {
       .Field("spot", &AllKinds::spot)
       .Field("tint", &AllKinds::tint)
       .Field("numbers", &AllKinds::numbers)
+      .Field("triple", &AllKinds::triple)
       .Field("other", &AllKinds::other)
       .Field("anchor", &AllKinds::anchor)
       .Field("target", &AllKinds::target)

@@ -14,7 +14,7 @@ constexpr const char* kEveryKind = R"({
   "components": [{
     "type": "AllKinds", "count": 7, "speed": 2.5, "on": true, "label": "关卡 1",
     "flavour": "Bitter", "offset": [1, -1], "spot": [1, 2, 3], "tint": "#FF800080",
-    "numbers": [1, 2, 3], "other": "#Body/Hand", "anchor": "#Body", "target": "#Body/Hand",
+    "numbers": [1, 2, 3], "triple": [4, 5, 6], "other": "#Body/Hand", "anchor": "#Body", "target": "#Body/Hand",
     "group": ["#", "#Body"], "sprite": "@Sprites/dot", "prefab": "@Props/Box",
     "mask": ["Player", "Toilet"], "size": 4
   }],
@@ -49,6 +49,7 @@ TEST(Templates, EveryFieldKindIsRead) {
   EXPECT_NEAR(k->tint.g, 128 / 255.0f, 1e-6f);
   EXPECT_NEAR(k->tint.a, 128 / 255.0f, 1e-6f);
   EXPECT_EQ(k->numbers, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(k->triple, (std::array<int, 3>{4, 5, 6}));
   Transform* hand = go->transform()->Find("Body/Hand");
   EXPECT_EQ(k->other.get(), hand->gameObject());
   EXPECT_EQ(k->anchor.get(), go->transform()->Find("Body"));

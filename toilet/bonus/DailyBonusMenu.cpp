@@ -79,7 +79,9 @@ void DailyToggle::ShowToogle(bool select) {
   SetActive(ObjSign, select);
   SetActive(ObjBtnClain3, select);
   SetActive(ObjBtnClain, !select);
-  VexaTool(app()).state().DailyRate = select ? DailyBonusMenu::kVideoFactor : 1;
+  // The factor the claim button of the panel above says.
+  auto* menu = GetComponentInParent<DailyBonusMenu>(true);
+  VexaTool(app()).state().DailyRate = select && menu ? menu->videoFactor : 1;
 }
 
 void DailyToggle::OnClickBtnToogle() {
@@ -116,6 +118,11 @@ void DailyBonusMenu::Show() {
     else if (i == n) day->OnClaimable();
     else day->OnUnclaimable();
   }
+}
+
+int DailyBonusMenu::Reward(int day, bool triple) const {
+  if (day < 0 || day >= static_cast<int>(rewards.size())) return 0;
+  return rewards[static_cast<std::size_t>(day)] * (triple ? videoFactor : 1);
 }
 
 void DailyBonusMenu::PressedClaimBtn() { Claim(false); }

@@ -50,8 +50,6 @@ class DailyToggle : public Component {
 class DailyBonusMenu : public UIMenu {
  public:
   static constexpr int kDays = 7;
-  static constexpr std::array<int, kDays> kReward = {50, 75, 100, 125, 150, 200, 300};
-  static constexpr int kVideoFactor = 3;
   static constexpr int kLastDaySkin = 5;
   static constexpr float kHideAfterClaimSeconds = 1;
 
@@ -60,9 +58,14 @@ class DailyBonusMenu : public UIMenu {
   Ref<GameObject> blockUI;  // takes every touch between a claim and the panel's close
   std::vector<Ref<DayUI>> dayUIs;  // day 1 first
   Ref<GameObject> vfx_collect;
+  // The coins of each day, day 1 first, as the day cards say; a claim
+  // watched as a video pays videoFactor times as much.
+  std::array<int, kDays> rewards{50, 75, 100, 125, 150, 200, 300};
+  int videoFactor = 3;
 
-  // Coins of claim `day` (0-based: the number of claims before it).
-  static int Reward(int day, bool triple) { return kReward[static_cast<std::size_t>(day)] * (triple ? kVideoFactor : 1); }
+  // Coins of claim `day` (0-based: the number of claims before it); none
+  // outside the seven days.
+  int Reward(int day, bool triple) const;
 
   void Show() override;
   void Hide() override;

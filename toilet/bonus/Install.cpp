@@ -30,6 +30,8 @@ void InstallToiletBonus(App& app) {
       .Field("blockUI", &DailyBonusMenu::blockUI)
       .Field("dayUIs", &DailyBonusMenu::dayUIs)
       .Field("vfx_collect", &DailyBonusMenu::vfx_collect)
+      .Field("rewards", &DailyBonusMenu::rewards)
+      .Field("videoFactor", &DailyBonusMenu::videoFactor)
       .Method("Show", &DailyBonusMenu::Show)
       .Method("Hide", &DailyBonusMenu::Hide)
       .Method("PressedClaimBtn", &DailyBonusMenu::PressedClaimBtn)

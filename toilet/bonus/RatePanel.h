@@ -10,8 +10,6 @@ namespace pt::toilet {
 
 class RatePanel : public UIMenu {
  public:
-  static constexpr int kStars = 5;
-
   Ref<GameObject> popup;
   std::vector<Ref<GameObject>> stars;  // the lit star of each place, first one first
   Ref<ui::Image> bg;

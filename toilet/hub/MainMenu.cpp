@@ -243,10 +243,10 @@ void MainMenu::PrepareEntrance() {
   SetActive(levelTxt, false);
   SetScale(playBtn.get(), 0);
   SetScale(settingBtn.get(), 0);
-  SetAnchored(skinBtn, kSkinBtnFrom);
-  SetAnchored(levelBtn, kLevelBtnFrom);
-  SetAnchored(title, kTitleFrom);
-  SetAnchored(titleLogo, kLogoFrom);
+  SetAnchored(skinBtn, skinBtnFrom);
+  SetAnchored(levelBtn, levelBtnFrom);
+  SetAnchored(title, titleFrom);
+  SetAnchored(titleLogo, logoFrom);
 }
 
 void MainMenu::CharacterEntrance() {
@@ -260,7 +260,7 @@ void MainMenu::RunIn(const Ref<SkeletonGraphic>& anim, const Ref<RectTransform>&
   App& a = app();
   Kill(a, rect.get());
   if (anim && anim->EnsureLoaded()) anim->SetAnimation(0, "Run", true);
-  SetAnchored(rect, {kCharacterFrom.x * side, kCharacterFrom.y});
+  SetAnchored(rect, {characterFrom.x * side, characterFrom.y});
   for (const auto& b : bubbleList) {
     if (!b) continue;
     Kill(a, b->transform());
@@ -282,7 +282,7 @@ void MainMenu::RunIn(const Ref<SkeletonGraphic>& anim, const Ref<RectTransform>&
   };
   auto* tweens = a.TryService<Tweens>();
   if (!rect || !tweens) {
-    if (rect) SetAnchored(rect, {kCharacterToX * side, kCharacterFrom.y});
+    if (rect) SetAnchored(rect, {kCharacterToX * side, characterFrom.y});
     arrived();
     return;
   }

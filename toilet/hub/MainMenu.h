@@ -21,10 +21,9 @@ class MainMenu : public UIMenu, public IClientEventListener {
   static constexpr int kKeyLevel = 61;
   static constexpr float kHintEvery = 5.0f;
   static constexpr float kHintFirstAfterStart = 1.0f, kHintFirstAfterShow = 2.0f;
-  // Where the entrance starts and ends (anchored, in reference-canvas units).
-  static constexpr Vec2 kCharacterFrom{600, 691};
+  // Where the entrance ends (anchored, in reference-canvas units); it starts
+  // from the places of the fields below, where the panel draws them.
   static constexpr float kCharacterToX = 150, kCharacterRunSeconds = 1;
-  static constexpr Vec2 kSkinBtnFrom{-400, 894}, kLevelBtnFrom{276, 894}, kTitleFrom{0, 400}, kLogoFrom{0, 302};
   static constexpr float kTitleToY = -343, kSkinBtnToX = 76, kLevelBtnToX = -85;
   // The settings tray: the three switches' heights when open and closed.
   static constexpr float kSwitchOpenY[3] = {-136, -254, -372};
@@ -46,6 +45,10 @@ class MainMenu : public UIMenu, public IClientEventListener {
   Ref<GameObject> boardSettingExpand;
   Ref<RectTransform> musicBtn, soundBtn, vibrateBtn;
   bool expandSetting = false;
+  // The entrance's start places: the boy's (the girl runs in mirrored), the
+  // side buttons', the title's and the logo's.
+  Vec2 characterFrom{600, 691};
+  Vec2 skinBtnFrom{-400, 894}, levelBtnFrom{276, 894}, titleFrom{0, 400}, logoFrom{0, 302};
 
   void Awake() override;
   void Start() override;

@@ -18,6 +18,7 @@ template <class T> void OfferFields(ComponentRegistry& reg, const char* name) {
       .Field("takeItBtn", &T::takeItBtn)
       .Field("skipBtn", &T::skipBtn)
       .Field("typeSkinBonus", &T::typeSkinBonus)
+      .Field("tryPrice", &T::tryPrice)
       .Method("PressedTakeItBtn", &T::PressedTakeItBtn)
       .Method("PressedTryBtn", &T::PressedTryBtn)
       .Method("PressedNoThankBtn", &T::PressedNoThankBtn);
@@ -44,6 +45,7 @@ void InstallToiletShop(App& app) {
       .Field("eTabSkin", &ShopSkinMenu::eTabSkin)
       .Field("parentItemUI", &ShopSkinMenu::parentItemUI)
       .Field("adsBtn", &ShopSkinMenu::adsBtn)
+      .Field("videoCoins", &ShopSkinMenu::videoCoins)
       .Field("itemUI", &ShopSkinMenu::itemUI)
       .Method("Show", &ShopSkinMenu::Show)
       .Method("Hide", &ShopSkinMenu::Hide)

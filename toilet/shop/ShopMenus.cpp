@@ -260,7 +260,7 @@ void ShopSkinMenu::PressedAdsBtn() {
   Ref<ShopSkinMenu> self(this);
   SDKManager::Instance(a).ShowReward(
       [&a, self] {
-        if (self) EconomyMenu::AddGold(a, kVideoCoins, self->adsBtn ? self->adsBtn->transform() : nullptr);
+        if (self) EconomyMenu::AddGold(a, self->videoCoins, self->adsBtn ? self->adsBtn->transform() : nullptr);
       },
       {});
 }
@@ -346,7 +346,7 @@ void TrySkinMenu::PressedTakeItBtn() {
 void TrySkinMenu::PressedTryBtn() {
   App& a = app();
   VexaTool tool(a);
-  if (tool.GetCoin() < kTryPrice) {
+  if (tool.GetCoin() < tryPrice) {
     UIManager::Instance(a).ShowNoticeMenu(Text(a, GameText::NotEnoughCoins));
     return;
   }
@@ -360,7 +360,7 @@ void TrySkinMenu::PressedTryBtn() {
   Bus(a).SetDataGroup(events::ChangeSkin, {typeSkinBonus, id});
   Bus(a).Emit(events::ChangeSkin);
   user.SetSkinUsing(before);
-  PayCoins(a, -kTryPrice);
+  PayCoins(a, -tryPrice);
   Hide();
 }
 

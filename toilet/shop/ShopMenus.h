@@ -54,11 +54,10 @@ class ItemUI : public Component {
 
 class ShopSkinMenu : public UIMenu {
  public:
-  static constexpr int kVideoCoins = 50;
-
   int eTabSkin = 0;
   Ref<Transform> parentItemUI;
   Ref<GameObject> adsBtn;
+  int videoCoins = 50;  // the free-coins button's reward, as the button says
   TemplateRef itemUI;  // the entry template
   std::vector<Ref<ItemUI>> itemUIs;
 
@@ -72,14 +71,13 @@ class ShopSkinMenu : public UIMenu {
 // dark backdrop, a take button and, later, a skip button.
 class SkinOfferMenu : public UIMenu {
  public:
-  static constexpr int kTryPrice = 20;
-
   int eTabSkin = 0;
   Ref<ui::Image> bg;
   Ref<SkeletonGraphic> male, female;
   Ref<GameObject> board, takeItBtn, skipBtn;
   int id = 0;  // the offered skin
   int typeSkinBonus = 0;
+  int tryPrice = 20;  // the coins a try costs, as the try button says
 
   void Hide() override;
   void PressedNoThankBtn() { Hide(); }

@@ -208,7 +208,7 @@ void WinMenu::PressedCoinBonusAdsBtn() {
   Ref<WinMenu> self(this);
   SDKManager::Instance(a).ShowReward(
       [&a, self] {
-        if (self) EconomyMenu::AddGold(a, self->coinBonus * kVideoFactor, self->adsBtn ? self->adsBtn->transform() : nullptr);
+        if (self) EconomyMenu::AddGold(a, self->coinBonus * self->videoFactor, self->adsBtn ? self->adsBtn->transform() : nullptr);
       },
       {});
 }

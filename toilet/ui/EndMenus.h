@@ -27,7 +27,6 @@ void ContinueWithCurrentLevel(App& app, Ref<GameObject> menu);
 
 class WinMenu : public UIMenu {
  public:
-  static constexpr int kVideoFactor = 5;
 
   Ref<ui::Image> bg;
   Ref<ui::Label> levelTxt;
@@ -36,6 +35,7 @@ class WinMenu : public UIMenu {
   Ref<ui::Image> contentImg;
   Ref<GameObject> confettiVFX;
   int coinBonus = 10;
+  int videoFactor = 5;  // the video button multiplies coinBonus by this, as it says
   bool getReward = false;
 
   void Show() override;

@@ -177,8 +177,9 @@ void IngameMenu::PressedHintBtn() {
 void IngameMenu::PressedCoinBonusAdsBtn() {
   App& a = app();
   Ref<IngameMenu> self(this);
+  int coins = videoCoins;  // paid even when the menu is gone by the time the video ends
   SDKManager::Instance(a).ShowReward(
-      [&a, self] { EconomyMenu::AddGold(a, kVideoCoins, self && self->coinBtn ? self->coinBtn->transform() : nullptr); },
+      [&a, self, coins] { EconomyMenu::AddGold(a, coins, self && self->coinBtn ? self->coinBtn->transform() : nullptr); },
       {});
 }
 

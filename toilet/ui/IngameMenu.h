@@ -12,12 +12,12 @@ namespace pt::toilet {
 class IngameMenu : public UIMenu, public IClientEventListener {
  public:
   static constexpr int kLastLevel = GameManager::MAX_LEVEL;
-  static constexpr int kVideoCoins = 50;  // the bonus-coin button's reward
 
   Ref<ui::Label> countDownTxt;  // its parent is the countdown box
   Ref<ui::Label> levelTxt;
   Ref<GameObject> hintBtn, coinBtn, adsObj, objSkipBtn;
   int timeCountDown = 6;
+  int videoCoins = 50;  // the bonus-coin button's reward, as the button says
   bool canControlUI = false;
 
   void Show() override;

@@ -9,13 +9,15 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from toilet_menus import OUTLINE, backdrop, button, canvas_root, content_dir, cpp_constants, label, rect  # noqa: E402
+from toilet_menus import OUTLINE, backdrop, button, canvas_root, content_dir, label, rect  # noqa: E402
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
-# The coins of each day's claim, as DailyBonusMenu pays them (the video claim
-# pays kVideoFactor times as much); the cards below are laid out for 7 days.
-REWARDS, VIDEO_FACTOR = cpp_constants("toilet/bonus/DailyBonusMenu.h", "kReward", "kVideoFactor")
-STARS = cpp_constants("toilet/bonus/RatePanel.h", "kStars")  # RatePanel scores 1..kStars
+# The coins of each day's claim and the video claim's factor: written on the
+# cards and buttons and into DailyBonusMenu's `rewards` and `videoFactor`,
+# which are what a claim pays; the cards below are laid out for 7 days.
+REWARDS = (50, 75, 100, 125, 150, 200, 300)
+VIDEO_FACTOR = 3
+STARS = 5  # RatePanel scores 1..the number of its `stars`
 assert len(REWARDS) == 7, "days() lays out seven day cards"
 
 
@@ -122,7 +124,8 @@ def daily_bonus():
              {"type": "Image", "color": "#00000000"}]}
     return canvas_root("DailyBonusMenu", {
         "type": "DailyBonusMenu", "bg": "#Bg", "popup": "#Popup", "blockUI": "#BlockUI",
-        "vfx_collect": "#VFX_Collect", "dayUIs": [f"#Popup/Days/Day{d}" for d in range(1, len(REWARDS) + 1)]},
+        "vfx_collect": "#VFX_Collect", "dayUIs": [f"#Popup/Days/Day{d}" for d in range(1, len(REWARDS) + 1)],
+        "rewards": list(REWARDS), "videoFactor": VIDEO_FACTOR},
         [backdrop(), popup, collect_vfx(), block], 30)
 
 

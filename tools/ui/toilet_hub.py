@@ -9,19 +9,24 @@ off-screen places (set again by the menu each time it shows) to the ones
 below; a value listed as "from -> to" here is what the menu's code animates."""
 import json
 
-from toilet_menus import content_dir, cpp_constants, label, rect
+from toilet_menus import content_dir, label, rect
 
 BUTTON = "@Sprites/Toilet/UI/Button"
 ICONS = "@Sprites/Toilet/UI/Icons/"
 ME = "#"
 
 TOP, BOTTOM, TOP_LEFT, TOP_RIGHT = (0.5, 1), (0.5, 0), (0, 1), (1, 1)
-# The entrance's start places are MainMenu's (the code sets them again each
-# time the menu shows): title and logo -> y kTitleToY (top centre), the skin
-# and level buttons -> x kSkinBtnToX / kLevelBtnToX (left / right edge), the
-# boy and the girl (mirrored) -> x +-kCharacterToX, feet on the line.
-TITLE_FROM, LOGO_FROM, SKIN_FROM, LEVEL_FROM, BOY_FROM = cpp_constants(
-    "toilet/hub/MainMenu.h", "kTitleFrom", "kLogoFrom", "kSkinBtnFrom", "kLevelBtnFrom", "kCharacterFrom")
+# The entrance's start places, where the pieces are drawn here and what
+# MainMenu's `titleFrom`, `logoFrom`, `skinBtnFrom`, `levelBtnFrom` and
+# `characterFrom` say (the code sets them again each time the menu shows):
+# title and logo -> y kTitleToY (top centre), the skin and level buttons -> x
+# kSkinBtnToX / kLevelBtnToX (left / right edge), the boy and the girl
+# (mirrored) -> x +-kCharacterToX, feet on the line.
+TITLE_FROM = (0, 400)
+LOGO_FROM = (0, 302)
+SKIN_FROM = (-400, 894)
+LEVEL_FROM = (276, 894)
+BOY_FROM = (600, 691)
 GIRL_FROM = (-BOY_FROM[0], BOY_FROM[1])
 SETTING_AT = (110, -110)                            # the gear and its tray, top left
 SWITCH_SIZE = 112
@@ -153,7 +158,9 @@ def main_menu():
             "onSound": "#SettingTray/SoundBtn/On", "offSound": "#SettingTray/SoundBtn/Off",
             "onVibrate": "#SettingTray/VibrateBtn/On", "offVibrate": "#SettingTray/VibrateBtn/Off",
             "boardSettingExpand": "#SettingTray/Board", "musicBtn": "#SettingTray/MusicBtn",
-            "soundBtn": "#SettingTray/SoundBtn", "vibrateBtn": "#SettingTray/VibrateBtn"}
+            "soundBtn": "#SettingTray/SoundBtn", "vibrateBtn": "#SettingTray/VibrateBtn",
+            "characterFrom": list(BOY_FROM), "skinBtnFrom": list(SKIN_FROM), "levelBtnFrom": list(LEVEL_FROM),
+            "titleFrom": list(TITLE_FROM), "logoFrom": list(LOGO_FROM)}
     children = [
         title(), logo(),
         picture("Toilet", "@Sprites/Toilet/Start/Toilet", (0, BOY_FROM[1] + 120), (230, 280), BOTTOM),

@@ -7,13 +7,17 @@ canvas; the tiles are placed here rather than by a layout group so each
 level's button sits at a fixed, reviewable spot."""
 import json
 
-from toilet_menus import OUTLINE, content_dir, cpp_constants, label, rect
+from toilet_menus import OUTLINE, content_dir, label, rect
+from generator import cpp_constants  # toilet_menus puts tools/ on the path
 
 ICONS = "Sprites/Toilet/UI/Icons/"
 
-# The code's numbers: the levels, the levels of a chapter page and the pages.
-LAST_LEVEL = cpp_constants("toilet/manager/GameManager.h", "MAX_LEVEL")
+# The levels of a chapter page and the pages are the game's page rule (the page
+# of a level and when a chapter opens follow from it), so they stay the code's
+# numbers; the levels are the records of the level list, which
+# --check-content holds to GameManager::MAX_LEVEL.
 PER_PAGE, PAGES = cpp_constants("toilet/levelselect/LevelMenu.h", "kLevelsPerPage", "kPageCount")
+LEVEL_LIST = "Data/Toilet/LevelDatas.json"
 TITLES = ["第一章", "第二章", "第三章"]
 TIP_TEXT = "本章还没有开启\n解锁上一章足够多的关卡后\n就能看视频解锁本章关卡啦！"
 
@@ -67,9 +71,19 @@ def level_tile(level, page):
             image("Lock", icon("Lock"), (58, -58), (88, 88), raycast=False, preserveAspect=True)]}
 
 
+def last_level():
+    path = content_dir() / LEVEL_LIST
+    levels = json.loads(path.read_text(encoding="utf-8")).get("levels")
+    if not isinstance(levels, list) or not levels:
+        raise SystemExit(f"{path}: /levels must be a list of level records (the level select has a tile for each)")
+    if len(levels) > PER_PAGE * PAGES:
+        raise SystemExit(f"{path}: /levels: {len(levels)} levels do not fit {PAGES} pages of {PER_PAGE}")
+    return len(levels)
+
+
 def page(number):
     first = (number - 1) * PER_PAGE + 1
-    last = min(number * PER_PAGE, LAST_LEVEL)
+    last = min(number * PER_PAGE, last_level())
     return {"name": f"Page{number}", "active": number == 1, "components": [rect(stretch=True)],
             "children": [level_tile(n, number) for n in range(first, last + 1)]}
 

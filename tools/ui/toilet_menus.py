@@ -9,15 +9,16 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from generator import content_dir, cpp_constants  # noqa: E402,F401  (the other panel scripts take them from here)
+from generator import content_dir  # noqa: E402,F401  (the other panel scripts take it from here)
 
 OUTLINE = "#2B2B3A"
 ICONS = "@Sprites/Toilet/UI/Icons/"
 COIN_COUNTER = ((1, 1), (-150, -90), (260, 96))  # anchor, position and size of the coin pill
-# What the menus' code pays: the in-level video button's coins and the win
-# menu's video multiplier of the level's coins.
-INGAME_VIDEO_COINS = cpp_constants("toilet/ui/IngameMenu.h", "kVideoCoins")
-WIN_VIDEO_FACTOR = cpp_constants("toilet/ui/EndMenus.h", "kVideoFactor")
+# What the menus pay, written on their buttons and into their fields: the
+# in-level video button's coins (IngameMenu `videoCoins`) and the win menu's
+# video multiplier of the level's coins (WinMenu `videoFactor`).
+INGAME_VIDEO_COINS = 50
+WIN_VIDEO_FACTOR = 5
 
 
 def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), stretch=False):
@@ -68,7 +69,7 @@ def ingame():
     me = "#"
     return canvas_root("IngameMenu", {
         "type": "IngameMenu", "countDownTxt": "#CountDownBox/Count", "levelTxt": "#Caption", "hintBtn": "#Hint",
-        "coinBtn": "#Coin", "adsObj": "#Ads", "objSkipBtn": "#Skip"}, [
+        "coinBtn": "#Coin", "adsObj": "#Ads", "objSkipBtn": "#Skip", "videoCoins": INGAME_VIDEO_COINS}, [
         panel("CaptionBox", (0, -110), (360, 130), "#FFD166", top),
         label("Caption", "关卡 1", (0, -106), (340, 120), 76, "#FFFFFF", top),
         panel("CountDownBox", (0, -250), (220, 120), "#FF6B6B", top, [label("Count", "0", (0, 4), (200, 110), 84)]),
@@ -99,7 +100,8 @@ def win():
     return canvas_root("WinMenu", {
         "type": "WinMenu", "bg": "#Bg", "levelTxt": "#Caption", "coinTxt": "#Reward/Coins", "adsBtn": "#Ads",
         "btnDog": "#Dog", "btnMan": "#Man", "nextBtn": "#Next", "retryBtn": "#Retry", "backBtn": "#Back",
-        "content": "#Content", "contentImg": "#Content/Picture", "confettiVFX": "#Confetti"}, [
+        "content": "#Content", "contentImg": "#Content/Picture", "confettiVFX": "#Confetti",
+        "videoFactor": WIN_VIDEO_FACTOR}, [
         backdrop(), confetti(),
         label("Title", "胜利！", (0, 720), (900, 200), 150, "#FFD166"),
         label("Caption", "关卡 1", (0, 570), (700, 120), 84),

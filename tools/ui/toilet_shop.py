@@ -5,13 +5,17 @@ the button, label and panel pieces of toilet_menus.py, so they look like the
 other panels."""
 import json
 
-from toilet_menus import backdrop, button, canvas_root, content_dir, cpp_constants, label, panel, rect
+from toilet_menus import backdrop, button, canvas_root, content_dir, label, panel, rect
 
 ICONS = "@Sprites/Toilet/UI/Icons/"
 BOY = "@Skeletons/Toilet/Boy"
 GIRL = "@Skeletons/Toilet/Girl"
-# The coins a one-level try of a skin costs, as TrySkinMenu takes them.
-TRY_PRICE = cpp_constants("toilet/shop/ShopMenus.h", "kTryPrice")
+# The coins a one-level try of a skin costs: on the try button and in
+# TrySkinMenu's `tryPrice`, which is what a try takes.
+TRY_PRICE = 20
+# The coins of the shop's free-coins video: on its button and in
+# ShopSkinMenu's `videoCoins`, which is what the video pays.
+SHOP_VIDEO_COINS = 50
 
 
 def image(name, sprite, pos, size, anchor=(0.5, 0.5), color="#FFFFFF", children=None, sliced=None):
@@ -103,13 +107,13 @@ def shop():
               "border": [48, 48, 48, 48]}], "children": [view]}
     return canvas_root("ShopSkinMenu", {
         "type": "ShopSkinMenu", "parentItemUI": "#Board/Viewport/Content", "adsBtn": "#Ads",
-        "itemUI": "@UI/ShopSkinItem"}, [
+        "itemUI": "@UI/ShopSkinItem", "videoCoins": SHOP_VIDEO_COINS}, [
         {"name": "Bg", "components": [rect(stretch=True), {"type": "Image", "color": "#8FD3FF"}]},
         board,
         image("Title", "Ribbon", (0, -290), (700, 204), top, children=[
             label("Text", "皮肤商店", (0, 20), (480, 110), 78)]),
         image("Back", "Back", (-440, -100), (140, 140), top),
-        icon_button("Ads", "免费 +50", "Video", (0, 150), (560, 170), "#C77DFF", me, "PressedAdsBtn",
+        icon_button("Ads", f"免费 +{SHOP_VIDEO_COINS}", "Video", (0, 150), (560, 170), "#C77DFF", me, "PressedAdsBtn",
                     anchor=(0.5, 0)),
     ], SHOP_ORDER)
 
@@ -146,10 +150,12 @@ def offer(name, title, component, take_buttons):
 
 
 def try_skin():
-    return offer("TrySkinMenu", "试穿新皮肤", "TrySkinMenu", lambda me: [
+    doc = offer("TrySkinMenu", "试穿新皮肤", "TrySkinMenu", lambda me: [
         icon_button("Take", "免费获得", "Video", (-240, 0), (460, 180), "#7BD389", me, "PressedTakeItBtn"),
         icon_button("Try", f"试用 {TRY_PRICE}", "Coin", (240, 0), (460, 180), "#FFD166", me, "PressedTryBtn"),
     ])
+    doc["components"][-1]["tryPrice"] = TRY_PRICE
+    return doc
 
 
 def change_skin():
