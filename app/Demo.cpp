@@ -1,6 +1,7 @@
 #include "app/Demo.h"
 
 #include "app/LevelValidator.h"
+#include "app/FollowCameraDemo.h"
 #include "app/TerrainDemo.h"
 #include "core/Core.h"
 #include "engine/content/Content.h"
@@ -276,6 +277,7 @@ void InstallDemo(App& app) {
   app.scenes().AddScene(-1, "Demo2", "Scenes/Demo2");
   app.scenes().AddScene(-1, "PhysicsDemo", "Scenes/PhysicsDemo");
   InstallTerrainDemo(app);
+  InstallFollowCameraDemo(app);
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
   app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
 }

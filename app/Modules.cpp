@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/InstallAudio.h"
+#include "engine/camera/Install.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
@@ -39,6 +40,7 @@ void InstallModules(App& app) {
   InstallPhysicsDebug(app);
   InstallParticleCollisions(app);
   InstallTerrain(app);
+  InstallCamera(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);
