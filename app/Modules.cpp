@@ -13,6 +13,7 @@
 #include "engine/render/physics/ParticleCollisions.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/tween/Tweens.h"
+#include "engine/water/Water2D.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
 #include "toilet/bonus/Install.h"
@@ -39,6 +40,7 @@ void InstallModules(App& app) {
   InstallPhysicsDebug(app);
   InstallParticleCollisions(app);
   InstallTerrain(app);
+  InstallWater(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);

@@ -29,11 +29,15 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
   rb->depth_ = BodyDepth(rb);
+  rb->drivenThisStep_ = false;
   rb->ApplySettings();
   rb->KeepPreviousPose();
   rb->syncedVersion_ = ChainVersion(t, nullptr);
   RehostCollidersUnder(rb);
   rb->ApplyMass();
+  // Last: setting the type and the mass above wakes the body.
+  if (rb->sleepMode_ == RigidbodySleepMode2D::StartAsleep && rb->bodyType_ != RigidbodyType2D::Static)
+    rb->body_->SetAwake(false);
 }
 
 void Physics2D::RemoveBody(Rigidbody2D* rb) {
