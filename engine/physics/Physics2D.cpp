@@ -84,11 +84,6 @@ void Physics2D::Simulate(float dt) {
   stepping_ = true;
   world_->Step(dt, velocityIterations, positionIterations);
   stepping_ = false;
-  for (Rigidbody2D* rb : bodies_)
-    if (rb->drivenThisStep_) {
-      rb->drivenThisStep_ = false;
-      rb->body_->SetSleepingAllowed(!rb->neverSleep());
-    }
   SyncAfterStep();
   BreakJoints(dt);
   contacts_->DeliverStep();

@@ -29,7 +29,6 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
   rb->slot_ = static_cast<int>(bodies_.size());
   bodies_.push_back(rb);
   rb->depth_ = BodyDepth(rb);
-  rb->drivenThisStep_ = false;
   rb->ApplySettings();
   rb->KeepPreviousPose();
   rb->syncedVersion_ = ChainVersion(t, nullptr);

@@ -158,12 +158,10 @@ Vec2 Rigidbody2D::velocity() const { return body_ ? V(body_->GetLinearVelocity()
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
   velocity_ = v;
-  if (!body_) return;
-  body_->SetLinearVelocity(B(v));
-  if (!drivenThisStep_ && (v.x != 0 || v.y != 0) && bodyType_ != RigidbodyType2D::Static) {
-    drivenThisStep_ = true;
-    body_->SetSleepingAllowed(false);  // until the step is over (Physics2D::Simulate)
-  }
+  // Box2D wakes the body for a non-zero velocity and restarts its rest
+  // timer, so a character that sets its velocity every step never sleeps
+  // while it walks, even pressed against a wall.
+  if (body_) body_->SetLinearVelocity(B(v));
 }
 
 float Rigidbody2D::angularVelocity() const {

@@ -131,11 +131,6 @@ class Rigidbody2D : public Component {
   RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
   CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
   RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
-  // A non-zero velocity was set since the last step: Box2D wakes the body,
-  // but only a body not allowed to sleep has its rest timer reset; without
-  // that, a character pressing against a wall (its velocity set each step,
-  // solved back to zero) would doze off between two of its steps.
-  bool drivenThisStep_ = false;
   std::optional<PhysicsMaterial2D> material_;
   Vec2 velocity_;          // kept while there is no body
   float angularVelocity_ = 0;
