@@ -2,6 +2,7 @@
 
 #include "app/LevelValidator.h"
 #include "app/TerrainDemo.h"
+#include "app/WaterDemo.h"
 #include "core/Core.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -276,6 +277,7 @@ void InstallDemo(App& app) {
   app.scenes().AddScene(-1, "Demo2", "Scenes/Demo2");
   app.scenes().AddScene(-1, "PhysicsDemo", "Scenes/PhysicsDemo");
   InstallTerrainDemo(app);
+  InstallWaterDemo(app);
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
   app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
 }

@@ -50,6 +50,7 @@ void InstallWater(App& app) {
       .Field("density", &WaterVolume2D::density)
       .Field("linearDrag", &WaterVolume2D::linearDrag)
       .Field("angularDrag", &WaterVolume2D::angularDrag)
+      .Field("quadraticDrag", &WaterVolume2D::quadraticDrag)
       .Field("colliderMask", &WaterVolume2D::colliderMask)
       .Field("surface", &WaterVolume2D::surface)
       .Field("splashStrength", &WaterVolume2D::splashStrength)

@@ -199,9 +199,12 @@ void WaterVolume2D::OnTriggerEnter2D(Collider2D* other) {
 void WaterVolume2D::OnTriggerExit2D(Collider2D* other) {
   if (!other) return;
   for (auto& [key, in] : inside_) {
-    auto n = in.colliders.size();
-    std::erase_if(in.colliders, [other](const Ref<Collider2D>& c) { return !c || c.get() == other; });
-    if (in.colliders.size() == n || !in.colliders.empty()) continue;
+    auto it = std::find_if(in.colliders.begin(), in.colliders.end(),
+                           [other](const Ref<Collider2D>& c) { return c.get() == other; });
+    if (it == in.colliders.end()) continue;
+    in.colliders.erase(it);
+    std::erase_if(in.colliders, [](const Ref<Collider2D>& c) { return !c; });
+    if (!in.colliders.empty()) return;
     // Leaving because its object is going away is no exit to report.
     Rigidbody2D* rb = in.body.get();
     bool dying = !rb || rb->destroyRequested() || rb->gameObject()->destroyRequested();
@@ -284,7 +287,9 @@ void WaterVolume2D::Lift(Rigidbody2D& rb, float dt, Vec2 gravity) {
   // Drag by the share under water, solved implicitly (as Box2D's damping),
   // so a high drag brakes to rest without ever reversing the motion.
   float fraction = std::min(under / total, 1.0f);
-  if (linearDrag > 0) b->SetLinearVelocity((1.0f / (1.0f + dt * linearDrag * fraction)) * b->GetLinearVelocity());
+  b2Vec2 v = b->GetLinearVelocity();
+  float drag = linearDrag + quadraticDrag * v.Length();
+  if (drag > 0) b->SetLinearVelocity((1.0f / (1.0f + dt * drag * fraction)) * v);
   if (angularDrag > 0) b->SetAngularVelocity(b->GetAngularVelocity() / (1.0f + dt * angularDrag * fraction));
 }
 

@@ -72,9 +72,15 @@ class WaterVolume2D : public Drawable {
   // kg per square metre (Box2D's collider density is in the same unit).
   float density = 1;
   // 1/s, applied in full to a body wholly under water, in part to one
-  // partly under: v *= 1 / (1 + dt drag fraction) each step.
+  // partly under: v *= 1 / (1 + dt drag fraction) each step (the drag's
+  // implicit form, which brakes to rest and never reverses the motion).
   float linearDrag = 3;
   float angularDrag = 3;
+  // 1/m: drag growing with speed, as water's does, so a crate hurled in loses
+  // its plunge (rather than bouncing back out) while slow bobbing keeps the
+  // linear drag alone: the linear drag above becomes linearDrag +
+  // quadraticDrag x speed.
+  float quadraticDrag = 0.3f;
   // Only bodies whose colliders are on these layers are lifted and tracked.
   LayerMask colliderMask = LayerMask::Everything();
 

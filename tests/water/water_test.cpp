@@ -123,6 +123,7 @@ TEST_F(WaterTest, LightBodiesFloatUpAndSettleAtTheSurface) {
 }
 
 TEST_F(WaterTest, AHeavyBodySinksSlowlyToTheBottom) {
+  water->quadraticDrag = 0;  // the speed worked out below is the linear drag's
   auto* heavy = Box("Heavy", {0, -0.6f}, 2.0f);  // twice the water's density, let go just under
   auto* control = Box("Control", {30, -0.6f}, 2.0f);  // beside the pool, falling through air
   float fastest = 0;
@@ -146,6 +147,7 @@ TEST_F(WaterTest, DragSlowsBodiesByTheShareUnderWater) {
   water->density = 0;  // no lift: only the drag acts
   water->linearDrag = 3;
   water->angularDrag = 2;
+  water->quadraticDrag = 0;
   auto* under = Box("Under", {-5, -2.5f}, 1);
   auto* half = Box("Half", {0, 0}, 1);  // half of it above the surface
   auto* dry = Box("Dry", {0, 3}, 1);
@@ -160,6 +162,20 @@ TEST_F(WaterTest, DragSlowsBodiesByTheShareUnderWater) {
   EXPECT_NEAR(half->velocity().x, 2 * std::pow(1 / (1 + 0.02f * 1.5f), 49.0f), 0.02f);
   EXPECT_NEAR(under->angularVelocity(), 90 * std::pow(1 / (1 + 0.02f * 2), 49.0f) * std::pow(1 / (1 + 0.02f * 0.05f), 50.0f), 1.0f);
   EXPECT_NEAR(dry->velocity().x, 2, 1e-4f) << "out of the water: untouched";
+
+  // Drag growing with speed: ten times as fast loses more than ten times as
+  // much speed in the first step, and a slow body hardly feels the difference.
+  water->linearDrag = 0.5f;
+  water->quadraticDrag = 1;
+  auto* fast = Box("Fast", {-5, -1}, 1);
+  auto* slow = Box("Slow", {5, -1}, 1);
+  for (auto* rb : {fast, slow}) rb->SetGravityScale(0), rb->SetAngularDrag(0);
+  Steps(1);  // found inside
+  fast->SetVelocity({10, 0});
+  slow->SetVelocity({0.1f, 0});
+  Steps(1);
+  EXPECT_NEAR(fast->velocity().x, 10 / (1 + 0.02f * (0.5f + 10)), 1e-3f);
+  EXPECT_NEAR(slow->velocity().x, 0.1f / (1 + 0.02f * (0.5f + 0.1f)), 1e-5f);
 }
 
 TEST_F(WaterTest, ABodyThatLeavesTheWaterGetsNoMoreForce) {
@@ -208,6 +224,7 @@ TEST_F(WaterTest, ABodyDestroyedInsideIsDroppedQuietly) {
 TEST_F(WaterTest, EnterExitAndSplashComeOncePerBody) {
   water->density = 0;  // it falls right through and out of the bottom
   water->linearDrag = 0;
+  water->quadraticDrag = 0;
   pool->transform()->SetPosition({0, 2.5f});  // surface at 5, bottom at 0, over the floor's gap
   // Two colliders on one body: one body in, one body out.
   auto* go = app.CreateGameObject("Crate");
