@@ -28,13 +28,19 @@ template <> struct FieldCodec<WaterSurfaceSettings> {
       }
       if (!target) {
         ok = ctx.Fail("unknown key \"" + k + "\" (one of: " + names + ")") && ok;
-      } else if (FieldCodec<float>::Read(v, *target, ctx)) {
-        bool positive = target == &out.columnSpacing || target == &out.waveLength;
-        if (positive ? !(*target > 0) : *target < 0)
-          ok = ctx.Fail(positive ? "must be above 0" : "must not be negative") && ok;
-      } else {
-        ok = false;
+        continue;
       }
+      // A bad value is reported and never lands: the setting keeps its last one.
+      float value = *target;
+      if (!FieldCodec<float>::Read(v, value, ctx)) {
+        ok = false;
+        continue;
+      }
+      bool positive = target == &out.columnSpacing || target == &out.waveLength;
+      if (positive ? !(value > 0) : !(value >= 0))
+        ok = ctx.Fail(positive ? "must be above 0" : "must not be negative") && ok;
+      else
+        *target = value;
     }
     ctx.path = base;
     return ok;

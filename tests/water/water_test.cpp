@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/water/Water2D.h"
 #include "engine/water/WaterVolume2D.h"
+#include "tests/support/TempDir.h"
 
 namespace pt::test {
 namespace {
@@ -296,6 +298,57 @@ TEST_F(WaterTest, TheServiceFindsTheVolumeOfABodyOrPoint) {
   EXPECT_EQ(exits, 1) << "a water switched off lets go of what was in it";
   EXPECT_EQ(service.VolumeOf(rb), nullptr);
   EXPECT_TRUE(service.volumes().empty());
+}
+
+// A pool from a template, and the errors of a bad one naming the file, the
+// field and the reason.
+TEST(WaterTemplate, FieldsLoadAndBadSurfaceSettingsAreNamed) {
+  TempDir dir;
+  dir.Write("Props/Pool.json", R"({"components": [
+      {"type": "BoxCollider2D", "size": [6, 2], "isTrigger": true},
+      {"type": "WaterVolume2D", "density": 1.5, "quadraticDrag": 0, "colliderMask": 1,
+       "surface": {"tension": 12, "waveAmplitude": 0}, "color": "#10203040"}]})");
+  dir.Write("Props/Bad.json", R"({"components": [
+      {"type": "WaterVolume2D", "surface": {"tension": -1, "wobble": 2, "columnSpacing": 0}}]})");
+  AppConfig c;
+  c.contentDir = dir.str();
+  c.logToStderr = false;
+  c.headlessFrameTime = 0.02;
+  App app(c);
+  InstallContent(app);
+  InstallPhysics(app);
+  InstallWater(app);
+
+  GameObject* pool = Instantiate(app, "Props/Pool", Vec3{0, 1, 0}, 0);
+  ASSERT_NE(pool, nullptr);
+  auto* water = pool->GetComponent<WaterVolume2D>();
+  ASSERT_NE(water, nullptr);
+  EXPECT_EQ(water->density, 1.5f);
+  EXPECT_EQ(water->surface.tension, 12);
+  EXPECT_EQ(water->surface.damping, WaterSurfaceSettings{}.damping) << "keys left out keep their defaults";
+  EXPECT_EQ(water->color, Color::FromRGBA8(0x10203040));
+  Rect area = water->area();
+  EXPECT_FLOAT_EQ(area.x, -3);
+  EXPECT_FLOAT_EQ(area.y, 0);
+  EXPECT_FLOAT_EQ(water->surfaceLevel(), 2);
+  EXPECT_EQ(app.GetService<Water2D>().volumes().size(), 1u);
+
+  ContentReport report = CheckContent(app);
+  std::string all;
+  for (auto& e : report.errors) all += e.ToString() + "\n";
+  ASSERT_EQ(report.errors.size(), 3u) << all;
+  EXPECT_NE(all.find("Bad.json"), std::string::npos) << all;
+  EXPECT_NE(all.find("tension"), std::string::npos) << all;
+  EXPECT_NE(all.find("must not be negative"), std::string::npos) << all;
+  EXPECT_NE(all.find("unknown key \"wobble\""), std::string::npos) << all;
+  EXPECT_NE(all.find("columnSpacing"), std::string::npos) << all;
+  // Built anyway (the content check is what refuses it), the bad values never land.
+  if (GameObject* bad = Instantiate(app, "Props/Bad")) {
+    auto* w = bad->GetComponent<WaterVolume2D>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->surface.tension, WaterSurfaceSettings{}.tension);
+    EXPECT_EQ(w->surface.columnSpacing, WaterSurfaceSettings{}.columnSpacing);
+  }
 }
 
 }  // namespace
