@@ -183,6 +183,11 @@ void WaterVolume2D::OnTriggerEnter2D(Collider2D* other) {
   Rigidbody2D* rb = other->attachedRigidbody();
   auto [it, fresh] = inside_.try_emplace(rb);
   Inside& in = it->second;
+  if (!fresh && !in.body) {
+    // A body destroyed inside, not yet pruned, whose memory a new one took.
+    in = Inside{};
+    fresh = true;
+  }
   if (fresh) {
     in.body = rb;
     in.order = nextOrder_++;
