@@ -78,25 +78,29 @@ struct FloatCase {
   const char* what;
   bool ball;
   float mass;
-  float restY;  // of the centre
+  float startY;  // 2: dropped from above; -4: let go at the bottom
+  float restY;   // of the centre
 };
 
 TEST_F(WaterTest, LightBodiesFloatUpAndSettleAtTheSurface) {
   const FloatCase cases[] = {
-      {"plank, half the water's density", false, 0.5f, 0.0f},
-      {"plank, a quarter of it", false, 0.25f, 0.125f},
-      {"plank, nine tenths", false, 0.9f, -0.2f},
+      {"plank, half the water's density", false, 0.5f, 2, 0.0f},
+      {"plank, a quarter of it", false, 0.25f, 2, 0.125f},
+      {"plank, nine tenths", false, 0.9f, 2, -0.2f},
+      {"plank, a quarter, from the bottom", false, 0.25f, -4, 0.125f},
       // Half as dense: by symmetry the centre rests on the surface.
-      {"ball, half the water's density", true, 0.5f * 3.14159265f * 0.25f, 0.0f},
+      {"ball, half the water's density", true, 0.5f * 3.14159265f * 0.25f, 2, 0.0f},
   };
-  float x = -7.5f;
+  float x = -8;
   std::vector<Rigidbody2D*> bodies;
   for (const FloatCase& c : cases) {
-    bodies.push_back(c.ball ? Ball(c.what, {x, 2}, c.mass) : Box(c.what, {x, 2}, c.mass, {2, 0.5f}));
-    x += 5;
+    bodies.push_back(c.ball ? Ball(c.what, {x, c.startY}, c.mass) : Box(c.what, {x, c.startY}, c.mass, {2, 0.5f}));
+    x += 4;
   }
+  const int kSteps = 1500;  // 30 s
   std::vector<float> lowest(bodies.size(), 1e9f), early(bodies.size(), 0), late(bodies.size(), 0);
-  for (int step = 0; step < 1000; ++step) {  // 20 s
+  std::vector<float> settledAt(bodies.size(), 0), jitter(bodies.size(), 0);
+  for (int step = 0; step < kSteps; ++step) {
     Steps(1);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
       float y = bodies[i]->position().y;
@@ -105,15 +109,19 @@ TEST_F(WaterTest, LightBodiesFloatUpAndSettleAtTheSurface) {
       float off = std::fabs(y - cases[i].restY);
       if (step >= 100 && step < 250) early[i] = std::max(early[i], off);
       if (step >= 500) late[i] = std::max(late[i], off);
+      if (step == kSteps - 100) settledAt[i] = y;
+      if (step > kSteps - 100) jitter[i] = std::max(jitter[i], std::fabs(y - settledAt[i]));
     }
   }
   for (std::size_t i = 0; i < bodies.size(); ++i) {
     SCOPED_TRACE(cases[i].what);
-    EXPECT_GT(lowest[i], -4.0f) << "it never reaches the bottom";
+    EXPECT_GT(lowest[i], cases[i].startY < -3 ? -4.5f : -4.0f) << "a light body never sinks to the bottom";
     EXPECT_LT(lowest[i], cases[i].restY - 0.1f) << "it went under first";
-    // Bounded, dying oscillation: after 10 s it stays within a few cm of rest.
+    // Bounded, dying oscillation: after 10 s it stays within a few cm of rest
+    // and over the last 2 s of 30 it moves less than a millimetre.
     EXPECT_LT(late[i], 0.05f) << "settled at the surface";
     EXPECT_LT(late[i], early[i]);
+    EXPECT_LT(jitter[i], 1e-3f) << "at rest, no jitter";
     EXPECT_NEAR(bodies[i]->position().y, cases[i].restY, 0.02f);
     EXPECT_LT(bodies[i]->velocity().Length(), 0.02f);
     EXPECT_NEAR(std::fabs(bodies[i]->rotation()), 0, 2) << "upright";
