@@ -110,7 +110,7 @@ void WaterVolume2D::OnDisable() {
   // A water switched off lets go of everything in it, as its trigger does.
   std::vector<Rigidbody2D*> keys;
   for (auto& [key, in] : inside_) keys.push_back(key);
-  for (Rigidbody2D* key : keys) Drop(key, true);
+  for (Rigidbody2D* key : keys) Drop(key, true, false);
 }
 
 // ---------------------------------------------------------------- queries
@@ -213,18 +213,18 @@ void WaterVolume2D::OnTriggerExit2D(Collider2D* other) {
     // Leaving because its object is going away is no exit to report.
     Rigidbody2D* rb = in.body.get();
     bool dying = !rb || rb->destroyRequested() || rb->gameObject()->destroyRequested();
-    Drop(key, !dying);
+    Drop(key, !dying, true);
     return;
   }
 }
 
-void WaterVolume2D::Drop(Rigidbody2D* key, bool sendExit) {
+void WaterVolume2D::Drop(Rigidbody2D* key, bool sendExit, bool splash) {
   auto it = inside_.find(key);
   if (it == inside_.end()) return;
   Ref<Rigidbody2D> body = it->second.body;
   inside_.erase(it);
   if (sendExit && body) {
-    SplashFor(*body, false);
+    if (splash) SplashFor(*body, false);
     if (body) onBodyExit.Invoke(*body);
   }
 }
@@ -237,7 +237,8 @@ void WaterVolume2D::Prune() {
   }
   for (Rigidbody2D* key : gone) {
     Rigidbody2D* rb = inside_[key].body.get();
-    Drop(key, rb && rb->isActiveAndEnabled() && !rb->gameObject()->destroyRequested());
+    // A collider switched off is no crossing of the surface: no splash.
+    Drop(key, rb && rb->isActiveAndEnabled() && !rb->gameObject()->destroyRequested(), false);
   }
 }
 
@@ -329,7 +330,7 @@ void WaterVolume2D::Draw(Renderer& r, const WorldView& view) {
   for (int i = 0; i < n; ++i) {
     float x = a.x + step * static_cast<float>(i);
     // The drawn surface never dips below the bottom.
-    top[static_cast<std::size_t>(i)] = {x, std::max(SurfaceHeight(x), a.y)};
+    top[static_cast<std::size_t>(i)] = {x, std::max(a.y + a.height + waves_.HeightAt(x - a.x, surface), a.y)};
   }
   std::vector<SDL_Vertex> v;
   std::vector<int> idx;

@@ -99,7 +99,8 @@ class WaterVolume2D : public Drawable {
 
   // ---- events ----
   // A body's first collider entered the water / its last one left (or was
-  // disabled). A body destroyed inside is dropped without an exit.
+  // disabled, or the water was). A body destroyed inside is dropped
+  // without an exit.
   WaterEvent<Rigidbody2D&> onBodyEnter;
   WaterEvent<Rigidbody2D&> onBodyExit;
   WaterEvent<const WaterSplash&> onSplash;
@@ -138,7 +139,9 @@ class WaterVolume2D : public Drawable {
   };
   Collider2D* waterCollider() const;
   bool Accepts(const Collider2D* c) const;
-  void Drop(Rigidbody2D* key, bool sendExit);
+  // Forgets a body; `sendExit` calls onBodyExit, `splash` lets it splash
+  // out first (only when it crossed the surface).
+  void Drop(Rigidbody2D* key, bool sendExit, bool splash);
   void Prune();
   void Lift(Rigidbody2D& rb, float dt, Vec2 gravity);
   void SplashFor(Rigidbody2D& rb, bool entering);

@@ -197,7 +197,12 @@ TEST_F(WaterTest, ABodyThatLeavesTheWaterGetsNoMoreForce) {
     EXPECT_EQ(&body, rb);
     ++exits;
   });
+  std::vector<WaterSplash> splashes;
+  water->onSplash.AddListener([&](const WaterSplash& s) { splashes.push_back(s); });
   ASSERT_TRUE(app.RunUntil([&] { return exits > 0; }, 300));
+  ASSERT_EQ(splashes.size(), 1u) << "it left fast, through the surface";
+  EXPECT_FALSE(splashes[0].entering);
+  EXPECT_GT(splashes[0].speed, 1.0f);
   EXPECT_FALSE(water->IsInWater(rb));
   EXPECT_FALSE(app.GetService<Water2D>().IsInWater(rb));
   Steps(1);  // the step the exit was heard in may still have lifted it
