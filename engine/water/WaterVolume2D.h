@@ -18,6 +18,8 @@
 // slowed by the drag, when above. Characters see the water as a trigger:
 // OnTriggerEnter2D / Exit2D with the water's collider, whose object carries
 // this component; IsInWater and SubmergedFraction answer the same at any time.
+// Only dynamic bodies are seen: Box2D pairs a static trigger with no
+// kinematic body.
 #include <functional>
 #include <unordered_map>
 #include <vector>
