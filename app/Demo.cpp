@@ -3,6 +3,7 @@
 #include "app/LevelValidator.h"
 #include "app/FollowCameraDemo.h"
 #include "app/TerrainDemo.h"
+#include "app/WaterDemo.h"
 #include "core/Core.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -278,6 +279,7 @@ void InstallDemo(App& app) {
   app.scenes().AddScene(-1, "PhysicsDemo", "Scenes/PhysicsDemo");
   InstallTerrainDemo(app);
   InstallFollowCameraDemo(app);
+  InstallWaterDemo(app);
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
   app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
 }

@@ -14,6 +14,7 @@
 #include "engine/render/physics/ParticleCollisions.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/tween/Tweens.h"
+#include "engine/water/Water2D.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
 #include "toilet/bonus/Install.h"
@@ -41,6 +42,7 @@ void InstallModules(App& app) {
   InstallParticleCollisions(app);
   InstallTerrain(app);
   InstallCamera(app);
+  InstallWater(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);

@@ -25,6 +25,9 @@ template <> struct EnumNames<ForceMode2D> {
 template <> struct EnumNames<RigidbodyInterpolation2D> {
   static constexpr std::pair<const char*, int> values[] = {{"None", 0}, {"Interpolate", 1}, {"Extrapolate", 2}};
 };
+template <> struct EnumNames<RigidbodySleepMode2D> {
+  static constexpr std::pair<const char*, int> values[] = {{"NeverSleep", 0}, {"StartAwake", 1}, {"StartAsleep", 2}};
+};
 template <> struct EnumNames<EffectorSelection2D> {
   static constexpr std::pair<const char*, int> values[] = {{"Rigidbody", 0}, {"Collider", 1}};
 };

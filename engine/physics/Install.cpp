@@ -144,6 +144,7 @@ void RegisterTypes(ComponentRegistry& reg) {
       .Property("constraints", &Rigidbody2D::constraints, &Rigidbody2D::SetConstraints)
       .Property("collisionDetectionMode", &Rigidbody2D::collisionDetectionMode,
                 &Rigidbody2D::SetCollisionDetectionMode)
+      .Property("sleepMode", &Rigidbody2D::sleepMode, &Rigidbody2D::SetSleepMode)
       .Property("neverSleep", &Rigidbody2D::neverSleep, &Rigidbody2D::SetNeverSleep)
       .Property("sharedMaterial", &Rigidbody2D::sharedMaterial, &Rigidbody2D::SetSharedMaterial)
       .Property("velocity", &Rigidbody2D::velocity, &Rigidbody2D::SetVelocity)

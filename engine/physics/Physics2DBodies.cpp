@@ -34,6 +34,9 @@ void Physics2D::AddBody(Rigidbody2D* rb) {
   rb->syncedVersion_ = ChainVersion(t, nullptr);
   RehostCollidersUnder(rb);
   rb->ApplyMass();
+  // Last: setting the type and the mass above wakes the body.
+  if (rb->sleepMode_ == RigidbodySleepMode2D::StartAsleep && rb->bodyType_ != RigidbodyType2D::Static)
+    rb->body_->SetAwake(false);
 }
 
 void Physics2D::RemoveBody(Rigidbody2D* rb) {

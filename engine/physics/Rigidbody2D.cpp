@@ -41,7 +41,7 @@ void Rigidbody2D::ApplySettings() {
   body_->SetLinearDamping(drag_);
   body_->SetAngularDamping(angularDrag_);
   body_->SetBullet(detection_ == CollisionDetectionMode2D::Continuous);
-  body_->SetSleepingAllowed(!neverSleep_);
+  body_->SetSleepingAllowed(!neverSleep());
   body_->SetLinearVelocity(B(velocity_));
   body_->SetAngularVelocity(angularVelocity_ * kDeg2Rad);
   RebuildConstraintJoints();
@@ -137,9 +137,14 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D m) {
   if (body_) body_->SetBullet(m == CollisionDetectionMode2D::Continuous);
 }
 
+void Rigidbody2D::SetSleepMode(RigidbodySleepMode2D mode) {
+  sleepMode_ = mode;
+  if (body_) body_->SetSleepingAllowed(!neverSleep());
+}
+
 void Rigidbody2D::SetNeverSleep(bool on) {
-  neverSleep_ = on;
-  if (body_) body_->SetSleepingAllowed(!on);
+  if (on) SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+  else if (neverSleep()) SetSleepMode(RigidbodySleepMode2D::StartAwake);
 }
 
 void Rigidbody2D::SetSharedMaterial(std::optional<PhysicsMaterial2D> m) {
@@ -153,6 +158,9 @@ Vec2 Rigidbody2D::velocity() const { return body_ ? V(body_->GetLinearVelocity()
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
   velocity_ = v;
+  // Box2D wakes the body for a non-zero velocity and restarts its rest
+  // timer, so a character that sets its velocity every step never sleeps
+  // while it walks, even pressed against a wall.
   if (body_) body_->SetLinearVelocity(B(v));
 }
 

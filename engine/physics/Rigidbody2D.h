@@ -49,8 +49,15 @@ class Rigidbody2D : public Component {
   bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation); }
   CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
   void SetCollisionDetectionMode(CollisionDetectionMode2D m);
-  // Bodies that may never sleep stay awake (and keep sending Stay messages).
-  bool neverSleep() const { return neverSleep_; }
+  // Sleeping (see RigidbodySleepMode2D). StartAsleep takes effect when the
+  // body is created or enabled again; changing to it later only allows
+  // sleep. A body whose velocity is set to a non-zero value (a walking
+  // character sets it every fixed step) is woken by that, so it never falls
+  // asleep while it walks.
+  RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
+  void SetSleepMode(RigidbodySleepMode2D mode);
+  // Shorthand for sleepMode NeverSleep (off: StartAwake).
+  bool neverSleep() const { return sleepMode_ == RigidbodySleepMode2D::NeverSleep; }
   void SetNeverSleep(bool on);
 
   // How the body is drawn between physics steps (see Interpolation.h): the
@@ -123,7 +130,7 @@ class Rigidbody2D : public Component {
   float angularDrag_ = 0.05f;
   RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
   CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
-  bool neverSleep_ = false;
+  RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
   std::optional<PhysicsMaterial2D> material_;
   Vec2 velocity_;          // kept while there is no body
   float angularVelocity_ = 0;

@@ -43,6 +43,15 @@ constexpr bool HasFlag(RigidbodyConstraints2D set, RigidbodyConstraints2D flag) 
 
 enum class ForceMode2D { Force = 0, Impulse = 1 };
 enum class RigidbodyInterpolation2D { None = 0, Interpolate = 1, Extrapolate = 2 };
+
+// Whether a body may fall asleep, and how it starts. A sleeping body is not
+// simulated until something touches, pulls or moves it, and a pair of
+// sleeping bodies (or a sleeping one on static ground) gets no Stay messages.
+enum class RigidbodySleepMode2D {
+  NeverSleep = 0,   // always awake: keeps sending Stay messages while it touches
+  StartAwake = 1,   // awake when created, sleeps once it has rested for a while
+  StartAsleep = 2,  // asleep when created (and when enabled again), until woken
+};
 enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 
