@@ -1,0 +1,98 @@
+"""CutToPee levels 4-8: switches and blocks. A gate stands in the
+character's way until something (never the character) drops on its switch;
+the run must start only once the gate is open, or the character is stopped
+at the gate and loses. Written by cuttopee_levels.py with the shared levels."""
+import cuttopee_levels as c
+
+r = c.r
+
+
+def girl(at):
+    return {"name": "Girl", "template": "@Props/CutToPee/Girl", "transform": {"position": [r(at[0]), r(at[1])]}}
+
+
+def gate(x, ground_y, height=1.6, name="Gate"):
+    """The barrier in the run's way, standing on ground at ground_y. Off the
+    Ground layer, so the character never takes it for a step to climb; drawn
+    behind the earth, so it vanishes into the ground as it opens."""
+    return {"name": name, "transform": {"position": [r(x), r(ground_y + height / 2)]},
+            "components": [
+                {"type": "BoxCollider2D", "size": [0.3, r(height)]},
+                {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/DrawToPee/SwitchDoorClosed",
+                 "pixelsPerUnit": r(300 / height), "sortingOrder": -3}]}
+
+
+def switch(x, ground_y, gate_name="Gate", name="Switch", base=True, drop=None):
+    """A floor switch on ground at ground_y that opens `gate_name`. Its base
+    (a low solid step as high as the pressed button) holds what lands on it
+    at the height of the pressed button; without it, things slide over it.
+    `drop`: how far the gate sinks (default: its own height and a little)."""
+    sw = {"type": "CutToPee.SwitchGate", "gate": "#" + gate_name,
+          "pressedSprite": "@Sprites/Toilet/DrawToPee/SwitchDown", "duration": 0.3}
+    if drop is not None:
+        sw["gateOffset"] = [0, -drop, 0]
+    o = {"name": name, "transform": {"position": [r(x), r(ground_y + 0.22)]},
+         "components": [
+             {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/DrawToPee/SwitchUp",
+              "pixelsPerUnit": 200, "sortingOrder": 2},
+             {"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 0.3], "offset": [0, 0.06]},
+             sw]}
+    if base:
+        o["children"] = [{"name": "Base", "layer": "Ground", "transform": {"position": [0, -0.1]},
+                          "components": [{"type": "BoxCollider2D", "size": [0.76, 0.24]}]}]
+    return o
+
+
+def shelf(name, x0, x1, y, anchor_left=True):
+    w = x1 - x0
+    return c.cuttable(name, ((x0 + x1) / 2, y), (w, 0.2), anchors=[((-w / 2) if anchor_left else (w / 2), 0)])
+
+
+def hint(a, b, n=6, name="Hint", active=False, tutorial=False):
+    return c.dots(name, a, b, n=n, active=active, extra=[c.hand(b)] if tutorial else None)
+
+
+FLOOR = -3.0
+
+# Level 4: the switch. The block sits on a shelf right above the switch,
+# which lies in the start area behind the boy: cut between the wall and the
+# block and it falls on the switch, so the gate sinks as the run starts.
+# Cutting the shelf's free tip starts the run with the gate still shut.
+L4_CUT = ((-2.62, 0.35), (-2.58, -0.4))
+LEVEL4 = [
+    c.ground("Floor", -3.0, 3.0, FLOOR),
+    shelf("Shelf", -2.9, -1.3, 0.0),
+    c.block("Block", (-2.25, 0.35)),
+    switch(-2.25, FLOOR),
+    c.checker("StartArea", (-1.95, -2.7), (1.6, 0.5), delay=0.3),
+    c.boy((-0.6, FLOOR)),
+    gate(0.75, FLOOR),
+    c.goal(2.1, FLOOR),
+    hint(*L4_CUT, name="Tutorial", active=True, tutorial=True),
+    hint(*L4_CUT),
+]
+
+# Level 5: two blocks, the order matters. The right block drops on the
+# switch on a ledge above the toilet; the left one drops into the start area
+# behind the girl. Cut the left one first and she runs into the shut gate and
+# is stuck there long before the other block could open it.
+L5_CUT_SWITCH = ((2.45, 1.75), (2.45, 1.05))
+LEVEL5 = [
+    c.ground("Floor", -3.0, 3.0, FLOOR),
+    shelf("ShelfLeft", -2.9, -1.7, 0.0),
+    c.block("BlockLeft", (-2.25, 0.35)),
+    c.checker("StartArea", (-2.3, -2.7), (1.1, 0.5)),
+    girl((-1.1, FLOOR)),
+    gate(0.5, FLOOR),
+    c.plank("Ledge", (2.0, -0.9), (1.8, 0.2)),
+    switch(1.85, -0.8),
+    shelf("ShelfRight", 1.2, 2.9, 1.4, anchor_left=False),
+    c.block("BlockRight", (1.85, 1.75)),
+    c.goal(2.1, FLOOR),
+    hint(*L5_CUT_SWITCH),
+]
+
+LEVELS = [
+    (4, "Male", LEVEL4),
+    (5, "Female", LEVEL5),
+]
