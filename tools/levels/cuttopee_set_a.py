@@ -92,7 +92,28 @@ LEVEL5 = [
     hint(*L5_CUT_SWITCH),
 ]
 
+# Level 6: a ramp made by the cut. The block stands on a column of earth
+# beside the switch; a slanting cut down towards the switch leaves a slope
+# on the column, and the top slides down it, block and all, onto the switch
+# and into the start area there. Slanted the other way, it slides off
+# behind the boy into the other start area, with the gate still shut.
+L6_CUT = ((-0.65, -0.5), (-1.85, -1.8))
+LEVEL6 = [
+    c.ground("Floor", -3.0, 3.0, FLOOR),
+    c.ground("Kerb", -3.3, -2.7, -2.3),
+    c.cuttable("Column", (-1.2, -1.75), (0.8, 2.5), anchors=[(0, -1.25)], sprite="GroundFill"),
+    c.block("Block", (-1.2, -0.25)),
+    switch(-2.17, FLOOR),
+    c.checker("StartAreaSwitch", (-2.17, -2.7), (0.8, 0.5), delay=0.2),
+    c.checker("StartAreaBehind", (-0.6, -2.7), (0.3, 0.5)),
+    c.boy((0.0, FLOOR)),
+    gate(0.9, FLOOR),
+    c.goal(2.1, FLOOR),
+    hint(*L6_CUT),
+]
+
 LEVELS = [
     (4, "Male", LEVEL4),
     (5, "Female", LEVEL5),
+    (6, "Male", LEVEL6),
 ]
