@@ -112,8 +112,28 @@ LEVEL6 = [
     hint(*L6_CUT),
 ]
 
+# Level 7: the switch and the ramp. The boy waits on a ledge behind a gate;
+# past it a plank lies level on a strut. Cutting the strut makes the ramp,
+# and its end landing in the start area starts the run, so the block must
+# already be on the switch: shelf first, strut second.
+L7_CUT_SWITCH = ((-2.72, 1.55), (-2.68, 0.85))
+LEVEL7 = [
+    c.ground("Ledge", -3.0, -0.8, -1.5),
+    c.ground("Floor", -0.8, 3.0, FLOOR),
+    *c.ramp(-0.7, 2.3, -1.5, 1.9, 2.6, 2.6),
+    shelf("Shelf", -2.9, -2.0, 1.2),
+    c.block("Block", (-2.4, 1.55)),
+    switch(-2.4, -1.5),
+    c.checker("StartArea", (1.6, -2.75), (1.2, 0.4), delay=0.4),
+    c.boy((-1.55, -1.5)),
+    gate(-1.03, -1.5, height=1.5),
+    c.goal(2.1, FLOOR),
+    hint(*L7_CUT_SWITCH),
+]
+
 LEVELS = [
     (4, "Male", LEVEL4),
     (5, "Female", LEVEL5),
     (6, "Male", LEVEL6),
+    (7, "Male", LEVEL7),
 ]
