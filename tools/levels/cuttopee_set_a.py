@@ -131,9 +131,39 @@ LEVEL7 = [
     hint(*L7_CUT_SWITCH),
 ]
 
+# Level 8: two gates, each with its switch, and the start last. The near
+# gate's switch lies at the foot of a column that carries a block (slant the
+# cut down towards it, as in level 6); the far gate's switch is on a ledge
+# above the toilet under a shelf with a block (level 5). The block at the tip
+# of the long shelf above the column drops behind the girl and starts her
+# run: cut it last.
+L8_CUT_COLUMN = ((-1.2, -0.45), (-2.25, -1.6))
+L8_CUT_LEDGE = ((2.45, 1.75), (2.45, 1.05))
+L8_CUT_START = ((-1.12, 1.35), (-1.12, 0.65))
+LEVEL8 = [
+    c.ground("Floor", -3.0, 3.0, FLOOR),
+    c.ground("Kerb", -3.3, -2.75, -2.3),
+    c.cuttable("Column", (-1.65, -1.75), (0.7, 2.5), anchors=[(0, -1.25)], sprite="GroundFill"),
+    c.block("BlockColumn", (-1.65, -0.25)),
+    switch(-2.4, FLOOR, gate_name="GateNear", name="SwitchNear"),
+    shelf("ShelfLong", -2.9, -0.45, 1.0),
+    c.block("BlockStart", (-0.75, 1.35)),
+    c.checker("StartArea", (-0.8, -2.7), (0.5, 0.5)),
+    girl((-0.1, FLOOR)),
+    gate(0.32, FLOOR, name="GateNear"),
+    gate(1.0, FLOOR, name="GateFar"),
+    c.plank("Ledge", (2.0, -0.9), (1.8, 0.2)),
+    switch(1.85, -0.8, gate_name="GateFar", name="SwitchFar"),
+    shelf("ShelfRight", 1.2, 2.9, 1.4, anchor_left=False),
+    c.block("BlockRight", (1.85, 1.75)),
+    c.goal(2.1, FLOOR),
+    hint(*L8_CUT_COLUMN),
+]
+
 LEVELS = [
     (4, "Male", LEVEL4),
     (5, "Female", LEVEL5),
     (6, "Male", LEVEL6),
     (7, "Male", LEVEL7),
+    (8, "Female", LEVEL8),
 ]
