@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
@@ -41,6 +42,8 @@ struct CutPlay : ::testing::Test {
   std::vector<bool> endings;
   std::vector<std::string> menus;  // "win" / "lose", in order
   int cuts = 0, startDraws = 0, levelLoads = 0, drawSceneLoads = 0;
+  std::vector<std::string> switchPresses;  // "by" of each cuttopee.switch
+  int clicks = 0;                          // "Button" sounds started
   int opened = 0;
 
   // A fresh app whose level list is `levels` (mode, template), playing level `level`.
@@ -53,6 +56,8 @@ struct CutPlay : ::testing::Test {
       std::string kind = l.value("kind", "");
       if (kind == "cuttopee.menu") menus.push_back(l.value("menu", ""));
       if (kind == "cuttopee.cut") ++cuts;
+      if (kind == "cuttopee.switch") switchPresses.push_back(l.value("by", ""));
+      if (kind == "sound" && l.value("event", "") == "start" && l.value("clip", "") == "Button") ++clicks;
       if (kind == "scene" && l.value("index", -1) == 2) ++drawSceneLoads;
       if (kind == "bus" && l.value("op", "") == "emit") {
         if (l.value("name", "") == toilet::events::StartDraw.str()) ++startDraws;
@@ -220,6 +225,51 @@ TEST_F(CutPlay, AStartAreaFiresOnceAndItsDelayedRunDiesWithTheLevel) {
   Seconds(delay + 0.2f);
   EXPECT_TRUE(player().run);
   EXPECT_EQ(moves, 1);
+}
+
+// --- the switch and its gate ---
+
+TEST_F(CutPlay, ASwitchIsPressedOnceByWhatFallsOnItNeverByTheCharacterAndSinksItsGate) {
+  // Template 4: the block's shelf hangs over the switch, which lies in the
+  // start area behind the boy; the gate stands between him and the toilet.
+  OpenCut(4);
+  GameObject* switchObj = app->Find("Switch");
+  GameObject* gate = app->Find("Gate");
+  ASSERT_NE(switchObj, nullptr);
+  ASSERT_NE(gate, nullptr);
+  auto* sw = switchObj->GetComponent<CutToPee::SwitchGate>();
+  auto* picture = switchObj->GetComponent<SpriteRenderer>();
+  auto* gateCol = gate->GetComponent<Collider2D>();
+  ASSERT_NE(sw, nullptr);
+  const Vec3 shut = gate->transform()->localPosition();
+  const std::string upSprite = picture->sprite.path;
+
+  // The boy dropped onto the switch (the start area off, so nothing runs).
+  app->Find("StartArea")->SetActive(false);
+  player().rb->SetPosition({-2.25f, -2.4f});
+  Seconds(1.0f);
+  ASSERT_LT(std::abs(player().rb->position().x + 2.25f), 0.4f) << "the boy stands on the switch";
+  EXPECT_FALSE(sw->pressed);
+  EXPECT_TRUE(switchPresses.empty());
+  EXPECT_TRUE(gateCol->enabled());
+  EXPECT_EQ(picture->sprite.path, upSprite);
+  player().rb->SetPosition({-0.6f, -3.0f});
+  Seconds(0.5f);
+
+  // The shelf cut between the wall and the block: its loose part and the
+  // block both land on the switch; only the first presses it.
+  Drag({-2.62f, 0.35f}, {-2.58f, -0.4f});
+  ASSERT_TRUE(app->RunUntil([&] { return sw->pressed; }, 120)) << "the shelf's part falls on the switch";
+  EXPECT_FALSE(gateCol->enabled()) << "the gate lets the boy through at once";
+  EXPECT_NE(picture->sprite.path, upSprite);
+  EXPECT_NE(picture->sprite.path.find("SwitchDown"), std::string::npos);
+  Seconds(0.2f);
+  EXPECT_GT(gate->transform()->localPosition().y, shut.y + sw->gateOffset.y) << "still sinking";
+  Seconds(2.0f);
+  EXPECT_EQ(switchPresses.size(), 1u) << "the block landing after the shelf presses nothing more";
+  EXPECT_EQ(clicks, 1);
+  EXPECT_NEAR(gate->transform()->localPosition().y, shut.y + sw->gateOffset.y, 1e-3f) << "sunk once, by its offset";
+  EXPECT_NEAR(gate->transform()->localPosition().x, shut.x, 1e-4f);
 }
 
 // --- the character ---

@@ -2,6 +2,7 @@
 // that win without the right cut, and solution files with faults.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,19 +25,33 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
+// The template numbers under content/Levels/CutToPee, in order (level sets
+// add their own beside the three first ones).
+std::vector<int> ShippedCutTemplates() {
+  std::vector<int> out;
+  for (const auto& e : fs::directory_iterator(fs::path(PT_CONTENT_DIR) / "Levels/CutToPee")) {
+    std::string name = e.path().filename().string();
+    if (name.rfind("Level", 0) == 0 && e.path().extension() == ".json") out.push_back(std::stoi(name.substr(5)));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 TEST(CutToPeeValidator, TheShippedLevelsPassAndTheFilterKeepsToTheMode) {
   std::ostringstream out;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "CutToPee", out, {.jobs = 3}), 0) << out.str();
   auto lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 4u) << out.str();
-  for (int n = 1; n <= 3; ++n) {
-    const std::string& l = lines[static_cast<std::size_t>(n - 1)];
-    EXPECT_EQ(l.rfind("CutToPee/Level" + std::to_string(n) + ": ok, won after", 0), 0u) << l;
+  const std::vector<int> shipped = ShippedCutTemplates();
+  ASSERT_GE(shipped.size(), 3u);
+  ASSERT_EQ(lines.size(), shipped.size() + 1) << out.str();
+  for (std::size_t i = 0; i < shipped.size(); ++i) {
+    const std::string& l = lines[i];
+    EXPECT_EQ(l.rfind("CutToPee/Level" + std::to_string(shipped[i]) + ": ok, won after", 0), 0u) << l;
     EXPECT_NE(l.find("no cut lost"), std::string::npos) << l;
     EXPECT_NE(l.find("the wrong cut lost"), std::string::npos) << l;
   }
   EXPECT_NE(lines[2].find("with 2 cuts"), std::string::npos) << "level 3 takes two cuts: " << lines[2];
-  EXPECT_EQ(lines[3], "level validation: 3 passed, 0 failed");
+  EXPECT_EQ(lines.back(), "level validation: " + std::to_string(shipped.size()) + " passed, 0 failed");
 
   std::ostringstream unknown;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "SliceToPee", unknown), 2);
@@ -48,7 +63,8 @@ struct Copy {
   test::TempDir dir;
   Copy() {
     fs::copy(PT_CONTENT_DIR, dir.path(), fs::copy_options::recursive);
-    for (int n : {2, 3}) fs::remove(dir.path() / "Levels/CutToPee" / ("Level" + std::to_string(n) + ".json"));
+    for (int n : ShippedCutTemplates())
+      if (n != 1) fs::remove(dir.path() / "Levels/CutToPee" / ("Level" + std::to_string(n) + ".json"));
   }
   json Read(const std::string& rel) {
     std::ifstream in(dir.path() / rel);

@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "toilet/manager/GameManager.h"
 
 namespace pt::toilet {
@@ -83,6 +84,25 @@ class Checker : public Component {
 };
 
 namespace CutToPee {
+
+// A floor switch that holds a gate shut in the character's way. The first
+// body that is not a character to land in its trigger presses it for good:
+// the switch shows `pressedSprite`, clicks, and the gate loses its collider
+// at once (a character already pushing on it walks on) while its picture
+// slides by `gateOffset` in `duration` seconds, out of sight into the ground.
+// The character itself never presses it: the level has to drop something on it.
+class SwitchGate : public Component {
+ public:
+  Ref<GameObject> gate;
+  Ref<SpriteRenderer> spriteRenderer;  // the switch's picture; default: the one on this object
+  SpriteRef pressedSprite;
+  Vec3 gateOffset{0, -1.6f, 0};  // local offset of the open gate from the shut one
+  float duration = 0.3f;
+  bool pressed = false;
+
+  void Start() override;
+  void OnTriggerEnter2D(Collider2D* other) override;
+};
 
 class LevelController : public LevelControllerBase {
  public:

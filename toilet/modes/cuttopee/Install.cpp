@@ -73,6 +73,12 @@ void InstallCutToPee(App& app) {
       .Field("eTypeCharacter", &Player::eTypeCharacter);
   reg.Register<Target>("Target").Field("col", &Target::col).Field("rb", &Target::rb);
   reg.Register<Checker>("Checker").Field("delay", &Checker::delay);
+  reg.Register<CutToPee::SwitchGate>("CutToPee.SwitchGate")
+      .Field("gate", &CutToPee::SwitchGate::gate)
+      .Field("spriteRenderer", &CutToPee::SwitchGate::spriteRenderer)
+      .Field("pressedSprite", &CutToPee::SwitchGate::pressedSprite)
+      .Field("gateOffset", &CutToPee::SwitchGate::gateOffset)
+      .Field("duration", &CutToPee::SwitchGate::duration);
 }
 
 }  // namespace pt::toilet
