@@ -157,7 +157,31 @@ def level10():
     ]
 
 
+def level11():
+    # The order of two cuts. The bridge, hinged on the far side, stands
+    # raised over the gap on a hanging stone; its landing starts nothing. The
+    # stone behind the girl starts her. Bring the bridge down first (its end
+    # lands in a notch of her ledge, level with it), then drop the stone. The
+    # other way round she runs into the gap.
+    bridge, tip = drawbridge("Bridge", (1.0, -2.0), 2.05, 60, toward=-1)
+    bridge_x = tip[0] + 0.15
+    return [
+        c.ground("Ledge", -3.0, -1.1, -2.0),
+        c.ground("Notch", -1.1, -0.6, -2.2),
+        c.ground("FarSide", 1.0, 3.0, -2.0),
+        beam("Beam", -3.0, 0.5, 3.0),
+        bridge,
+        *bridge_stone("BridgeStone", tip, 3.0, toward=-1),
+        *hanging_stone("BackStone", -2.5, 3.0, 0.4),
+        c.checker("StartArea", (-2.5, -1.7), (0.5, 0.6), delay=0.1),
+        girl((-1.8, -2.0)),
+        c.goal(2.2, -2.0),
+        cut_dots("Hint", (bridge_x - 0.4, 1.6), (bridge_x + 0.35, 1.5)),
+    ]
+
+
 LEVELS = [
     (9, "Male", level9()),
     (10, "Male", level10()),
+    (11, "Female", level11()),
 ]
