@@ -78,11 +78,11 @@ def stone(name, x, knot_bottom, size=0.5, mass=2):
     }
 
 
-def hanging_stone(name, x, beam_y, stone_y, size=0.5):
+def hanging_stone(name, x, beam_y, stone_y, size=0.5, mass=2):
     """A rope from the beam at `beam_y` and the stone on it, centred at
     `stone_y`. Returns [rope, stone]."""
     knot_bottom = stone_y - KNOT_H + 0.08
-    return [rope(name + "Rope", x, beam_y + 0.1, knot_bottom), stone(name, x, knot_bottom, size)]
+    return [rope(name + "Rope", x, beam_y + 0.1, knot_bottom), stone(name, x, knot_bottom, size, mass)]
 
 
 def drawbridge(name, hinge, length, angle, toward=1, thickness=0.2):
@@ -180,8 +180,42 @@ def level11():
     ]
 
 
+def ramp_plank(name, x0, y0, x1, y1):
+    """A fixed plank whose top runs from (x0, y0) up to (x1, y1)."""
+    length = math.hypot(x1 - x0, y1 - y0)
+    a = math.atan2(y1 - y0, x1 - x0)
+    nx, ny = -math.sin(a), math.cos(a)
+    centre = ((x0 + x1) / 2 - nx * 0.1, (y0 + y1) / 2 - ny * 0.1)
+    return c.plank(name, centre, (length, 0.2), rotation=r(math.degrees(a)))
+
+
+def level12():
+    # Two ropes, one a trap. The stone behind the boy starts him. The big
+    # stone over the ramp looks out of his way, but it slides down the ramp
+    # and comes to rest at its foot: cut it as well and he runs into it and
+    # is stuck there (it is too heavy to push up the slope).
+    hill = -2.5 + 1.2 * math.tan(math.radians(30))
+    return [
+        c.ground("Floor", -3.0, 1.5, -2.5),
+        c.ground("Hill", 1.5, 3.0, hill),
+        ramp_plank("Ramp", 0.3, -2.5, 1.5, hill),
+        beam("Beam", -3.0, -1.5, 3.0),
+        *hanging_stone("BackStone", -2.25, 3.0, 0.6),
+        # A gallows on the hill holds the big stone on a short rope: a long
+        # cut end would swing into the boy as the stone slides.
+        c.plank("Post", (2.7, (hill + 1.2) / 2), (0.2, 1.2 - hill), sprite="Support", order=1),
+        beam("Arm", 0.8, 2.8, 1.0),
+        *hanging_stone("BigStone", 1.2, 1.0, 0.25, size=0.6, mass=5),
+        c.checker("StartArea", (-2.25, -2.2), (0.8, 0.6), delay=0.1),
+        c.boy((-1.0, -2.5)),
+        c.goal(2.15, hill),
+        cut_dots("Hint", (-2.6, 1.8), (-1.9, 1.7)),
+    ]
+
+
 LEVELS = [
     (9, "Male", level9()),
     (10, "Male", level10()),
     (11, "Female", level11()),
+    (12, "Male", level12()),
 ]
