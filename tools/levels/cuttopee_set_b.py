@@ -215,25 +215,26 @@ def level12():
 
 def level13():
     # All together, for the girl: the bridge first (its landing starts
-    # nothing), then the stone behind her. The big stone on the gallows over
-    # the far side looks like one more thing to drop; it lands on her way
-    # across and stops her.
-    bridge, tip = drawbridge("Bridge", (-0.9, -1.5), 2.4, 62)
-    bridge_x = tip[0] - 0.15
+    # nothing), then the stone behind her; the other way round she runs
+    # into the gap. The big stone on the gallows looks like one more thing
+    # to drop: after the bridge is down it lands on it, and stops her there.
+    bridge, tip = drawbridge("Bridge", (1.0, -1.5), 2.05, 62, toward=-1)
+    bridge_x = tip[0] + 0.15
     return [
-        c.ground("Ledge", -3.0, -0.9, -1.5),
-        c.ground("FarSide", 1.0, 3.0, -1.7),
-        beam("Beam", -3.0, 0.7, 3.0),
+        c.ground("Ledge", -3.0, -1.1, -1.5),
+        c.ground("Notch", -1.1, -0.6, -1.7),
+        c.ground("FarSide", 1.0, 3.0, -1.5),
+        beam("Beam", -3.0, bridge_x + 0.4, 3.0),
         bridge,
-        *bridge_stone("BridgeStone", tip, 3.0),
-        *hanging_stone("BackStone", -2.5, 3.0, 1.0),
-        c.plank("Post", (2.72, (-1.7 + 1.8) / 2), (0.2, 1.8 + 1.7), sprite="Support", order=1),
-        beam("Arm", 0.6, 2.8, 1.6),
-        *hanging_stone("BigStone", 0.95, 1.6, 0.85, size=0.6, mass=12),
+        *bridge_stone("BridgeStone", tip, 3.0, toward=-1),
+        *hanging_stone("BackStone", -2.5, 3.0, 0.6),
+        c.plank("Post", (2.72, (-1.5 + 2.4) / 2), (0.2, 2.4 + 1.5), sprite="Support", order=1),
+        beam("Arm", 0.2, 2.8, 2.2),
+        *hanging_stone("BigStone", 0.4, 2.2, 1.3, size=0.6, mass=12),
         c.checker("StartArea", (-2.5, -1.2), (0.6, 0.6), delay=0.1),
         girl((-1.7, -1.5)),
-        c.goal(2.2, -1.7),
-        cut_dots("Hint", (bridge_x - 0.4, 2.0), (bridge_x + 0.35, 1.9)),
+        c.goal(2.2, -1.5),
+        cut_dots("Hint", (bridge_x - 0.35, 2.75), (bridge_x + 0.35, 2.65)),
     ]
 
 
