@@ -28,15 +28,22 @@ TEST(CutToPeeValidator, TheShippedLevelsPassAndTheFilterKeepsToTheMode) {
   std::ostringstream out;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "CutToPee", out, {.jobs = 3}), 0) << out.str();
   auto lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 4u) << out.str();
-  for (int n = 1; n <= 3; ++n) {
-    const std::string& l = lines[static_cast<std::size_t>(n - 1)];
-    EXPECT_EQ(l.rfind("CutToPee/Level" + std::to_string(n) + ": ok, won after", 0), 0u) << l;
+  // One line per template with a solution (the three first ones and those
+  // of the level sets beside them), in number order, then the summary.
+  ASSERT_GE(lines.size(), 4u) << out.str();
+  const std::size_t levels = lines.size() - 1;
+  for (std::size_t i = 0; i < levels; ++i) {
+    const std::string& l = lines[i];
+    EXPECT_EQ(l.rfind("CutToPee/Level", 0), 0u) << l;
+    EXPECT_NE(l.find(": ok, won after"), std::string::npos) << l;
     EXPECT_NE(l.find("no cut lost"), std::string::npos) << l;
     EXPECT_NE(l.find("the wrong cut lost"), std::string::npos) << l;
   }
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)].rfind("CutToPee/Level" + std::to_string(n) + ": ok", 0), 0u)
+        << lines[static_cast<std::size_t>(n - 1)];
   EXPECT_NE(lines[2].find("with 2 cuts"), std::string::npos) << "level 3 takes two cuts: " << lines[2];
-  EXPECT_EQ(lines[3], "level validation: 3 passed, 0 failed");
+  EXPECT_EQ(lines.back(), "level validation: " + std::to_string(levels) + " passed, 0 failed");
 
   std::ostringstream unknown;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "SliceToPee", unknown), 2);

@@ -6,7 +6,7 @@ anchored at its top, with a wide knot at its lower end. The weight it holds
 the hollow and the stone hangs with the slot's shoulders resting on the knot.
 The knot is hidden behind the stone. A cut across the rope leaves the part
 above on the beam; the part below (the knot and a stub) falls, still caught
-in the stone, so the stone drops with a short cut end sticking out of it.
+in the stone, so the stone drops with the cut end sticking out of it.
 No joint ties a body to the rope: a joint would stay with the rope's kept
 part after a cut, and the stone would hang on in mid-air.
 
@@ -114,7 +114,8 @@ def cut_dots(name, a, b, active=False, hand=False):
 
 def level9():
     # Ropes: a stone hangs over the ground behind the boy. Cut the rope and
-    # it drops into the start area. Swiping the stone itself cuts nothing.
+    # it drops into the start area. A swipe across the stone's lower half
+    # cuts nothing: the stone is not cuttable and the rope ends in its middle.
     cut = ((-2.45, 1.6), (-1.65, 1.5))
     return [
         c.ground("Floor", -3.0, 3.0, -2.5),
@@ -130,8 +131,9 @@ def level9():
 
 def bridge_stone(name, tip, beam_y, toward=1):
     """The stone holding a drawbridge up: the plank's free end (`tip`, from
-    drawbridge) rests on its shoulder on the hinge's side, so the stone
-    hangs over the gap, clear of the far wall, and drops away from it."""
+    drawbridge) rests on the stone's shoulder away from the hinge, so the
+    stone hangs over the middle of the gap, clear of the far wall, and the
+    swinging plank pushes it down the gap rather than against a wall."""
     return hanging_stone(name, tip[0] - toward * 0.15, beam_y, tip[1] - 0.25)
 
 
