@@ -5,6 +5,7 @@
 #include "engine/audio/InstallAudio.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
 #include "engine/object/App.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/debug/PhysicsDebugDraw.h"
@@ -39,6 +40,7 @@ void InstallModules(App& app) {
   InstallPhysicsDebug(app);
   InstallParticleCollisions(app);
   InstallTerrain(app);
+  InstallNav(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);
