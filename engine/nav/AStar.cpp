@@ -129,16 +129,12 @@ AStarSearch::Result AStarSearch::Find(const GridMap& map, GridCell start, GridCe
     return result;
   }
   const auto n = static_cast<std::size_t>(map.size());
-  if (g_.size() != n) {
-    g_.assign(n, 0);
-    parent_.assign(n, -1);
-    seen_.assign(n, 0);
-    closed_.assign(n, 0);
+  if (nodes_.size() != n) {
+    nodes_.assign(n, Node{0, -1, 0, 0});
     generation_ = 0;
   }
   if (++generation_ == 0) {  // wrapped: every mark is stale again
-    std::fill(seen_.begin(), seen_.end(), 0);
-    std::fill(closed_.begin(), closed_.end(), 0);
+    for (Node& node : nodes_) node.seen = node.closed = 0;
     generation_ = 1;
   }
   const std::uint32_t gen = generation_;
@@ -146,23 +142,26 @@ AStarSearch::Result AStarSearch::Find(const GridMap& map, GridCell start, GridCe
   // straight runs from fanning out on open ground.
   auto later = [](const Open& a, const Open& b) { return a.f > b.f || (a.f == b.f && a.h > b.h); };
   open_.clear();
+  const int w = map.width(), h = map.height();
+  const std::uint8_t* blocked = map.data();
   const int startIndex = map.Index(start), goalIndex = map.Index(goal);
-  g_[static_cast<std::size_t>(startIndex)] = 0;
-  parent_[static_cast<std::size_t>(startIndex)] = -1;
-  seen_[static_cast<std::size_t>(startIndex)] = gen;
+  nodes_[static_cast<std::size_t>(startIndex)] = Node{0, -1, gen, 0};
   float h0 = OctileDistance(start, goal);
   open_.push_back({h0, h0, 0, startIndex});
+  // The eight moves as index steps (the map is row by row).
+  int step[8];
+  for (int k = 0; k < 8; ++k) step[k] = kMoves[k].dy * w + kMoves[k].dx;
 
   while (!open_.empty()) {
     std::pop_heap(open_.begin(), open_.end(), later);
-    Open cur = open_.back();
+    const Open cur = open_.back();
     open_.pop_back();
-    const auto ci = static_cast<std::size_t>(cur.index);
-    if (closed_[ci] == gen || cur.g > g_[ci]) continue;  // reached again more cheaply since
-    closed_[ci] = gen;
+    Node& cn = nodes_[static_cast<std::size_t>(cur.index)];
+    if (cn.closed == gen || cur.g > cn.g) continue;  // reached again more cheaply since
+    cn.closed = gen;
     ++result.expanded;
     if (cur.index == goalIndex) {
-      for (int i = goalIndex; i >= 0; i = parent_[static_cast<std::size_t>(i)]) path.push_back(map.CellAt(i));
+      for (int i = goalIndex; i >= 0; i = nodes_[static_cast<std::size_t>(i)].parent) path.push_back(map.CellAt(i));
       std::reverse(path.begin(), path.end());
       result.status = PathStatus::Found;
       result.cost = cur.g;
@@ -172,22 +171,27 @@ AStarSearch::Result AStarSearch::Find(const GridMap& map, GridCell start, GridCe
       result.status = PathStatus::OutOfBudget;
       return result;
     }
-    const GridCell c = map.CellAt(cur.index);
-    for (const Move& m : kMoves) {
-      const GridCell nb{c.x + m.dx, c.y + m.dy};
-      if (map.Blocked(nb)) continue;
-      // No corner cutting: a diagonal needs both cells beside it free.
-      if (m.dx != 0 && m.dy != 0 && (map.Blocked({c.x + m.dx, c.y}) || map.Blocked({c.x, c.y + m.dy}))) continue;
-      const int ni = map.Index(nb);
-      const auto nu = static_cast<std::size_t>(ni);
-      if (closed_[nu] == gen) continue;
-      const float ng = cur.g + m.cost;
-      if (seen_[nu] == gen && ng >= g_[nu]) continue;
-      seen_[nu] = gen;
-      g_[nu] = ng;
-      parent_[nu] = cur.index;
-      const float h = OctileDistance(nb, goal);
-      open_.push_back({ng + h, h, ng, ni});
+    const int cx = cur.index % w, cy = cur.index / w;
+    // Which sides lead out of the map or into blocked cells; a diagonal
+    // needs both of its sides open (no corner cutting).
+    const bool right = cx + 1 < w && !blocked[cur.index + 1];
+    const bool left = cx > 0 && !blocked[cur.index - 1];
+    const bool up = cy + 1 < h && !blocked[cur.index + w];
+    const bool down = cy > 0 && !blocked[cur.index - w];
+    const bool open[8] = {right, left, up, down, right && up, left && up, right && down, left && down};
+    for (int k = 0; k < 8; ++k) {
+      if (!open[k]) continue;
+      const int ni = cur.index + step[k];
+      if (k >= 4 && blocked[ni]) continue;
+      Node& nn = nodes_[static_cast<std::size_t>(ni)];
+      if (nn.closed == gen) continue;
+      const float ng = cur.g + kMoves[k].cost;
+      if (nn.seen == gen && ng >= nn.g) continue;
+      nn.seen = gen;
+      nn.g = ng;
+      nn.parent = cur.index;
+      const float hn = OctileDistance({ni % w, ni / w}, goal);
+      open_.push_back({ng + hn, hn, ng, ni});
       std::push_heap(open_.begin(), open_.end(), later);
     }
   }

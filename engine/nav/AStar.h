@@ -41,6 +41,8 @@ class GridMap {
     if (InBounds(c)) blocked_[static_cast<std::size_t>(Index(c))] = blocked ? 1 : 0;
   }
   int BlockedCount() const;
+  // One byte a cell, row by row: 1 blocked.
+  const std::uint8_t* data() const { return blocked_.data(); }
 
   // The free cell nearest to `point` (cell units: cell (x, y) spans x..x+1)
   // within `maxRings` rings of cells around the cell holding it (taken into
@@ -88,9 +90,14 @@ class AStarSearch {
     float f, h, g;
     int index;
   };
-  std::vector<float> g_;
-  std::vector<int> parent_;
-  std::vector<std::uint32_t> seen_, closed_;  // generation of the search that touched the cell
+  // Per cell, side by side for the cache: the cost so far, where it was
+  // reached from, and the generation of the search that reached and closed it.
+  struct Node {
+    float g;
+    int parent;
+    std::uint32_t seen, closed;
+  };
+  std::vector<Node> nodes_;
   std::uint32_t generation_ = 0;
   std::vector<Open> open_;
 };
