@@ -1,6 +1,7 @@
 #include "engine/nav/AStar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -21,8 +22,8 @@ constexpr Move kMoves[8] = {{1, 0, 1},      {-1, 0, 1},     {0, 1, 1},      {0, 
 // ---------------------------------------------------------------- map
 
 void GridMap::Resize(int width, int height) {
-  width_ = std::max(width, 0);
-  height_ = std::max(height, 0);
+  width_ = std::clamp(width, 0, kMaxSide);
+  height_ = std::clamp(height, 0, kMaxSide);
   blocked_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
 }
 
@@ -140,14 +141,17 @@ AStarSearch::Result AStarSearch::Find(const GridMap& map, GridCell start, GridCe
   const std::uint32_t gen = generation_;
   // Lowest f first; among equal f the one nearer the goal, which keeps
   // straight runs from fanning out on open ground.
-  auto later = [](const Open& a, const Open& b) { return a.f > b.f || (a.f == b.f && a.h > b.h); };
+  auto later = [](const Open& a, const Open& b) { return a.key > b.key; };
+  auto key = [](float f, float h) {
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)) << 32) | std::bit_cast<std::uint32_t>(h);
+  };
   open_.clear();
   const int w = map.width(), h = map.height();
   const std::uint8_t* blocked = map.data();
   const int startIndex = map.Index(start), goalIndex = map.Index(goal);
   nodes_[static_cast<std::size_t>(startIndex)] = Node{0, -1, gen, 0};
   float h0 = OctileDistance(start, goal);
-  open_.push_back({h0, h0, 0, startIndex});
+  open_.push_back({key(h0, h0), startIndex, static_cast<std::int16_t>(start.x), static_cast<std::int16_t>(start.y)});
   // The eight moves as index steps (the map is row by row).
   int step[8];
   for (int k = 0; k < 8; ++k) step[k] = kMoves[k].dy * w + kMoves[k].dx;
@@ -157,21 +161,23 @@ AStarSearch::Result AStarSearch::Find(const GridMap& map, GridCell start, GridCe
     const Open cur = open_.back();
     open_.pop_back();
     Node& cn = nodes_[static_cast<std::size_t>(cur.index)];
-    if (cn.closed == gen || cur.g > cn.g) continue;  // reached again more cheaply since
+    // An entry left behind when the cell was reached more cheaply comes out
+    // after the cheaper one (its f is higher), when the cell is closed.
+    if (cn.closed == gen) continue;
     cn.closed = gen;
     ++result.expanded;
     if (cur.index == goalIndex) {
       for (int i = goalIndex; i >= 0; i = nodes_[static_cast<std::size_t>(i)].parent) path.push_back(map.CellAt(i));
       std::reverse(path.begin(), path.end());
       result.status = PathStatus::Found;
-      result.cost = cur.g;
+      result.cost = cn.g;
       return result;
     }
     if (maxExpanded > 0 && result.expanded >= maxExpanded) {
       result.status = PathStatus::OutOfBudget;
       return result;
     }
-    const int cx = cur.index % w, cy = cur.index / w;
+    const int cx = cur.x, cy = cur.y;
     // Which sides lead out of the map or into blocked cells; a diagonal
     // needs both of its sides open (no corner cutting).
     const bool right = cx + 1 < w && !blocked[cur.index + 1];
@@ -185,13 +191,14 @@ AStarSearch::Result AStarSearch::Find(const GridMap& map, GridCell start, GridCe
       if (k >= 4 && blocked[ni]) continue;
       Node& nn = nodes_[static_cast<std::size_t>(ni)];
       if (nn.closed == gen) continue;
-      const float ng = cur.g + kMoves[k].cost;
+      const float ng = cn.g + kMoves[k].cost;
       if (nn.seen == gen && ng >= nn.g) continue;
       nn.seen = gen;
       nn.g = ng;
       nn.parent = cur.index;
-      const float hn = OctileDistance({ni % w, ni / w}, goal);
-      open_.push_back({ng + hn, hn, ng, ni});
+      const int nx = cx + kMoves[k].dx, ny = cy + kMoves[k].dy;
+      const float hn = OctileDistance({nx, ny}, goal);
+      open_.push_back({key(ng + hn, hn), ni, static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny)});
       std::push_heap(open_.begin(), open_.end(), later);
     }
   }

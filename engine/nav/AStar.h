@@ -24,6 +24,8 @@ struct GridCell {
 // Free and blocked cells, row by row from the bottom left; outside is blocked.
 class GridMap {
  public:
+  // Longest side in cells (the search keeps cell coordinates in 16 bits).
+  static constexpr int kMaxSide = 32767;
   GridMap() = default;
   GridMap(int width, int height) { Resize(width, height); }
   void Resize(int width, int height);
@@ -86,9 +88,13 @@ class AStarSearch {
   Result Find(const GridMap& map, GridCell start, GridCell goal, int maxExpanded, std::vector<GridCell>& path);
 
  private:
+  // An entry of the open list: f and then h in one integer, so entries
+  // compare in one step (the bits of floats at or above 0 order as the
+  // floats do).
   struct Open {
-    float f, h, g;
+    std::uint64_t key;
     int index;
+    std::int16_t x, y;  // the cell, kept to spare divisions
   };
   // Per cell, side by side for the cache: the cost so far, where it was
   // reached from, and the generation of the search that reached and closed it.
