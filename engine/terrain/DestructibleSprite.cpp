@@ -217,20 +217,19 @@ void DestructibleSprite::BuildChunks(const PolygonSet& localShape) {
 }
 
 void DestructibleSprite::RebuildChunk(Chunk& c) {
+  // What changed lies within the chunk's part before and after.
   Rect before = c.bounds;
-  bool hadShape = c.rebuilds > 0;
+  bool hadShape = c.rebuilds > 0 && (before.width > 0 || before.height > 0);
   c.bounds = c.shape.Bounds();
-  if (chunkSize > 0) {
-    NotifyChanged(ChunkRect(c.ix, c.iy));
-  } else {
-    Rect r = c.bounds;
-    if (hadShape) {
-      float x0 = std::min(r.x, before.x), y0 = std::min(r.y, before.y);
-      float x1 = std::max(r.x + r.width, before.x + before.width), y1 = std::max(r.y + r.height, before.y + before.height);
-      r = {x0, y0, x1 - x0, y1 - y0};
-    }
-    NotifyChanged(r);
+  Rect r = c.bounds;
+  if (c.shape.empty()) {
+    r = before;
+  } else if (hadShape) {
+    float x0 = std::min(r.x, before.x), y0 = std::min(r.y, before.y);
+    float x1 = std::max(r.x + r.width, before.x + before.width), y1 = std::max(r.y + r.height, before.y + before.height);
+    r = {x0, y0, x1 - x0, y1 - y0};
   }
+  if (!c.shape.empty() || hadShape) NotifyChanged(r);
   c.mesh = Triangulate(c.shape);
   c.collider->SetPieces(ConvexPieces(c.mesh));
   ++c.rebuilds;
