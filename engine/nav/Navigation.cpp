@@ -58,8 +58,8 @@ void Navigation::DrawDebug(Renderer& r) const {
     const GridMap& m = g->map();
     Rect wr = g->WorldRect();
     box({wr.x, wr.y}, {wr.x + wr.width, wr.y + wr.height}, border, 1);
-    // Blocked cells as one box per run along a row, crossed, so a big grid
-    // stays a few hundred lines.
+    // Blocked cells as one box per run along a row, so a big grid stays a
+    // few hundred lines.
     for (int y = 0; y < m.height(); ++y)
       for (int x = 0; x < m.width();) {
         if (m.Free({x, y})) {
@@ -71,7 +71,6 @@ void Navigation::DrawDebug(Renderer& r) const {
         Vec2 a{wr.x + static_cast<float>(x0) * g->cellSize, wr.y + static_cast<float>(y) * g->cellSize};
         Vec2 b{wr.x + static_cast<float>(x) * g->cellSize, a.y + g->cellSize};
         box(a, b, blocked, 1);
-        r.DebugLine(a, b, blocked, 1);
       }
   }
   for (PathAgent* a : agents_) {
