@@ -10,6 +10,9 @@
 //                       monster's repath usually is.
 //   Rescan8x8           an 8 x 8 cell rescan through physics overlaps (a dig
 //                       step touching one chunk of ground).
+//   Scan200             the whole 200 x 200 grid scanned through physics
+//                       overlaps, 200 boxes in the world: once when a level
+//                       starts (goal: under 20 ms, a frame or so).
 // Goal: a typical search (a monster's chase, Near) well under 1 ms; a search
 // across the whole 200 x 200 grid (Scattered) under 1 ms too, and the walls
 // case under 2 ms. A monster searches twice a second, so even the bad case
@@ -97,10 +100,11 @@ void Search200Near(benchmark::State& state) {
 }
 BENCHMARK(Search200Near)->Unit(benchmark::kMicrosecond);
 
-void Rescan8x8(benchmark::State& state) {
+std::unique_ptr<pt::App> BoxWorld(pt::GridGraph*& grid) {
   pt::AppConfig config;
   config.logToStderr = false;
-  pt::App app(config);
+  auto owned = std::make_unique<pt::App>(config);
+  pt::App& app = *owned;
   pt::InstallContent(app);
   pt::InstallPhysics(app);
   pt::InstallTerrain(app);
@@ -117,10 +121,25 @@ void Rescan8x8(benchmark::State& state) {
   g->origin = {-25, -25};
   g->cellSize = 0.25f;
   g->width = g->height = kSize;
+  grid = g;
+  return owned;
+}
+
+void Rescan8x8(benchmark::State& state) {
+  pt::GridGraph* g = nullptr;
+  auto app = BoxWorld(g);
   g->Scan();
   for (auto _ : state) g->Rescan({0, 0, 2, 2});
 }
 BENCHMARK(Rescan8x8)->Unit(benchmark::kMicrosecond);
+
+void Scan200(benchmark::State& state) {
+  pt::GridGraph* g = nullptr;
+  auto app = BoxWorld(g);
+  for (auto _ : state) g->Scan();
+  state.counters["blocked"] = g->map().BlockedCount();
+}
+BENCHMARK(Scan200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
