@@ -84,6 +84,21 @@ TEST_F(NavTest, AWalledInGoalHasNoPath) {
   EXPECT_EQ(g->FindPath({-4, -4}, {4, 4}).status, PathStatus::OutOfBudget);
 }
 
+TEST_F(NavTest, BoxesTouchingAtTheirCornersAreAWall) {
+  // Twenty half-unit boxes from the bottom left to the top right, each on
+  // one cell of the diagonal and touching the next only at a corner: a path
+  // that cut corners would slip between any two of them.
+  for (int i = 0; i < 20; ++i) {
+    float x = -5 + 0.5f * static_cast<float>(i);
+    Wall(x, x, x + 0.5f, x + 0.5f);
+  }
+  GridGraph* g = Graph();
+  EXPECT_EQ(g->map().BlockedCount(), 20) << "the diagonal cells only";
+  EXPECT_EQ(g->FindPath({-4, 4}, {4, -4}).status, PathStatus::NoPath);
+  EXPECT_FALSE(g->LineOfSight({-0.25f, 0.25f}, {0.25f, -0.25f})) << "straight through a corner";
+  EXPECT_TRUE(g->FindPath({-4, 4}, {-1, 4.5f}).ok()) << "on the same side";
+}
+
 TEST_F(NavTest, AGoalInAWallEndsAtTheNearestFreeCell) {
   Wall(0, 0, 1, 1);
   GridGraph* g = Graph();
