@@ -1,0 +1,61 @@
+"""CutToPee levels 14-18: supports and cuts that topple the character when
+made in the wrong place. Written into content/Levels/CutToPee by
+cuttopee_levels.py (see more_levels there)."""
+import cuttopee_levels as c
+
+# Deep holes under the pillars go past the bottom of the world: a pillar that
+# is cut falls out of them whole, so any cut across it takes its support away.
+WORLD_BOTTOM = -5.6
+
+
+def pillar(name, x, top, width=0.24, bottom=WORLD_BOTTOM):
+    """An upright post that rises out of a hole in the ground below it. It is
+    cuttable and held by nothing: once cut, both its parts drop."""
+    p = c.cuttable(name, (x, (top + bottom) / 2), (width, top - bottom), sprite="Support")
+    p["components"][0]["sharedMaterial"] = {"friction": 0.2, "bounciness": 0}
+    return p
+
+
+def ground_with_holes(name, x0, x1, top, holes):
+    """Ground from x0 to x1 at `top` with open holes (x0, x1) for pillars."""
+    parts, at = [], x0
+    for i, (h0, h1) in enumerate(sorted(holes)):
+        if h0 > at:
+            parts.append(c.ground("%s%d" % (name, i), at, h0, top))
+        at = h1
+    if x1 > at:
+        parts.append(c.ground("%s%d" % (name, len(holes)), at, x1, top))
+    return parts
+
+
+def platform(name, x0, x1, top, mass=1.5):
+    """A loose board lying on its supports; the character may stand on it."""
+    return c.plank(name, ((x0 + x1) / 2, top - 0.1), (x1 - x0, 0.2),
+                   body={"mass": mass, "angularDrag": 0.5,
+                         "sharedMaterial": {"friction": 0.8, "bounciness": 0}})
+
+
+def level14():
+    # The boy stands on a board over a pit, held up by two pillars. Cut the
+    # right one: the board's right end drops onto the floor, into the start
+    # area, and the board is a gentle ramp down towards the toilet. Cut the
+    # left one: the board tips back into the pit and the boy falls over.
+    return [
+        c.ground("PitWall", -3.0, -2.6, -3.1),
+        *ground_with_holes("PitFloor", -2.6, -0.2, -4.0, [(-2.08, -1.72), (-0.58, -0.22)]),
+        c.ground("Floor", -0.2, 3.0, -3.0),
+        pillar("LeftPillar", -1.9, -2.2),
+        pillar("RightPillar", -0.4, -2.2),
+        platform("Board", -2.3, 0.55, -2.0),
+        c.checker("StartArea", (0.45, -2.8), (0.9, 0.35), delay=0.2),
+        # the board falling into the pit starts the run too: the boy lies in it
+        c.checker("PitArea", (-1.15, -3.7), (1.0, 0.5)),
+        c.boy((-1.3, -2.0)),
+        c.goal(2.1, -3.0),
+        c.dots("Hint", (-0.15, -1.3), (-0.65, -2.7), n=6),
+    ]
+
+
+LEVELS = [
+    (14, "Male", level14()),
+]
