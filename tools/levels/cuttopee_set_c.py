@@ -56,6 +56,43 @@ def level14():
     ]
 
 
+def slope(name, a, b, thickness=0.2):
+    """A fixed board from a to b (its top face) that blocks slide down."""
+    import math
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length = math.hypot(dx, dy)
+    nx, ny = -dy / length, dx / length
+    if ny < 0:
+        nx, ny = -nx, -ny
+    centre = ((a[0] + b[0]) / 2 - nx * thickness / 2, (a[1] + b[1]) / 2 - ny * thickness / 2)
+    board = c.plank(name, centre, (length, thickness), rotation=round(math.degrees(math.atan2(dy, dx)), 3))
+    # waxed: a block that lands on it slides off instead of sticking halfway
+    board["components"][0]["sharedMaterial"] = {"friction": 0.05, "bounciness": 0}
+    return board
+
+
+def level15():
+    # A stack on the wall: a shelf with a block, under it a fixed slope
+    # leading down to the wall, under that the boy's ledge over a pit. Cut the
+    # shelf: the block slides down the slope behind the boy. The ledge is
+    # cuttable too, and held at the wall only: cut it and the boy tumbles
+    # into the pit with the loose part.
+    return [
+        c.ground("Wall", -3.0, -2.5, 1.4),
+        c.ground("PitFloor", -2.5, 0.0, -4.0),
+        c.ground("Floor", 0.0, 3.0, -2.0),
+        c.cuttable("Ledge", (-1.25, -2.15), (2.5, 0.3), anchors=[(-1.25, 0)]),
+        c.cuttable("Shelf", (-2.0, 0.6), (1.0, 0.2), anchors=[(-0.5, 0)]),
+        c.block("Block", (-1.85, 0.95)),
+        slope("Slope", (-2.1, -1.1), (-1.1, -0.1)),
+        c.checker("StartArea", (-2.2, -1.6), (0.6, 0.6)),
+        c.boy((-0.5, -2.0)),
+        c.goal(2.1, -2.0),
+        c.dots("Hint", (-2.2, 1.1), (-2.3, 0.2), n=6),
+    ]
+
+
 LEVELS = [
     (14, "Male", level14()),
+    (15, "Male", level15()),
 ]
