@@ -92,7 +92,56 @@ def level15():
     ]
 
 
+def girl(at):
+    return {"name": "Girl", "template": "@Props/CutToPee/Girl", "transform": {"position": [c.r(at[0]), c.r(at[1])]}}
+
+
+def ladies(x, ground_y):
+    """The goal with the ladies' toilet picture, for a girl's level."""
+    g = c.goal(x, ground_y)
+    g["overrides"] = {"": {"SpriteRenderer": {"sprite": "@Sprites/Toilet/DrawToPee/ToiletFemale"}}}
+    return g
+
+
+def heavy_block(name, center, size, mass):
+    b = c.block(name, center, size)
+    b["components"][0]["mass"] = mass
+    # rough stone: it stays where it lies on a board that starts to tilt
+    b["components"][1]["sharedMaterial"] = {"friction": 1.0, "bounciness": 0}
+    return b
+
+
+def loose_board(name, x0, x1, bottom, thickness=0.2):
+    """A cuttable board that is a body of its own: a cut keeps its largest
+    part as the board, the others fall."""
+    b = c.cuttable(name, ((x0 + x1) / 2, bottom + thickness / 2), (x1 - x0, thickness))
+    b["components"][0]["bodyType"] = "Dynamic"
+    b["components"][0]["sharedMaterial"] = {"friction": 0.8, "bounciness": 0}
+    return b
+
+
+def level16():
+    # The girl's ledge goes on as a long board, fixed in the ledge, that
+    # crosses a pit and runs on high over the toilet to a post: running
+    # along it she would pass over the toilet. Cut it shorter above the
+    # toilet's ground, before the toilet: the end falls into the start area
+    # and she steps down beside the toilet. A cut over the pit drops her into
+    # it; a cut past the toilet lets her jump down beyond it, into the corner.
+    return [
+        c.ground("Ledge", -3.0, -1.0, -1.1),
+        c.ground("PitFloor", -1.0, 0.2, -4.0),
+        c.ground("Floor", 0.2, 3.0, -2.6),
+        c.cuttable("Board", (0.65, -1.2), (3.9, 0.2), anchors=[(-1.95, 0)]),
+        c.plank("Post", (2.75, -1.3), (0.3, 2.6), sprite="Support", order=1),
+        c.checker("StartArea", (1.7, -2.35), (1.4, 0.4)),
+        girl((-1.8, -1.1)),
+        ladies(1.3, -2.6),
+        c.dots("Hint", (0.6, -0.6), (0.45, -1.8), n=6),
+    ]
+
+
 LEVELS = [
     (14, "Male", level14()),
     (15, "Male", level15()),
+    (16, "Female", level16()),
 ]
