@@ -140,8 +140,48 @@ def level16():
     ]
 
 
+def drawbridge(name, hinge, length, lean):
+    """A board standing on its lower end, hinged there to the world, leaning
+    `lean` degrees left of upright (it needs a prop to stay up)."""
+    import math
+    a = math.radians(90 + lean)
+    centre = (hinge[0] + math.cos(a) * length / 2, hinge[1] + math.sin(a) * length / 2)
+    # never asleep: a body at rest is not woken when its prop is cut away
+    b = c.plank(name, centre, (length, 0.2), body={"mass": 1.5, "angularDrag": 0.5, "neverSleep": True},
+                rotation=90 + lean)
+    b["components"].append({"type": "HingeJoint2D", "anchor": [c.r(-length / 2), 0]})
+    # rounded ends: the foot of the fallen board is a bump she can run up,
+    # not a square step
+    box = b["components"][1]
+    box["size"] = [c.r(length - 0.16), 0.04]
+    box["edgeRadius"] = 0.08
+    return b
+
+
+def level17():
+    # The girl stands on the floor below the toilet's platform. A board is
+    # hinged at the platform's edge and stands leaning on a pillar; a block
+    # waits on a shelf behind her. Cut the pillar first: the board falls into
+    # a ramp up to the platform. Then the shelf: the block drops behind her
+    # and she runs up. The block first sends her running into the pillar.
+    return [
+        c.ground("Wall", -3.0, -2.6, 1.6),
+        *ground_with_holes("Floor", -2.6, 1.6, -3.0, [(-0.75, -0.45), (0.42, 0.78)]),
+        c.ground("Platform", 1.6, 3.0, -2.0),
+        pillar("Pillar", 0.6, -1.0),
+        drawbridge("Board", (1.45, -1.9), 2.3, 30),
+        c.cuttable("Shelf", (-2.1, 0.8), (1.0, 0.2), anchors=[(-0.5, 0)]),
+        c.block("Block", (-1.95, 1.15)),
+        c.checker("StartArea", (-2.1, -2.7), (0.8, 0.5)),
+        girl((-1.3, -3.0)),
+        ladies(2.25, -2.0),
+        c.dots("Hint", (0.9, -1.5), (0.4, -1.9), n=6),
+    ]
+
+
 LEVELS = [
     (14, "Male", level14()),
     (15, "Male", level15()),
     (16, "Female", level16()),
+    (17, "Female", level17()),
 ]
