@@ -35,6 +35,14 @@ def platform(name, x0, x1, top, mass=1.5):
                          "sharedMaterial": {"friction": 0.8, "bounciness": 0}})
 
 
+def steady(character, angular_drag=20):
+    """The character with more angular drag. A capsule stood on its round end
+    on a loose board slowly topples by itself while it waits; the drag keeps
+    it up for the level's countdown, and a real fall still throws it over."""
+    character["overrides"] = {"": {"Rigidbody2D": {"angularDrag": angular_drag}}}
+    return character
+
+
 def level14():
     # The boy stands on a board over a pit, held up by two pillars. Cut the
     # right one: the board's right end drops onto the floor, into the start
@@ -50,7 +58,7 @@ def level14():
         c.checker("StartArea", (0.45, -2.8), (0.9, 0.35), delay=0.2),
         # the board falling into the pit starts the run too: the boy lies in it
         c.checker("PitArea", (-1.15, -3.7), (1.0, 0.5)),
-        c.boy((-1.3, -2.0)),
+        steady(c.boy((-1.3, -2.0))),
         c.goal(2.1, -3.0),
         c.dots("Hint", (-0.15, -1.3), (-0.65, -2.7), n=6),
     ]
@@ -179,9 +187,35 @@ def level17():
     ]
 
 
+def level18():
+    # Three cuttable pieces: the two pillars under the boy's board and the
+    # shelf with the block. The toilet stands in a hut whose roof is too low
+    # for the boy on the level board. Cut the right pillar first, so the board
+    # is a ramp down under the roof, then the shelf, whose block starts the
+    # run. The block first sends him against the roof; the left pillar tips
+    # him back into the pit.
+    return [
+        c.ground("Wall", -3.0, -2.6, 1.4),
+        *ground_with_holes("PitFloor", -2.6, -0.6, -4.0, [(-2.08, -1.72)]),
+        *ground_with_holes("Floor", -0.6, 3.0, -2.6, [(-0.18, 0.18)]),
+        pillar("LeftPillar", -1.9, -1.6),
+        pillar("RightPillar", 0.0, -1.6),
+        platform("Board", -2.3, 0.7, -1.4),
+        c.plank("Roof", (1.65, -0.4), (2.5, 0.3)),
+        c.plank("HutPost", (2.7, -1.2), (0.2, 2.7), sprite="Support", order=1),
+        c.cuttable("Shelf", (-2.1, 0.5), (1.0, 0.2), anchors=[(-0.5, 0)]),
+        c.block("Block", (-1.95, 0.85)),
+        c.checker("StartArea", (-2.1, -0.7), (0.6, 0.5)),
+        steady(c.boy((-1.0, -1.4))),
+        c.goal(1.9, -2.6),
+        c.dots("Hint", (0.3, -1.7), (-0.3, -2.1), n=6),
+    ]
+
+
 LEVELS = [
     (14, "Male", level14()),
     (15, "Male", level15()),
     (16, "Female", level16()),
     (17, "Female", level17()),
+    (18, "Male", level18()),
 ]
