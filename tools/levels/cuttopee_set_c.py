@@ -47,7 +47,7 @@ def level14():
     # The boy stands on a board over a pit, held up by two pillars. Cut the
     # right one: the board's right end drops onto the floor, into the start
     # area, and the board is a gentle ramp down towards the toilet. Cut the
-    # left one: the board tips back into the pit and the boy falls over.
+    # left one: the board tips back and throws the boy into the pit.
     return [
         c.ground("PitWall", -3.0, -2.6, -3.1),
         *ground_with_holes("PitFloor", -2.6, -0.2, -4.0, [(-2.08, -1.72), (-0.58, -0.22)]),
@@ -56,7 +56,8 @@ def level14():
         pillar("RightPillar", -0.4, -2.2),
         platform("Board", -2.3, 0.55, -2.0),
         c.checker("StartArea", (0.45, -2.8), (0.9, 0.35), delay=0.2),
-        # the board falling into the pit starts the run too: the boy lies in it
+        # the board or the boy falling into the pit starts the run down there,
+        # where he is stuck
         c.checker("PitArea", (-1.15, -3.7), (1.0, 0.5)),
         steady(c.boy((-1.3, -2.0))),
         c.goal(2.1, -3.0),
@@ -65,7 +66,7 @@ def level14():
 
 
 def slope(name, a, b, thickness=0.2):
-    """A fixed board from a to b (its top face) that blocks slide down."""
+    """A fixed board whose top face runs from a to b, for blocks to slide down."""
     import math
     dx, dy = b[0] - a[0], b[1] - a[1]
     length = math.hypot(dx, dy)
@@ -83,8 +84,8 @@ def level15():
     # A stack on the wall: a shelf with a block, under it a fixed slope
     # leading down to the wall, under that the boy's ledge over a pit. Cut the
     # shelf: the block slides down the slope behind the boy. The ledge is
-    # cuttable too, and held at the wall only: cut it and the boy tumbles
-    # into the pit with the loose part.
+    # cuttable too, and held at the wall only: cut it and the boy drops into
+    # the pit with the loose part.
     return [
         c.ground("Wall", -3.0, -2.5, 1.4),
         c.ground("PitFloor", -2.5, 0.0, -4.0),
@@ -109,23 +110,6 @@ def ladies(x, ground_y):
     g = c.goal(x, ground_y)
     g["overrides"] = {"": {"SpriteRenderer": {"sprite": "@Sprites/Toilet/DrawToPee/ToiletFemale"}}}
     return g
-
-
-def heavy_block(name, center, size, mass):
-    b = c.block(name, center, size)
-    b["components"][0]["mass"] = mass
-    # rough stone: it stays where it lies on a board that starts to tilt
-    b["components"][1]["sharedMaterial"] = {"friction": 1.0, "bounciness": 0}
-    return b
-
-
-def loose_board(name, x0, x1, bottom, thickness=0.2):
-    """A cuttable board that is a body of its own: a cut keeps its largest
-    part as the board, the others fall."""
-    b = c.cuttable(name, ((x0 + x1) / 2, bottom + thickness / 2), (x1 - x0, thickness))
-    b["components"][0]["bodyType"] = "Dynamic"
-    b["components"][0]["sharedMaterial"] = {"friction": 0.8, "bounciness": 0}
-    return b
 
 
 def level16():
@@ -202,7 +186,7 @@ def level18():
         pillar("RightPillar", 0.0, -1.6),
         platform("Board", -2.3, 0.7, -1.4),
         c.plank("Roof", (1.65, -0.4), (2.5, 0.3)),
-        c.plank("HutPost", (2.7, -1.2), (0.2, 2.7), sprite="Support", order=1),
+        c.plank("HutPost", (2.7, -1.425), (0.2, 2.35), sprite="Support", order=1),
         c.cuttable("Shelf", (-2.1, 0.5), (1.0, 0.2), anchors=[(-0.5, 0)]),
         c.block("Block", (-1.95, 0.85)),
         c.checker("StartArea", (-2.1, -0.7), (0.6, 0.5)),
