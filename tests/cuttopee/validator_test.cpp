@@ -27,16 +27,26 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(CutToPeeValidator, TheShippedLevelsPassAndTheFilterKeepsToTheMode) {
   std::ostringstream out;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "CutToPee", out, {.jobs = 3}), 0) << out.str();
+  // Every template of the mode is played: the first three and those of the
+  // level sets written beside them.
+  std::size_t templates = 0;
+  for (const auto& e : fs::directory_iterator(fs::path(PT_CONTENT_DIR) / "Levels/CutToPee"))
+    if (e.path().extension() == ".json") ++templates;
+  ASSERT_GE(templates, 3u);
   auto lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 4u) << out.str();
-  for (int n = 1; n <= 3; ++n) {
-    const std::string& l = lines[static_cast<std::size_t>(n - 1)];
-    EXPECT_EQ(l.rfind("CutToPee/Level" + std::to_string(n) + ": ok, won after", 0), 0u) << l;
+  ASSERT_EQ(lines.size(), templates + 1) << out.str();
+  for (std::size_t i = 0; i < templates; ++i) {
+    const std::string& l = lines[i];
+    EXPECT_NE(l.find(": ok, won after"), std::string::npos) << l;
     EXPECT_NE(l.find("no cut lost"), std::string::npos) << l;
     EXPECT_NE(l.find("the wrong cut lost"), std::string::npos) << l;
   }
+  for (int n = 1; n <= 3; ++n) {
+    const std::string& l = lines[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(l.rfind("CutToPee/Level" + std::to_string(n) + ": ok, won after", 0), 0u) << l;
+  }
   EXPECT_NE(lines[2].find("with 2 cuts"), std::string::npos) << "level 3 takes two cuts: " << lines[2];
-  EXPECT_EQ(lines[3], "level validation: 3 passed, 0 failed");
+  EXPECT_EQ(lines.back(), "level validation: " + std::to_string(templates) + " passed, 0 failed");
 
   std::ostringstream unknown;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "SliceToPee", unknown), 2);
