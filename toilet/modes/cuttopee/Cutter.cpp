@@ -90,8 +90,13 @@ void Cutter::Cancel() {
 
 void Cutter::Slide(Vec2 from, Vec2 to) {
   App& a = app();
-  int pieces = SliceGround(a, from, to, slideThickness, slideLM);
-  a.trace().Write("cuttopee.cut", {{"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"pieces", pieces}});
+  GroundCut cut = SliceGround(a, from, to, slideThickness, slideLM);
+  // What falls off makes a sound when it lands.
+  for (GameObject* piece : cut.pieces) LandingThud::AddTo(piece);
+  a.trace().Write("cuttopee.cut", {{"from", {from.x, from.y}},
+                                   {"to", {to.x, to.y}},
+                                   {"sprites", cut.sprites},
+                                   {"pieces", cut.pieces.size()}});
   if (CutToPeeManager::HasInstance(a)) {
     auto& level = CutToPeeManager::Instance(a).currentLevel;
     if (level && level->tutorialObj) level->tutorialObj->SetActive(false);

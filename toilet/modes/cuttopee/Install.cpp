@@ -73,6 +73,9 @@ void InstallCutToPee(App& app) {
       .Field("eTypeCharacter", &Player::eTypeCharacter);
   reg.Register<Target>("Target").Field("col", &Target::col).Field("rb", &Target::rb);
   reg.Register<Checker>("Checker").Field("delay", &Checker::delay);
+  reg.Register<LandingThud>("LandingThud")
+      .Field("minSpeed", &LandingThud::minSpeed)
+      .Field("quietSeconds", &LandingThud::quietSeconds);
 }
 
 }  // namespace pt::toilet
