@@ -33,7 +33,6 @@
 #include "toilet/modes/cuttopee/CutToPee.h"
 #include "toilet/modes/cuttopee/CutToPeeManager.h"
 #include "toilet/profile/PrefKeys.h"
-#include "toilet/profile/UserConfig.h"
 #include "toilet/ui/EndMenus.h"
 #include "toilet/ui/IngameMenu.h"
 #include "toilet/ui/UIManager.h"
@@ -67,9 +66,8 @@ struct WindowGame {
   std::vector<nlohmann::json> cuts;
   int levelLoads = 0;
 
-  // A player who has won the three DrawToPee levels: the hub offers level 4.
-  // The profile is read when the game starts, so it is written beforehand,
-  // as a data folder from an earlier session would hold it.
+  // A player who has won the three DrawToPee levels, so the hub offers
+  // level 4: the data folder as an earlier session left it.
   void PrepareProfile() {
     AppConfig c;
     c.contentDir = PT_CONTENT_DIR;
@@ -77,9 +75,9 @@ struct WindowGame {
     c.logToStderr = false;
     App earlier(c);
     InstallModules(earlier);
-    auto& prefs = earlier.GetService<PlayerPrefs>();
-    prefs.SetInt(prefs::BestLevel, 4);
-    prefs.SetInt(prefs::MaxLevel, 4);
+    auto& store = earlier.GetService<PlayerPrefs>();
+    store.SetInt(prefs::BestLevel, 4);
+    store.SetInt(prefs::MaxLevel, 4);
   }
 
   bool Open() {
@@ -139,8 +137,6 @@ struct WindowGame {
     Vec2 c = Centre(go);
     return c.x >= 0 && Click(c);
   }
-  // A straight swipe between two world points, `steps` moves long;
-  // `midway` runs with the finger halfway.
   // A player waits for the level to show: the fade between levels covers it
   // (and takes every touch until it starts to lift).
   bool Shows(Vec2 world) {
@@ -152,6 +148,8 @@ struct WindowGame {
     };
     return app->RunUntil([&] { return !fading() && !ui.Raycast(Screen(world)); }, 300);
   }
+  // A straight swipe between two world points, `steps` moves long;
+  // `midway` runs with the finger halfway.
   bool Swipe(Vec2 from, Vec2 to, int steps, const std::function<void()>& midway = {}) {
     if (!Shows(from) || !MoveTo(Screen(from)) || !Press()) return false;
     for (int i = 1; i <= steps; ++i) {
@@ -238,11 +236,15 @@ TEST_F(WindowTest, ACutLevelPlayedByMouseFromTheHubWinsOnceAndTheReplayShowsTheC
 
   // The swipe: the line follows the finger; the release cuts the strut.
   bool lineShown = false;
+  float lineDarker = 0;
   ASSERT_TRUE(g.Swipe(kStrutFrom, kStrutTo, 12, [&] {
     lineShown = cutter.sliding && cutter.lineRenderer->gameObject()->activeSelf();
-    g.Shot("swipe");
+    // A tenth of the way along, between the tutorial's first two dots, over the sky.
+    Vec2 along = g.Screen(kStrutFrom + (kStrutTo - kStrutFrom) * 0.1f);
+    if (auto shot = g.Shot("swipe")) lineDarker = Darker(*shot, along, {-10, 0});
   }));
-  EXPECT_TRUE(lineShown) << "the swipe line is drawn while the finger moves";
+  EXPECT_TRUE(lineShown) << "the swipe line follows the finger";
+  EXPECT_GT(lineDarker, 150) << "and is seen on the screen";
   ASSERT_TRUE(app.RunUntil([&] { return !g.cuts.empty(); }, 30));
   ASSERT_EQ(g.cuts.size(), 1u);
   EXPECT_EQ(g.cuts[0].value("sprites", 0), 1) << "the strut is cut";
@@ -290,7 +292,7 @@ TEST_F(WindowTest, ACutLevelPlayedByMouseFromTheHubWinsOnceAndTheReplayShowsTheC
   EXPECT_NEAR(prev.positions[0].y, kShelfFrom.y, 0.03f);
   EXPECT_NEAR(prev.positions[1].x, kShelfTo.x, 0.03f);
   EXPECT_NEAR(prev.positions[1].y, kShelfTo.y, 0.03f);
-  EXPECT_LT(prev.startWidth, 0.07f) << "thinner than the swipe";
+  EXPECT_LT(prev.startWidth, cutter.lineRenderer->startWidth) << "thinner than the swipe";
   auto shot = g.Shot("replay");
   ASSERT_NE(shot, nullptr);
   // On the screen: darker than the sky beside it, a quarter of the way down
