@@ -470,6 +470,26 @@ TEST_F(CutPlay, AReplayShowsThePreviousCutAndANewLevelHidesIt) {
   EXPECT_FALSE(prev.gameObject()->activeSelf());
 }
 
+TEST_F(CutPlay, AReplayBeforeAnyCutHitSomethingShowsNoLine) {
+  // Nothing to show yet: a line between the remembered ends, both still at
+  // the origin, would be a dot in the middle of the screen.
+  OpenCut();
+  Drag({-2.5f, 2.0f}, {-1.0f, 1.5f});  // through the sky: a cut that hits nothing
+  ASSERT_EQ(cuts, 1);
+  StartLevelInThisScene(*app, false);  // "Replay"
+  app->RunFrames(2);
+  EXPECT_FALSE(cutter().prevLineRenderer->gameObject()->activeSelf());
+  // Once a cut has hit, the replays show it, and later misses leave it as it was.
+  Drag(kStrutFrom, kStrutTo);
+  StartLevelInThisScene(*app, false);
+  Drag({-2.5f, 2.0f}, {-1.0f, 1.5f});
+  StartLevelInThisScene(*app, false);
+  app->RunFrames(2);
+  LineRenderer& prev = *cutter().prevLineRenderer;
+  EXPECT_TRUE(prev.gameObject()->activeSelf());
+  EXPECT_NEAR(prev.positions[0].x, kStrutFrom.x, 0.02f);
+}
+
 TEST_F(CutPlay, NextFromACutLevelToADrawLevelLoadsTheDrawSceneOnceWithOneLevelStart) {
   Open({{1, 1}, {0, 1}}, 1);
   Play();

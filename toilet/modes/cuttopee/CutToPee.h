@@ -37,12 +37,14 @@ class Cutter : public Component {
   bool sliding = false;
   Vec2 startPos, endPos, slideVector;
   Vec2 prevStartPos, prevEndPos;
+  bool hasPrevCut = false;  // a swipe has hit something: prevStartPos/prevEndPos hold it
 
   bool canCut() const { return canCut_; }
   // A new value shows or hides the swipe line.
   void SetCanCut(bool on);
 
-  // Shows the last swipe that hit a collider (a replay), or hides it.
+  // Shows the last swipe that hit a collider (a replay), or hides it. Before
+  // any swipe has hit there is nothing to show.
   void ActivePrevLine(bool active);
   // Cuts along the segment, hides the level's tutorial and plays the cut's sounds.
   void Slide(Vec2 from, Vec2 to);

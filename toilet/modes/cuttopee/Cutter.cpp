@@ -30,6 +30,8 @@ void Cutter::SetCanCut(bool on) {
 
 void Cutter::ActivePrevLine(bool active) {
   if (!prevLineRenderer) return;
+  // Without a hit both ends are still the origin: the line would be a dot mid-screen.
+  active = active && hasPrevCut;
   if (active) prevLineRenderer->SetPositions({Vec3{prevStartPos, 0}, Vec3{prevEndPos, 0}});
   prevLineRenderer->gameObject()->SetActive(active);
 }
@@ -77,6 +79,7 @@ void Cutter::Release() {
   if (app().GetService<Physics2D>().Raycast(startPos, (endPos - startPos).Normalized(), distance, kDefaultRaycastLayers)) {
     prevStartPos = startPos;
     prevEndPos = endPos;
+    hasPrevCut = true;
     Vibration::Vibrate(app(), kCutVibrationMs);
   }
   Slide(startPos, endPos);
