@@ -4,6 +4,7 @@
 // from a CutToPee level to a DrawToPee one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "toilet/Events.h"
@@ -41,6 +42,7 @@ struct CutPlay : ::testing::Test {
   std::unique_ptr<App> app;
   std::vector<bool> endings;
   std::vector<std::string> menus;  // "win" / "lose", in order
+  std::vector<std::string> sounds;  // clips started, in order
   int cuts = 0, startDraws = 0, levelLoads = 0, drawSceneLoads = 0;
   std::vector<std::string> switchPresses;  // "by" of each cuttopee.switch
   int clicks = 0;                          // "Button" sounds started
@@ -50,6 +52,7 @@ struct CutPlay : ::testing::Test {
   void Open(std::vector<std::pair<int, int>> levels, int level = 1) {
     app.reset();  // one app at a time holds the data folder
     menus.clear();
+    sounds.clear();
     app = test::MakeGameApp(PT_CONTENT_DIR, (data.path() / ("data" + std::to_string(++opened))).string());
     InstallScenes(*app);
     app->trace().SetSink([this](const nlohmann::json& l) {
@@ -58,6 +61,7 @@ struct CutPlay : ::testing::Test {
       if (kind == "cuttopee.cut") ++cuts;
       if (kind == "cuttopee.switch") switchPresses.push_back(l.value("by", ""));
       if (kind == "sound" && l.value("event", "") == "start" && l.value("clip", "") == "Button") ++clicks;
+      if (kind == "sound" && l.value("event", "") == "start") sounds.push_back(l.value("clip", ""));
       if (kind == "scene" && l.value("index", -1) == 2) ++drawSceneLoads;
       if (kind == "bus" && l.value("op", "") == "emit") {
         if (l.value("name", "") == toilet::events::StartDraw.str()) ++startDraws;
@@ -194,6 +198,98 @@ TEST_F(CutPlay, ACutSplitsTheStrutAndOnlyAHitMovesThePreviousLine) {
   EXPECT_EQ(strut->GetComponent<Rigidbody2D>(), nullptr);
   EXPECT_EQ(cutPieces(), 1) << "the part under the plank falls";
   EXPECT_FALSE(Manager().currentLevel->tutorialObj->activeSelf()) << "the first cut hides the tutorial";
+}
+
+// --- the thud of a landing ---
+
+TEST_F(CutPlay, ABodyThudsOnceWhenItLandsAndNeverForATapOrAtRest) {
+  // A 0.3-unit box over static ground whose top is at y = 0, watched for 4 s
+  // (long enough to land and lie still). From h above the ground it meets it
+  // at sqrt(2 g h): 0.3 -> 2.4, 1 -> 4.4, 3 -> 7.7 units/s; 3 cm -> 0.77,
+  // under the 1.5 of a hard contact.
+  struct Case {
+    const char* what;
+    float height;       // of the box's bottom above the ground
+    float below = -1;   // >= 0: a second box, resting, under the first, this high
+    int thuds, belowThuds = 0;
+    bool seam = false;  // the ground is two boxes meeting under the box
+  } cases[] = {
+      {"dropped from 0.3", 0.3f, -1, 1},
+      {"dropped from 1", 1.0f, -1, 1},
+      {"dropped from 3", 3.0f, -1, 1},
+      {"set down 3 cm above the ground", 0.03f, -1, 0},
+      {"lying on the ground", 0.0f, -1, 0},
+      // The box at rest is hit, it does not land: only the falling one thuds.
+      {"dropped onto a box at rest", 1.5f, 0.0f, 1, 0},
+      // It meets both boxes in one step: two contacts, one landing.
+      {"dropped across two ground boxes", 1.0f, -1, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open({{1, 1}});
+    for (float x : c.seam ? std::vector<float>{-2.5f, 2.5f} : std::vector<float>{0}) {
+      GameObject* ground = app->CreateGameObject("Ground");
+      ground->transform()->SetPosition({x, -0.5f, 0});
+      ground->AddComponent<BoxCollider2D>()->SetSize({c.seam ? 5.0f : 10.0f, 1});
+    }
+    auto box = [&](const char* name, float bottom) {
+      GameObject* go = app->CreateGameObject(name);
+      go->transform()->SetPosition({0, bottom + 0.15f, 0});
+      go->AddComponent<Rigidbody2D>();
+      go->AddComponent<BoxCollider2D>()->SetSize({0.3f, 0.3f});
+      return LandingThud::AddTo(go);
+    };
+    LandingThud* under = c.below >= 0 ? box("Under", c.below) : nullptr;
+    LandingThud* falling = box("Falling", c.height + (under ? 0.3f : 0));
+    Seconds(4.0f);
+    EXPECT_EQ(falling->thuds, c.thuds);
+    if (under) {
+      EXPECT_EQ(under->thuds, c.belowThuds);
+    }
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GroundHit"), c.thuds + c.belowThuds);
+  }
+}
+
+TEST_F(CutPlay, ACutSoundsAndWhatFallsOffThudsWhenItLands) {
+  // Level 2's solution: the shelf's loose part falls with the block on it,
+  // 2.5 units down onto the floor behind the boy.
+  OpenCut(2);
+  auto count = [&](const char* clip) { return std::count(sounds.begin(), sounds.end(), clip); };
+  std::vector<std::string> thudded;
+  app->trace().SetSink([&](const nlohmann::json& l) {
+    std::string kind = l.value("kind", "");
+    if (kind == "sound" && l.value("event", "") == "start") sounds.push_back(l.value("clip", ""));
+    if (kind == "cuttopee.thud") thudded.push_back(l.value("body", ""));
+  });
+  GameObject* block = app->Find("Block");
+  ASSERT_NE(block, nullptr);
+  ASSERT_NE(block->GetComponent<LandingThud>(), nullptr) << "the level's loose block";
+  EXPECT_EQ(player().GetComponent<LandingThud>(), nullptr) << "the character is no loose body";
+  app->RunFrames(30);
+  EXPECT_EQ(count("GroundHit"), 0) << "nothing has fallen yet";
+
+  Drag({-2.75f, 0.2f}, {-2.6f, -1.4f});
+  app->RunFrames(1);
+  std::vector<GameObject*> pieces;
+  for (auto* s : app->FindObjectsOfType<DestructibleSprite>())
+    if (s->gameObject()->GetComponent<Rigidbody2D>()) pieces.push_back(s->gameObject());
+  ASSERT_EQ(pieces.size(), 1u) << "the shelf's part under the block falls";
+  EXPECT_NE(pieces[0]->GetComponent<LandingThud>(), nullptr);
+  ASSERT_GE(sounds.size(), 1u);
+  EXPECT_EQ(sounds[0], "SwipeGround");
+  Seconds(0.15f);
+  EXPECT_EQ(count("EndCut"), 1) << "a tenth of a second later";
+
+  Seconds(3.0f);
+  // The piece and the block each land once; lying there they stay quiet.
+  std::sort(thudded.begin(), thudded.end());
+  std::vector<std::string> landed{"Block", pieces[0]->name()};
+  std::sort(landed.begin(), landed.end());
+  EXPECT_EQ(thudded, landed);
+  EXPECT_GE(count("GroundHit"), 1);
+  auto heard = count("GroundHit");
+  Seconds(3.0f);
+  EXPECT_EQ(count("GroundHit"), heard);
 }
 
 // --- the start areas ---
@@ -422,6 +518,26 @@ TEST_F(CutPlay, AReplayShowsThePreviousCutAndANewLevelHidesIt) {
   EXPECT_NE(app->Find("Strut"), nullptr) << "the level is whole again";
   StartLevelInThisScene(*app, true);  // "Next" or "Skip"
   EXPECT_FALSE(prev.gameObject()->activeSelf());
+}
+
+TEST_F(CutPlay, AReplayBeforeAnyCutHitSomethingShowsNoLine) {
+  // Nothing to show yet: a line between the remembered ends, both still at
+  // the origin, would be a dot in the middle of the screen.
+  OpenCut();
+  Drag({-2.5f, 2.0f}, {-1.0f, 1.5f});  // through the sky: a cut that hits nothing
+  ASSERT_EQ(cuts, 1);
+  StartLevelInThisScene(*app, false);  // "Replay"
+  app->RunFrames(2);
+  EXPECT_FALSE(cutter().prevLineRenderer->gameObject()->activeSelf());
+  // Once a cut has hit, the replays show it, and later misses leave it as it was.
+  Drag(kStrutFrom, kStrutTo);
+  StartLevelInThisScene(*app, false);
+  Drag({-2.5f, 2.0f}, {-1.0f, 1.5f});
+  StartLevelInThisScene(*app, false);
+  app->RunFrames(2);
+  LineRenderer& prev = *cutter().prevLineRenderer;
+  EXPECT_TRUE(prev.gameObject()->activeSelf());
+  EXPECT_NEAR(prev.positions[0].x, kStrutFrom.x, 0.02f);
 }
 
 TEST_F(CutPlay, NextFromACutLevelToADrawLevelLoadsTheDrawSceneOnceWithOneLevelStart) {

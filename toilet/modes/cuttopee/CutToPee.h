@@ -38,12 +38,14 @@ class Cutter : public Component {
   bool sliding = false;
   Vec2 startPos, endPos, slideVector;
   Vec2 prevStartPos, prevEndPos;
+  bool hasPrevCut = false;  // a swipe has hit something: prevStartPos/prevEndPos hold it
 
   bool canCut() const { return canCut_; }
   // A new value shows or hides the swipe line.
   void SetCanCut(bool on);
 
-  // Shows the last swipe that hit a collider (a replay), or hides it.
+  // Shows the last swipe that hit a collider (a replay), or hides it. Before
+  // any swipe has hit there is nothing to show.
   void ActivePrevLine(bool active);
   // Cuts along the segment, hides the level's tutorial and plays the cut's sounds.
   void Slide(Vec2 from, Vec2 to);
@@ -83,6 +85,37 @@ class Checker : public Component {
   void OnTriggerEnter2D(Collider2D* other) override;
 };
 
+// The thud of a loose body landing (a cut piece, a block, a plank that
+// swings down): the first hard contact of a fall plays "GroundHit" once. A
+// hard contact is one this body moved into at `minSpeed` or more along the
+// contact's normal, so a body at rest that something falls onto, a slide
+// along the ground and the small taps of settling stay quiet; the other
+// colliders and corners that meet within `quietSeconds` of a thud belong to
+// the same landing. The Cutter gives one to every piece a cut makes, the
+// level to each of its loose bodies.
+class LandingThud : public Component {
+ public:
+  static constexpr const char* kClip = "GroundHit";
+  float minSpeed = 1.5f;      // world units per second into the contact
+  float quietSeconds = 0.3f;  // after a thud, no other one
+  int thuds = 0;              // played so far
+
+  // Gives `go` a thud unless it has one.
+  static LandingThud* AddTo(GameObject* go);
+
+  void Awake() override;
+  void FixedUpdate() override;
+  void OnCollisionEnter2D(const Collision2D& c) override;
+
+ private:
+  void Remember();
+  // The body's motion before the step whose contacts are being delivered:
+  // by then the solver has already stopped it.
+  Vec2 velocity_, centre_;
+  float angularVelocity_ = 0;  // degrees per second
+  float lastThud_ = -1e9f;
+};
+
 namespace CutToPee {
 
 // A floor switch that holds a gate shut in the character's way. The first
@@ -119,6 +152,7 @@ class LevelController : public LevelControllerBase {
 
  private:
   void FindParts();
+  void GiveLooseBodiesAThud();
 };
 
 class Player : public Component {

@@ -30,6 +30,8 @@ void Cutter::SetCanCut(bool on) {
 
 void Cutter::ActivePrevLine(bool active) {
   if (!prevLineRenderer) return;
+  // Without a hit both ends are still the origin: the line would be a dot mid-screen.
+  active = active && hasPrevCut;
   if (active) prevLineRenderer->SetPositions({Vec3{prevStartPos, 0}, Vec3{prevEndPos, 0}});
   prevLineRenderer->gameObject()->SetActive(active);
 }
@@ -77,6 +79,7 @@ void Cutter::Release() {
   if (app().GetService<Physics2D>().Raycast(startPos, (endPos - startPos).Normalized(), distance, kDefaultRaycastLayers)) {
     prevStartPos = startPos;
     prevEndPos = endPos;
+    hasPrevCut = true;
     Vibration::Vibrate(app(), kCutVibrationMs);
   }
   Slide(startPos, endPos);
@@ -90,8 +93,13 @@ void Cutter::Cancel() {
 
 void Cutter::Slide(Vec2 from, Vec2 to) {
   App& a = app();
-  int pieces = SliceGround(a, from, to, slideThickness, slideLM);
-  a.trace().Write("cuttopee.cut", {{"from", {from.x, from.y}}, {"to", {to.x, to.y}}, {"pieces", pieces}});
+  GroundCut cut = SliceGround(a, from, to, slideThickness, slideLM);
+  // What falls off makes a sound when it lands.
+  for (GameObject* piece : cut.pieces) LandingThud::AddTo(piece);
+  a.trace().Write("cuttopee.cut", {{"from", {from.x, from.y}},
+                                   {"to", {to.x, to.y}},
+                                   {"sprites", cut.sprites},
+                                   {"pieces", cut.pieces.size()}});
   if (CutToPeeManager::HasInstance(a)) {
     auto& level = CutToPeeManager::Instance(a).currentLevel;
     if (level && level->tutorialObj) level->tutorialObj->SetActive(false);

@@ -79,6 +79,9 @@ void InstallCutToPee(App& app) {
       .Field("pressedSprite", &CutToPee::SwitchGate::pressedSprite)
       .Field("gateOffset", &CutToPee::SwitchGate::gateOffset)
       .Field("duration", &CutToPee::SwitchGate::duration);
+  reg.Register<LandingThud>("LandingThud")
+      .Field("minSpeed", &LandingThud::minSpeed)
+      .Field("quietSeconds", &LandingThud::quietSeconds);
 }
 
 }  // namespace pt::toilet

@@ -61,6 +61,17 @@ void LevelController::Awake() {
 void LevelController::Start() {
   FindParts();
   ActiveHint(false);  // the hint is bought, never shown by default
+  GiveLooseBodiesAThud();
+}
+
+void LevelController::GiveLooseBodiesAThud() {
+  // Every body that can fall but the character (whose landings are its own)
+  // and the goal.
+  for (Rigidbody2D* rb : GetComponentsInChildren<Rigidbody2D>(true)) {
+    if (rb->bodyType() != RigidbodyType2D::Dynamic) continue;
+    if (rb->GetComponentInParent<Player>(true) || rb->GetComponent<Target>()) continue;
+    LandingThud::AddTo(rb->gameObject());
+  }
 }
 
 void LevelController::FindParts() {

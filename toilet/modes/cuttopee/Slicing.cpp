@@ -1,14 +1,19 @@
 #include "toilet/modes/cuttopee/Slicing.h"
 
 #include "engine/object/App.h"
+#include "engine/terrain/DestructibleSprite.h"
 #include "engine/terrain/Terrain.h"
 
 namespace pt::toilet {
 
-int SliceGround(App& app, Vec2 from, Vec2 to, float thickness, LayerMask layers) {
+GroundCut SliceGround(App& app, Vec2 from, Vec2 to, float thickness, LayerMask layers) {
+  GroundCut out;
   auto* terrain = app.TryService<Terrain>();
-  if (!terrain) return 0;
-  return static_cast<int>(terrain->Slice(from, to, thickness, layers).cut.size());
+  if (!terrain) return out;
+  SliceResult slice = terrain->Slice(from, to, thickness, layers);
+  out.sprites = static_cast<int>(slice.cut.size());
+  for (DestructibleSprite* piece : slice.pieces) out.pieces.push_back(piece->gameObject());
+  return out;
 }
 
 }  // namespace pt::toilet
