@@ -280,6 +280,7 @@ void InstallDemo(App& app) {
   InstallFollowCameraDemo(app);
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
   app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
+  app.scenes().AddScene(-1, "SliceToPeeArt", "Scenes/SliceToPeeArt");
 }
 
 void InstallDemoPlayer(App& app) { app.AddService<DemoPlayer>(); }
