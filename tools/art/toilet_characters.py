@@ -319,8 +319,8 @@ def slice_anims(rot, tr, face, E):
     falling = {"duration": 0.4, "bones": {
         "torso": rot((0, 0), (0.2, 3), (0.4, 0)),
         "head": rot((0, 4), (0.2, -2), (0.4, 4)),
-        "armFront": rot((0, 150), (0.1, 168), (0.2, 150), (0.3, 168), (0.4, 150)),
-        "armBack": rot((0, -168), (0.1, -150), (0.2, -168), (0.3, -150), (0.4, -168)),
+        "armFront": rot((0, 122), (0.1, 140), (0.2, 122), (0.3, 140), (0.4, 122)),
+        "armBack": rot((0, -150), (0.1, -130), (0.2, -150), (0.3, -130), (0.4, -150)),
         "legFront": rot((0, 24), (0.2, -4), (0.4, 24)) | tr((0, 0, 10), (0.2, 0, 0), (0.4, 0, 10)),
         "legBack": rot((0, -4), (0.2, 24), (0.4, -4)) | tr((0, 0, 0), (0.2, 0, 10), (0.4, 0, 0)),
         "cape": rot((0, 160), (0.2, 150), (0.4, 160))},
@@ -349,11 +349,13 @@ def slice_anims(rot, tr, face, E):
         "cape": rot((0, -6), (0.3, -12), (0.6, -6))},
         "slots": face([(0, "open")], "smile")}
     # The bomb held above the head: both arms up, stretched to reach past the
-    # big head: the hands hold the bomb at both sides of the top of the head
-    # (about 120 px out, 490 px up), bobbing a little; its anchor is 620 px up.
+    # big head, the hands at both sides of the bomb's lower half (about 120 px
+    # out, 520 px up), bobbing a little. The bomb's anchor is 650 px above the
+    # feet, its picture drawn behind the character, so the top of the head
+    # hides the bomb's bottom and the hands are in front of it.
     carry = {"duration": 0.5, "bones": {
-        "armFront": rot((0, 145), (0.25, 140), (0.5, 145)) | scale((0, 1, 1.6), (0.5, 1, 1.6)),
-        "armBack": rot((0, -145), (0.25, -140), (0.5, -145)) | scale((0, 1, 1.6), (0.5, 1, 1.6))},
+        "armFront": rot((0, 150), (0.25, 146), (0.5, 150)) | scale((0, 1, 1.8), (0.5, 1, 1.8)),
+        "armBack": rot((0, -150), (0.25, -146), (0.5, -150)) | scale((0, 1, 1.8), (0.5, 1, 1.8))},
         "slots": face([(0, "open")], "open")}
     # A tug at the cage or rope: leaning back with both hands forwards, pulling
     # twice a pass; the prisoner plays it too, shaking the bars from inside.

@@ -120,7 +120,8 @@ write("FanBase", svg(200, 120, p("M20 110 L180 110 L170 70 L30 70 Z", STEEL_DARK
       + "".join(f'<circle cx="{x}" cy="92" r="6" fill="{O}"/>' for x in (50, 100, 150))))
 write("FanBlade", svg(60, 110, p("M30 104 Q6 60 14 16 Q30 0 46 16 Q54 60 30 104 Z", "#7FD1FF", 7) + line("M26 30 L22 70", "#FFFFFF", 5)))
 write("FanHub", svg(60, 60, circle(30, 30, 22, STEEL_LIGHT, 7) + circle(30, 30, 7, O, 0)))
-write("WindStreak", svg(24, 128, '<rect x="6" y="4" width="12" height="120" rx="6" fill="#FFFFFF"/>'))
+# a particle is square, so the streak is a thin line across a square picture
+write("WindStreak", svg(64, 64, '<rect x="29" y="2" width="6" height="60" rx="3" fill="#FFFFFF"/>'))
 # Bomb: black round bomb, a highlight, a cap and a curled fuse; the spark at
 # the fuse's end (62, 64 px right of and above the centre) is the looping
 # effect VFX_BombFuse
@@ -159,7 +160,7 @@ def cage():
     bars = "".join(p(f"M{x} 40 L{x} 208", "none", 0) + f'<rect x="{x-6}" y="40" width="12" height="170" rx="5" fill="{STEEL}" stroke="{O}" stroke-width="5"/>' for x in range(34, 200, 33))
     return svg(230, 236, bars + p("M10 40 Q115 -14 220 40 L220 52 L10 52 Z", STEEL_DARK, 8) + p("M4 206 L226 206 L226 228 L4 228 Z", STEEL_DARK, 8)
                + circle(115, 8, 9, STEEL_LIGHT, 6)
-               + p("M100 118 Q100 96 115 96 Q130 96 130 118", "none", 7) + p("M94 118 L136 118 L136 148 L94 148 Z", "#FFD166", 6) + circle(115, 130, 4, O, 0))
+               + p("M100 168 Q100 146 115 146 Q130 146 130 168", "none", 7) + p("M94 168 L136 168 L136 198 L94 198 Z", "#FFD166", 6) + circle(115, 180, 4, O, 0))
 write("Cage", cage())
 # Rope tying a prisoner (the other look): loops round the body, knot in front
 write("RopeTie", svg(150, 110, p("M10 30 Q75 52 140 30 L140 46 Q75 68 10 46 Z", "#E8C07D", 6) + p("M10 66 Q75 88 140 66 L140 82 Q75 104 10 82 Z", "#E8C07D", 6)
@@ -429,8 +430,8 @@ vfx("VFX_LaserHit", "Where the laser beam hits (the laser's hitVfx), looping: re
     ("Sparks", ps(looping=True, duration=1, rateOverTime=20, startLifetime=[0.15, 0.3], startSpeed=[1.5, 3], startSize=[0.06, 0.12],
                   startRotation=[0, 360], startColor=["#FFFFFF", "#FF9A9A"], shape="Point", maxParticles=10, sprite=SP + "Spark", sortingOrder=1))])
 vfx("VFX_Wind", "The wind zone's streaks: thin white lines rising through a 2 x 3 box (turn the object for a sideways wind), looping.", [
-    ("Streaks", ps(looping=True, duration=1, rateOverTime=7, startLifetime=[0.6, 0.9], startSpeed=[3, 4.5], startSize=[0.35, 0.55],
-                   startColor=["#FFFFFF90", "#DDF3FFB0"], shape="Box", boxSize=[1.6, 0.2], maxParticles=10, simulationSpace="Local",
+    ("Streaks", ps(looping=True, duration=1, rateOverTime=12, bursts=[{"time": 0, "count": 4}], startLifetime=[0.6, 0.9], startSpeed=[3, 4.5], startSize=[0.5, 0.8],
+                   startColor=["#FFFFFFE0", "#DDF3FFF0"], shape="Box", boxSize=[1.6, 0.2], maxParticles=10, simulationSpace="Local",
                    colorOverLifetime=["#FFFFFF00", "#FFFFFF", "#FFFFFF00"], sprite=SP + "WindStreak"))])
 vfx("VFX_Teleport", "A character passes a portal: a blue-white ring of sparks (0.5 s), made at the entry and at the exit.", [
     ("Sparks", ps(duration=0.5, bursts=[{"time": 0, "count": 14}], startLifetime=[0.3, 0.45], startSpeed=[2, 3], startSize=[0.1, 0.18],
@@ -469,7 +470,7 @@ WATER_TOP, WATER_X = -7.2, (2.4, 4.8)
 # the goals at the characters' scale: the toilet picture drawn so its seat
 # meets Win 2 (300 px a unit for 0.003, so 360 for 0.0025), the door likewise
 TOILET_PPU, DOOR_PPU = 300 * 0.003 / CHAR_SCALE, 260 * 0.003 / CHAR_SCALE
-PLAT = 0.3  # the upper platforms' centre; their top is PLAT + 0.35
+PLAT = 0.0  # the upper platforms' centre; their top is PLAT + 0.35
 PT = PLAT + 0.35
 LASER_Y, SHELF, GOALS = 3.2, 3.75, 6.2  # the laser row; the tops of the two upper shelves
 TOILET_Y = GOALS + 440 / TOILET_PPU / 2 - 20 / TOILET_PPU  # its bowl's foot on the shelf
@@ -487,14 +488,15 @@ children = [
     obj("Water surface", [0, 0], [{"type": "LineRenderer", "positions": [[round(WATER_X[0] + i * 0.2, 2), round(WATER_TOP + 0.05 * math.sin(i * 1.3), 3)] for i in range(13)],
                                    "startWidth": 0.06, "endWidth": 0.06, "color": WATER["surface"], "sortingOrder": 3}]),
     obj("Water floor", [sum(WATER_X) / 2, WATER_TOP - 1.55], [sprite(SP + "Rock", PPU, 1, drawMode="Tiled", size=[WATER_X[1] - WATER_X[0] + 0.4, 0.3])]),
-    char("BoySide Swimming", [3.0, WATER_TOP - 0.05], "boy", "boy_sporty", "Swimming", order=1),
+    char("BoySide Swimming", [3.0, WATER_TOP - 0.2], "boy", "boy_sporty", "Swimming", order=1),
     label("Swimming", [1.6, WATER_TOP + 0.3]),
     # the dug passage: a fall into it, a walker and a bomb carrier at its floor
     char("BoySide Falling", [-1.6, GY + 1.0], "boy", "boy_ninja", "Falling"), label("Falling", [-1.7, GY - 0.1]),
     char("GirlSide Run", [0.55, GY - 0.1], "girl", "girl_classic", "Run"), label("Run", [0.8, GY - 0.6]),
     # Carry plays on track 1 over Run in the game; here it plays alone
     char("GirlSide Carry", [-0.5, GY - 0.3], "girl", "girl_pirate", "Carry"),
-    obj("Carried bomb", [-0.48, GY - 0.3 + 1.55], [sprite(SP + "Bomb", PPU * 1.4, 6)],
+    # the bomb at the anchor, 650 skeleton px above the feet, drawn behind her
+    obj("Carried bomb", [-0.48, GY - 0.3 + 650 * CHAR_SCALE], [sprite(SP + "Bomb", PPU * 1.4, 4)],
         [obj("Fuse sparks", [0.45, 0.46], [], [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}])]),
     label("Carry", [-0.5, GY - 0.6]),
     # on the slab: the ladder, the fan and its wind, a punch at the waiter
@@ -510,15 +512,15 @@ children = [
     obj("Platform 2", [3.4, PLAT], [sprite(SP + "Rock", PPU, 1, drawMode="Tiled", size=[3.2, 0.7])]),
     obj("Cage", [0.3, PT - 0.06 + 236 / PPU / 2], [sprite(SP + "Cage", PPU, 7)]),
     char("GirlSide Prisoner", [0.3, PT], "girl", "girl_chef", "Rescue", flip=True),
-    obj("Help", [0.95, PT + 1.9], [sprite(SP + "HelpBubble", PPU, 8)]),
+    obj("Help", [1.05, PT + 2.2], [sprite(SP + "HelpBubble", PPU, 8)]),
     char("BoySide Rescue", [-0.8, PT], "boy", "boy_pirate", "Rescue"), label("Rescue", [-0.8, PT + 1.65]),
     skel("MonsterWalker", [2.3, PT], WALKER, "Walk", scale=0.004), label("Monster", [2.3, PT + 1.5]),
     skel("MonsterWalker Attack", [4.3, PT], WALKER, "Attack", scale=0.004, flip=True),
     skel("MonsterFlyer", [3.4, PT + 1.9], FLYER, "Walk", scale=0.004), label("Chaser", [4.5, PT + 1.9]),
     # the laser row: the beam stops at a breakable box, broken pieces, the saw
     obj("LaserEmitter", [-4.55, LASER_Y], [sprite(SP + "LaserEmitter", PPU, 3)]),
-    *beam([-4.08, LASER_Y], [1.0, LASER_Y]),
-    obj("Laser hit", [1.0, LASER_Y], [], [{"name": "VFX", "template": "@VFX/VFX_LaserHit"}]),
+    *beam([-4.08, LASER_Y], [1.19, LASER_Y]),
+    obj("Laser hit", [1.19, LASER_Y], [], [{"name": "VFX", "template": "@VFX/VFX_LaserHit"}]),
     obj("BoxBreak", [1.55, LASER_Y], [sprite(SP + "BoxBreak", PPU * 1.4, 3)]),
     obj("BoxPlank", [2.4, LASER_Y + 0.2], [sprite(SP + "BoxPlank", PPU * 1.4, 3)], rotation=25),
     obj("BoxPlank 2", [2.5, LASER_Y - 0.2], [sprite(SP + "BoxPlank", PPU * 1.4, 3)], rotation=-40),
