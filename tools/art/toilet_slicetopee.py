@@ -482,7 +482,7 @@ children = [
                              "color": EARTH_EDGE, "numCapVertices": 4, "numCornerVertices": 4, "sortingOrder": 4}]),
     obj("Earth tile", [-4.0, -7.6], [sprite(SP + "Earth", EARTH_PPU, 0, drawMode="Tiled", size=[2, 1.6])]),
     obj("Rock", [-2.4, -7.6], [sprite(SP + "Rock", PPU, 0, drawMode="Tiled", size=[1, 1.6])]),
-    label("SliceToPee art", [-0.2, -8.6]),
+    label("SliceToPee art", [-0.2, -8.65]),
     # water: a tinted rectangle and a wavy surface, the colours the engine's water volume takes
     obj("Water", [sum(WATER_X) / 2, WATER_TOP - 0.7], [sprite(SP + "Solid", 16, 2, drawMode="Sliced", size=[WATER_X[1] - WATER_X[0], 1.4], color=WATER["body"])]),
     obj("Water surface", [0, 0], [{"type": "LineRenderer", "positions": [[round(WATER_X[0] + i * 0.2, 2), round(WATER_TOP + 0.05 * math.sin(i * 1.3), 3)] for i in range(13)],
@@ -546,6 +546,18 @@ children = [
     char("GirlSide Win 1", [-1.6, GOALS], "girl", "girl_hero", "Win 1", order=4), label("Win 1", [-1.6, GOALS + 1.9]),
     char("GirlSide Lose", [0.6, GOALS], "girl", "girl_ninja", "Lose", loop=False), label("Lose", [0.6, GOALS + 1.9]),
     char("BoySide Idle", [1.9, GOALS], "boy", "boy_chef", "Idle"), label("Idle", [1.9, GOALS + 1.9]),
+    # the other prisoner look: tied with a rope round the middle
+    char("GirlSide Tied", [2.75, GOALS], "girl", "girl_sporty", "Idle"),
+    obj("RopeTie", [2.75, GOALS + 0.62], [sprite(SP + "RopeTie", 330, 6)]), label("Tied", [2.75, GOALS + 1.9]),
+    # the one-shot effects, fired as the scene starts
+    obj("Effect Dig", [1.45, GY + 0.9], [], [{"name": "VFX", "template": "@VFX/VFX_Dig"}]),
+    obj("Effect Dust", [0.4, GY - 0.1], [], [{"name": "VFX", "template": "@VFX/VFX_Dust"}]),
+    obj("Effect Rescue", [-0.8, PT + 0.6], [], [{"name": "VFX", "template": "@VFX/VFX_Rescue"}]),
+    obj("Effect BreakBox", [2.6, LASER_Y], [], [{"name": "VFX", "template": "@VFX/VFX_BreakBox"}]),
+    obj("Effect Teleport", [-2.6, SHELF + 0.9], [], [{"name": "VFX", "template": "@VFX/VFX_Teleport"}]),
+    obj("Effect CharacterDie", [-1.0, -7.4], [], [{"name": "VFX", "template": "@VFX/VFX_CharacterDie"}]),
+    obj("Effect MonsterDie", [0.6, -7.4], [], [{"name": "VFX", "template": "@VFX/VFX_MonsterDie"}]),
+    label("Die effects", [-0.2, -8.1]),
     obj("ToiletBoth", [3.6, TOILET_Y], [sprite("@Sprites/Toilet/DrawToPee/ToiletBoth", TOILET_PPU, 2, flipX=True)]),
 ]
 showcase = {"name": "SliceToPeeArtShowcase",
