@@ -334,7 +334,7 @@ def slice_anims(rot, tr, face, E):
         "armBack": rot((0, 180), (0.4, 360), (0.8, 540), curve="linear"),
         "legFront": rot((0, 14), (0.2, -14), (0.4, 14), (0.6, -14), (0.8, 14)),
         "legBack": rot((0, -14), (0.2, 14), (0.4, -14), (0.6, 14), (0.8, -14)),
-        "cape": rot((0, -60), (0.4, -70), (0.8, -60))},
+        "cape": rot((0, -14), (0.4, -24), (0.8, -14))},
         "slots": face([(0, "happy")], "open")}
     # Up a ladder in front of the climber: hands reach forwards and up in
     # turns while the opposite knee lifts, the hip rising with each pull.
