@@ -30,6 +30,9 @@ WATER = {"body": "#3FA9F5A6", "deep": "#1E6FB8CC", "surface": "#BDEBFF", "foam":
 # laser beam: a wide faint glow under a thin bright core
 LASER = {"core": "#FFF0F0", "glow": "#FF3B3B99", "coreWidth": 0.05, "glowWidth": 0.16}
 PPU = 128  # props are drawn 128 px a unit
+BOMB_PPU = PPU * 1.4  # the bomb at 179 px a unit: 0.84 units across, its body 0.67
+FUSE = [round(57 / BOMB_PPU, 2), round(64 / BOMB_PPU, 2)]  # the fuse's end from the bomb's centre
+LENS = round(54 / PPU, 2)  # the laser's lens from the emitter's centre
 K, EARTH_PPU = 1.5, 192  # the earth is drawn for 192 px a unit, like the CutToPee ground
 
 def svg(w, h, body, k=1): return f'<svg xmlns="http://www.w3.org/2000/svg" width="{f(w*k)}" height="{f(h*k)}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n'
@@ -123,7 +126,7 @@ write("FanHub", svg(60, 60, circle(30, 30, 22, STEEL_LIGHT, 7) + circle(30, 30, 
 # a particle is square, so the streak is a thin line across a square picture
 write("WindStreak", svg(64, 64, '<rect x="29" y="2" width="6" height="60" rx="3" fill="#FFFFFF"/>'))
 # Bomb: black round bomb, a highlight, a cap and a curled fuse; the spark at
-# the fuse's end (62, 64 px right of and above the centre) is the looping
+# the fuse's end (57, 64 px right of and above the centre) is the looping
 # effect VFX_BombFuse
 write("Bomb", svg(150, 160, circle(70, 92, 60, "#3A3A4C", 8) + p("M80 26 L108 36 L100 60 L72 50 Z", STEEL_DARK, 7)
       + f'<ellipse cx="48" cy="70" rx="16" ry="10" fill="#FFFFFF" opacity="0.45" transform="rotate(-35 48 70)"/>'
@@ -131,7 +134,7 @@ write("Bomb", svg(150, 160, circle(70, 92, 60, "#3A3A4C", 8) + p("M80 26 L108 36
 write("Spark", svg(48, 48, p("M24 2 L29 18 L46 24 L29 30 L24 46 L19 30 L2 24 L19 18 Z", "#FFFFFF", 0)))
 write("Rubble", svg(40, 34, p("M6 22 L12 6 L30 4 L36 18 L26 30 L10 30 Z", EARTH, 5) + line("M14 12 L24 10", PEBBLE, 4)))
 # Laser emitter: a wall box with a red lens on its right side (the beam
-# leaves at its lens, 0.47 units right of its centre at 128 px a unit)
+# leaves at its lens, 54 px right of its centre: 0.42 units at 128 px a unit)
 write("LaserEmitter", svg(140, 100, p("M8 14 L100 14 L100 86 L8 86 Z", STEEL, 8) + p("M100 30 L124 30 L124 70 L100 70 Z", STEEL_DARK, 7)
       + circle(124, 50, 14, "#FF3B3B", 6) + '<circle cx="120" cy="45" r="4" fill="#FFFFFF"/>'
       + line("M20 30 L60 30", STEEL_LIGHT, 6) + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{O}"/>' for x in (22, 86) for y in (28, 72))
@@ -496,8 +499,8 @@ children = [
     # Carry plays on track 1 over Run in the game; here it plays alone
     char("GirlSide Carry", [-0.5, GY - 0.3], "girl", "girl_pirate", "Carry"),
     # the bomb at the anchor, 650 skeleton px above the feet, drawn behind her
-    obj("Carried bomb", [-0.48, GY - 0.3 + 650 * CHAR_SCALE], [sprite(SP + "Bomb", PPU * 1.4, 4)],
-        [obj("Fuse sparks", [0.45, 0.46], [], [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}])]),
+    obj("Carried bomb", [-0.48, GY - 0.3 + 650 * CHAR_SCALE], [sprite(SP + "Bomb", BOMB_PPU, 4)],
+        [obj("Fuse sparks", FUSE, [], [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}])]),
     label("Carry", [-0.5, GY - 0.6]),
     # on the slab: the ladder, the fan and its wind, a punch at the waiter
     obj("Ladder", [-4.2, TOP + 1.5], [sprite(SP + "Ladder", PPU, 1, drawMode="Tiled", size=[0.75, 3.0])]),
@@ -519,7 +522,7 @@ children = [
     skel("MonsterFlyer", [3.4, PT + 1.9], FLYER, "Walk", scale=0.004), label("Chaser", [4.5, PT + 1.9]),
     # the laser row: the beam stops at a breakable box, broken pieces, the saw
     obj("LaserEmitter", [-4.55, LASER_Y], [sprite(SP + "LaserEmitter", PPU, 3)]),
-    *beam([-4.08, LASER_Y], [1.19, LASER_Y]),
+    *beam([-4.55 + LENS, LASER_Y], [1.19, LASER_Y]),
     obj("Laser hit", [1.19, LASER_Y], [], [{"name": "VFX", "template": "@VFX/VFX_LaserHit"}]),
     obj("BoxBreak", [1.55, LASER_Y], [sprite(SP + "BoxBreak", PPU * 1.4, 3)]),
     obj("BoxPlank", [2.4, LASER_Y + 0.2], [sprite(SP + "BoxPlank", PPU * 1.4, 3)], rotation=25),
@@ -530,9 +533,9 @@ children = [
     obj("Shelf", [0, SHELF - 0.2], [sprite(SP + "Rock", PPU, 1, drawMode="Tiled", size=[10, 0.4])]),
     skel("Teleport In", [-4.2, SHELF], PORTAL, "In", scale=1 / PPU), label("Teleport", [-3.4, SHELF + 2.0]),
     skel("Teleport Out", [-2.6, SHELF], PORTAL, "Out", skin="out", scale=1 / PPU),
-    obj("Bomb", [-1.1, SHELF + 0.6], [sprite(SP + "Bomb", PPU * 1.1, 3)], [obj("Fuse sparks", [0.55, 0.55], [], [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}])]),
+    obj("Bomb", [-1.1, SHELF + 0.45], [sprite(SP + "Bomb", BOMB_PPU, 3)], [obj("Fuse sparks", FUSE, [], [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}])]),
     label("Bomb", [-1.1, SHELF + 1.6]),
-    obj("Explosion", [0.4, SHELF + 0.8], [], [{"name": "VFX", "template": "@VFX/VFX_Explosion"}]),
+    obj("Explosion", [0.6, SHELF + 0.8], [], [{"name": "VFX", "template": "@VFX/VFX_Explosion"}]),
     obj("FlagMale", [1.7, SHELF + 0.72], [sprite(SP + "FlagMale", PPU * 1.2, 3)]),
     obj("FlagFemale", [2.7, SHELF + 0.72], [sprite(SP + "FlagFemale", PPU * 1.2, 3)]),
     obj("FlagBoth", [3.7, SHELF + 0.72], [sprite(SP + "FlagBoth", PPU * 1.2, 3)]), label("Flags", [2.7, SHELF + 1.75]),
