@@ -330,7 +330,7 @@ WAITER = skel_write("Waiter", {"Head": WAITER_HEAD, "Body": WAITER_BODY, "Arm": 
 portal_bones = [{"name": "root"}, {"name": "swirl", "parent": "root", "y": 110}]
 portal_slots = [{"name": "ring", "bone": "root", "attachment": "ring"}, {"name": "swirl", "bone": "swirl", "attachment": "swirl", "color": "#DDF3FF"}]
 portal_skin = {"default": {"ring": {"ring": {"sprite": "@Sprites/Toilet/SliceToPee/TeleportRingIn", "y": 110}},
-                           "swirl": {"swirl": {"sprite": "@Sprites/Toilet/SliceToPee/TeleportSwirl", "scale": [0.9, 1.2]}}},
+                           "swirl": {"swirl": {"sprite": "@Sprites/Toilet/SliceToPee/TeleportSwirl", "scale": [0.72, 0.95]}}},
                "out": {"ring": {"ring": {"sprite": "@Sprites/Toilet/SliceToPee/TeleportRingOut", "y": 110}}}}
 def spin(d, turn, pulse):
     return {"duration": d, "bones": {"swirl": rot((0, 0), (d, turn), curve="linear") | sc((0, 1, 1), (d / 2, pulse, pulse), (d, 1, 1))}}
