@@ -485,7 +485,7 @@ children = [
                              "color": EARTH_EDGE, "numCapVertices": 4, "numCornerVertices": 4, "sortingOrder": 4}]),
     obj("Earth tile", [-4.0, -7.6], [sprite(SP + "Earth", EARTH_PPU, 0, drawMode="Tiled", size=[2, 1.6])]),
     obj("Rock", [-2.4, -7.6], [sprite(SP + "Rock", PPU, 0, drawMode="Tiled", size=[1, 1.6])]),
-    label("SliceToPee art", [-0.2, -8.65]),
+    label("SliceToPee art", [-3.6, -8.65]),
     # water: a tinted rectangle and a wavy surface, the colours the engine's water volume takes
     obj("Water", [sum(WATER_X) / 2, WATER_TOP - 0.7], [sprite(SP + "Solid", 16, 2, drawMode="Sliced", size=[WATER_X[1] - WATER_X[0], 1.4], color=WATER["body"])]),
     obj("Water surface", [0, 0], [{"type": "LineRenderer", "positions": [[round(WATER_X[0] + i * 0.2, 2), round(WATER_TOP + 0.05 * math.sin(i * 1.3), 3)] for i in range(13)],
