@@ -282,6 +282,7 @@ void InstallDemo(App& app) {
   InstallWaterDemo(app);
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
   app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
+  app.scenes().AddScene(-1, "SliceToPeeArt", "Scenes/SliceToPeeArt");
 }
 
 void InstallDemoPlayer(App& app) { app.AddService<DemoPlayer>(); }

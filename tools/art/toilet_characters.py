@@ -295,7 +295,88 @@ def side_anims():
         "legBack": rot((0, -6), (0.3, 66), (0.6, 82), (0.9, 64), (1.2, 76)),
         "cape": rot((0, -4), (0.3, -14), (1.2, -10))},
         "slots": face([(0, "happy"), (0.6, "open"), (0.7, "happy")], "open")}
-    return {"Idle": idle, "Run": run, "Lose": lose, "Win 1": win1, "Win 2": win2}
+    anims = {"Idle": idle, "Run": run, "Lose": lose, "Win 1": win1, "Win 2": win2}
+    return anims | slice_anims(rot, tr, face, E)
+
+# The SliceToPee moves. Loops start and end on the same pose, so a move that
+# is played once ("Fly", "Falling") holds a pose that also reads as the loop.
+# "Carry" and "Attack" play on track 1 over the walk: they key only the arms
+# (and the punch's lean), so the legs keep the walk of track 0.
+def slice_anims(rot, tr, face, E):
+    def scale(*kv): return {"scale": [{"time": t, "x": x, "y": y} for t, x, y in kv]}
+    # Blown by the wind: arms spread out level, legs apart, the body bobbing
+    # and the limbs fluttering.
+    fly = {"duration": 0.6, "bones": {
+        "hip": tr((0, 0, 0), (0.3, 0, 12), (0.6, 0, 0)),
+        "torso": rot((0, 4), (0.3, 8), (0.6, 4)),
+        "head": rot((0, 6), (0.3, 2), (0.6, 6)),
+        "armFront": rot((0, 100), (0.15, 112), (0.3, 96), (0.45, 110), (0.6, 100)),
+        "armBack": rot((0, -104), (0.15, -92), (0.3, -112), (0.45, -96), (0.6, -104)),
+        "legFront": rot((0, 32), (0.3, 22), (0.6, 32)), "legBack": rot((0, -28), (0.3, -38), (0.6, -28)),
+        "cape": rot((0, -70), (0.15, -56), (0.3, -74), (0.45, -58), (0.6, -70))},
+        "slots": face([(0, "open")], "open")}
+    # Dropping: arms flung up and waving, legs pedalling, mouth wide open.
+    falling = {"duration": 0.4, "bones": {
+        "torso": rot((0, 0), (0.2, 3), (0.4, 0)),
+        "head": rot((0, 4), (0.2, -2), (0.4, 4)),
+        "armFront": rot((0, 122), (0.1, 140), (0.2, 122), (0.3, 140), (0.4, 122)),
+        "armBack": rot((0, -150), (0.1, -130), (0.2, -150), (0.3, -130), (0.4, -150)),
+        "legFront": rot((0, 24), (0.2, -4), (0.4, 24)) | tr((0, 0, 10), (0.2, 0, 0), (0.4, 0, 10)),
+        "legBack": rot((0, -4), (0.2, 24), (0.4, -4)) | tr((0, 0, 0), (0.2, 0, 10), (0.4, 0, 0)),
+        "cape": rot((0, 160), (0.2, 150), (0.4, 160))},
+        "slots": face([(0, "open")], "open")}
+    # Crawl stroke at the surface: the body tips forwards from the hip, the
+    # arms turn full circles half a turn apart and the legs flutter.
+    swim = {"duration": 0.8, "bones": {
+        "hip": rot((0, -52), (0.4, -48), (0.8, -52)) | tr((0, 0, -70), (0.4, 0, -62), (0.8, 0, -70)),
+        "head": rot((0, 40), (0.4, 34), (0.8, 40)),
+        "armFront": rot((0, 0), (0.4, 180), (0.8, 360), curve="linear"),
+        "armBack": rot((0, 180), (0.4, 360), (0.8, 540), curve="linear"),
+        "legFront": rot((0, 14), (0.2, -14), (0.4, 14), (0.6, -14), (0.8, 14)),
+        "legBack": rot((0, -14), (0.2, 14), (0.4, -14), (0.6, 14), (0.8, -14)),
+        "cape": rot((0, -14), (0.4, -24), (0.8, -14))},
+        "slots": face([(0, "happy")], "open")}
+    # Up a ladder in front of the climber: hands reach forwards and up in
+    # turns while the opposite knee lifts, the hip rising with each pull.
+    climb = {"duration": 0.6, "bones": {
+        "hip": tr((0, 0, 0), (0.15, 0, 14), (0.3, 0, 0), (0.45, 0, 14), (0.6, 0, 0)),
+        "torso": rot((0, -6), (0.6, -6)),
+        "head": rot((0, 10), (0.3, 6), (0.6, 10)),
+        "armFront": rot((0, 150), (0.3, 118), (0.6, 150)),
+        "armBack": rot((0, 118), (0.3, 150), (0.6, 118)),
+        "legFront": rot((0, 10), (0.3, 52), (0.6, 10)) | tr((0, 0, 0), (0.3, 0, 20), (0.6, 0, 0)),
+        "legBack": rot((0, 52), (0.3, 10), (0.6, 52)) | tr((0, 0, 20), (0.3, 0, 0), (0.6, 0, 20)),
+        "cape": rot((0, -6), (0.3, -12), (0.6, -6))},
+        "slots": face([(0, "open")], "smile")}
+    # The bomb held above the head: both arms up, stretched to reach past the
+    # big head, the hands at both sides of the bomb's lower half (about 120 px
+    # out, 520 px up), bobbing a little. The bomb's anchor is 650 px above the
+    # feet, its picture drawn behind the character, so the top of the head
+    # hides the bomb's bottom and the hands are in front of it.
+    carry = {"duration": 0.5, "bones": {
+        "armFront": rot((0, 150), (0.25, 146), (0.5, 150)) | scale((0, 1, 1.8), (0.5, 1, 1.8)),
+        "armBack": rot((0, -150), (0.25, -146), (0.5, -150)) | scale((0, 1, 1.8), (0.5, 1, 1.8))},
+        "slots": face([(0, "open")], "open")}
+    # A tug at the cage or rope: leaning back with both hands forwards, pulling
+    # twice a pass; the prisoner plays it too, shaking the bars from inside.
+    rescue = {"duration": 0.5, "bones": {
+        "hip": tr((0, 0, -10), (0.25, -14, -14), (0.5, 0, -10)),
+        "torso": rot((0, 6), (0.25, 16), (0.5, 6)),
+        "head": rot((0, -4), (0.25, -10), (0.5, -4)),
+        "armFront": rot((0, 84), (0.25, 100), (0.5, 84)),
+        "armBack": rot((0, 76), (0.25, 94), (0.5, 76)),
+        "legFront": rot((0, 26), (0.5, 26)), "legBack": rot((0, -22), (0.5, -22)),
+        "cape": rot((0, -10), (0.25, -20), (0.5, -10))},
+        "slots": face([(0, "closed")], "open")}
+    # A punch: the front arm draws back, then shoots out level (stretched) and
+    # comes back; the body leans into it. Played once on track 1.
+    attack = {"duration": 0.4, "bones": {
+        "torso": rot((0, 0), (0.08, 6), (0.16, -14), (0.4, 0)),
+        "armFront": rot((0, 4), (0.08, -50), (0.16, 92), (0.28, 92), (0.4, 4)) | scale((0, 1, 1), (0.08, 1, 1), (0.16, 1, 1.35), (0.28, 1, 1.35), (0.4, 1, 1)),
+        "armBack": rot((0, -6), (0.08, 30), (0.16, -40), (0.4, -6))},
+        "slots": face([(0, "closed"), (0.14, "open")], "open")}
+    return {"Fly": fly, "Falling": falling, "Swimming": swim, "Climb": climb, "Carry": carry,
+            "Rescue": rescue, "Attack": attack}
 
 def build_side(who, front):
     # Every skin of the front view, with its parts moved to the side-view slots.
