@@ -59,7 +59,6 @@ void PrisonMovement::Start() {
   CircleCastChecker::length(app()) = capsuleColliderSize.x * 0.5f;
   for (auto& probe : raycastCheckers)
     if (probe) probe->Flip(false);
-  if (rb && noFrictionMaterial) rb->SetSharedMaterial(noFrictionMaterial);
   auto& bus = app().GetService<GameEventBus>();
   bus.StartListening(events::EndGame, this, &PrisonMovement::EndGame);
   bus.StartListening(events::ChangeSkin, this, &PrisonMovement::ChangeSkin);
