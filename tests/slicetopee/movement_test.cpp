@@ -14,6 +14,7 @@
 #include "toilet/Events.h"
 #include "toilet/modes/slicetopee/PrisonMovement.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/profile/VexaTool.h"
 
 namespace pt::toilet::SliceToPee {
 namespace {
@@ -544,8 +545,9 @@ TEST_F(SliceWalk, LosingAtTheEndSparesWinnersAndPausedCharacters) {
   EXPECT_EQ(winner->characterAnimator().currentTypeMovement, eTypeMovement::Win1);
   EXPECT_NE(paused->characterAnimator().currentTypeMovement, eTypeMovement::Lose);
   Run(1.2f);
-  EXPECT_FALSE(menus.empty());
-  EXPECT_EQ(menus.front(), "lose");
+  // Two characters lost: one lose menu, one failure counted.
+  EXPECT_EQ(menus, std::vector<std::string>{"lose"});
+  EXPECT_EQ(VexaTool(*app).GetLevelFail(UserConfig::Instance(*app).CurLevel()), 1);
 }
 
 TEST_F(SliceWalk, FindsTheCharacterOfAChildColliderAndNothingElse) {

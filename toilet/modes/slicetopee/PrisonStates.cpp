@@ -105,6 +105,11 @@ void PrisonMovement::Pee() {
   SetVelocity({0, 0});
   characterAnimator().ChangeState(eTypeMovement::Lose);
   if (auto* sm = SoundManager::Find(app())) sm->PlaySound("Pee");
+  // When several characters lose together (the countdown ran out), the first
+  // one counts the failure and opens the menu.
+  for (PrisonMovement* other : app().FindObjectsOfType<PrisonMovement>(true))
+    if (other->showsLoseMenu_) return;
+  showsLoseMenu_ = true;
   StartSequence(LoseMenu(app()));
 }
 
@@ -130,7 +135,9 @@ void PrisonMovement::Dance() {
 }
 
 void PrisonMovement::Die() {
-  if (destroyRequested() || gameObject()->destroyRequested()) return;
+  // Once it has left play (lost, won, put away) nothing more happens to it:
+  // a laser still crossing a character that lost there kills no one.
+  if (!inPlay_ || destroyRequested() || gameObject()->destroyRequested()) return;
   LeavePlay();
   App& a = app();
   if (LevelHooks* hooks = FindLevelHooks(a)) hooks->RemoveCharacter(*this, true);
