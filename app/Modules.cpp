@@ -18,6 +18,7 @@
 #include "engine/water/Water2D.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
+#include "dog/profile/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -59,6 +60,7 @@ void InstallModules(App& app) {
   toilet::InstallToiletLevelSelect(app);
   toilet::InstallToiletShop(app);
   toilet::InstallToiletBonus(app);
+  dog::InstallDogProfile(app);
 }
 
 }  // namespace pt
