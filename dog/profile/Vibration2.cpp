@@ -7,30 +7,18 @@ namespace pt::dog {
 
 Vibration2& Vibration2::Instance(App& app) { return app.GetService<Vibration2>(); }
 
-bool Vibration2::InWindow(App& app) const { return app.time().timeAsDouble() < timeVibrate_; }
-
-void Vibration2::Start(App& app, std::int64_t milliseconds) {
-  currentStrengthVibrate_ = milliseconds;
+void Vibration2::Request(App& app, std::int64_t milliseconds) {
+  if (!UserConfig2::Instance(app).Vibrate()) return;
+  switch (gate_.Request(app.time().timeAsDouble(), milliseconds)) {
+    case VibrationGate::eVerdict::Drop: return;
+    case VibrationGate::eVerdict::Replace: Cancel(app); break;
+    case VibrationGate::eVerdict::Start: break;
+  }
   app.trace().Write("vibrate", {{"ms", milliseconds}});
 }
 
-void Vibration2::Request(App& app, std::int64_t milliseconds) {
-  if (!UserConfig2::Instance(app).Vibrate()) return;
-  if (!InWindow(app)) {
-    timeVibrate_ = app.time().timeAsDouble() + kWindow;
-    Start(app, milliseconds);
-    return;
-  }
-  // A stronger request replaces the running one; the window is not restarted.
-  if (milliseconds <= currentStrengthVibrate_) return;
-  Cancel(app);
-  Start(app, milliseconds);
-}
-
 void Vibration2::Request(App& app) {
-  if (InWindow(app)) return;
-  timeVibrate_ = app.time().timeAsDouble() + kWindow;
-  app.trace().Write("vibrate", nlohmann::json::object());
+  if (gate_.RequestDefault(app.time().timeAsDouble())) app.trace().Write("vibrate", nlohmann::json::object());
 }
 
 void Vibration2::Pattern(App& app, const std::vector<std::int64_t>& pattern, int repeat) {

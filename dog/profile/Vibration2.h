@@ -1,11 +1,13 @@
 #pragma once
 // The dog game's feedback vibrations, gated by the dog profile's vibration
-// setting. A request within 0.1 s of game time after the last one started
-// only replaces it when it is longer. The desktop has no vibrator: every
+// setting and, in game time, by core's VibrationGate: a request within 0.1 s
+// after the last one started only replaces it when it is longer. The desktop has no vibrator: every
 // request the vibrator would get is written to the trace ("vibrate" with ms,
 // or "vibrateCancel").
 #include <cstdint>
 #include <vector>
+
+#include "core/feedback/VibrationGate.h"
 
 namespace pt {
 class App;
@@ -26,14 +28,10 @@ class Vibration2 {
   void Cancel(App& app);
   static bool HasVibrator() { return true; }
 
-  std::int64_t currentStrengthVibrate() const { return currentStrengthVibrate_; }
+  std::int64_t currentStrengthVibrate() const { return gate_.runningMs(); }
 
  private:
-  bool InWindow(App& app) const;
-  void Start(App& app, std::int64_t milliseconds);
-
-  double timeVibrate_ = 0;  // game time at which the window ends
-  std::int64_t currentStrengthVibrate_ = 0;
+  VibrationGate gate_{kWindow};
 };
 
 }  // namespace dog
