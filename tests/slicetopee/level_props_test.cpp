@@ -1,0 +1,209 @@
+// The SliceToPee props and hazards in the play scene: bombs carried and
+// exploding, lasers stopped by their mask and killing characters, breakable
+// and damaging boxes, waiters, the back-and-forth monster and the screen border.
+#include "tests/slicetopee/level_fixture.h"
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace pt::toilet::test {
+namespace {
+
+using namespace SliceToPee;
+
+struct SliceProps : SliceLevelTest {
+  void SetUp() override {
+    Open();
+    Play();
+  }
+  GameObject* Box(std::string name, Vec2 at, Vec2 size, std::string layer) {
+    GameObject* go = app->CreateGameObject(std::move(name), level ? level->transform() : nullptr);
+    go->SetLayer(app->layers().NameToLayer(layer));
+    go->transform()->SetPosition(at);
+    go->AddComponent<BoxCollider2D>()->SetSize(size);
+    return go;
+  }
+};
+
+TEST_F(SliceProps, BombRidesOnItsCarrierAndBreaksOnlyGroundInItsRadius) {
+  auto w = Build({{0, 0}, {3, 0}});
+  GameObject* anchor = app->CreateGameObject("Anchor", w[0]->transform());
+  anchor->transform()->SetLocalPosition({0, 0.6f, 0});
+  w[0]->anchorBomb = Ref<Transform>(anchor->transform());
+  Start();
+  GameObject* bombObj = app->CreateGameObject("Bomb", level->transform());
+  bombObj->transform()->SetPosition({0.5f, 0});
+  bombObj->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+  bombObj->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+  auto* bomb = bombObj->AddComponent<Bomb>();
+  Ref<GameObject> bombRef(bombObj);
+  bomb->duration = 2;
+  bomb->radius = 1.5f;
+  Manager().obstacleLayer = app->layers().GetMask({"Ground"});
+  // Ground pieces near where the carrier will be, one far, one near but unbreakable.
+  GameObject* nearPiece = Box("Near", {5, 0}, {1, 1}, "Ground");
+  nearPiece->AddComponent<GroundBreak>();
+  GameObject* farPiece = Box("Far", {9, 0}, {1, 1}, "Ground");
+  farPiece->AddComponent<GroundBreak>();
+  GameObject* wall = Box("Wall", {4.5f, -1}, {1, 1}, "Ground");
+  Ref<GameObject> nearRef(nearPiece), farRef(farPiece), wallRef(wall);
+  app->RunFrames(1);
+
+  bomb->Activation(w[0]);
+  bomb->Activation(w[1]);  // already active
+  EXPECT_TRUE(bomb->activation);
+  EXPECT_TRUE(w[0]->isCarrying);
+  EXPECT_EQ(w[1]->count("CarryBomb"), 0);
+  EXPECT_EQ(bombObj->transform()->parent(), anchor->transform());
+  EXPECT_FALSE(bombObj->GetComponent<Collider2D>()->enabled());
+  EXPECT_TRUE(bombObj->GetComponent<Rigidbody2D>()->isKinematic());
+  // The carrier walks on; the bomb goes with it.
+  w[0]->transform()->SetPosition({4.5f, 0});
+  Seconds(1.0f);
+  Vec3 held = bombObj->transform()->position();
+  EXPECT_NEAR(held.x, 4.5f, 1e-3f);
+  EXPECT_NEAR(held.y, 0.6f, 1e-3f);
+  // A second character cannot take a carrier's bomb, and a carrier takes no second one.
+  GameObject* other = app->CreateGameObject("Bomb2", level->transform());
+  auto* second = other->AddComponent<Bomb>();
+  second->Activation(w[0]);
+  EXPECT_FALSE(second->activation);
+  Seconds(1.1f);
+  EXPECT_EQ(bombRef.get(), nullptr);
+  EXPECT_EQ(w[0]->count("ExitBomb"), 1);
+  EXPECT_FALSE(w[0]->isCarrying);
+  EXPECT_EQ(nearRef.get(), nullptr);
+  EXPECT_NE(farRef.get(), nullptr);
+  EXPECT_NE(wallRef.get(), nullptr);
+  EXPECT_EQ(w[0]->count("Die"), 0);  // the blast never harms characters
+}
+
+TEST_F(SliceProps, LaserStopsAtTheNearestBlockerOfItsMaskAndKillsACharacter) {
+  auto w = Build({{-8, 0}});
+  Start();
+  GameObject* laserObj = app->CreateGameObject("Laser", level->transform());
+  laserObj->transform()->SetPosition({0, 0});
+  GameObject* start = app->CreateGameObject("Start", laserObj->transform());
+  start->transform()->SetLocalPosition({0, 0, 0});
+  GameObject* hit = app->CreateGameObject("Hit", laserObj->transform());
+  hit->AddComponent<ParticleSystem>();
+  auto* line = laserObj->AddComponent<LineRenderer>();
+  auto* laser = laserObj->AddComponent<Laser>();
+  laser->pointStart = Ref<Transform>(start->transform());
+  laser->lineRenderer = Ref<LineRenderer>(line);
+  laser->hitVfx = Ref<ParticleSystem>(hit->GetComponent<ParticleSystem>());
+  laser->layerMaskBlockLaser = app->layers().GetMask({"Ground", "Character"});
+  app->RunFrames(2);
+  // Nothing in the mask along +x: a 15-unit beam.
+  EXPECT_EQ(line->positionCount(), 2);
+  EXPECT_NEAR(line->GetPosition(1).x, 15, 1e-3f);
+  EXPECT_NEAR(line->GetPosition(1).y, 0, 1e-3f);
+  // Two blockers ahead (the far one made first) and one off the mask nearer still.
+  Box("Far", {6, 0}, {1, 1}, "Ground");
+  Box("Near", {3, 0}, {1, 1}, "Ground");
+  Box("OffMask", {1.5f, 0}, {0.4f, 0.4f}, "Default");
+  app->RunFrames(2);
+  EXPECT_NEAR(line->GetPosition(1).x, 2.5f, 1e-3f);
+  EXPECT_NEAR(hit->transform()->position().x, 2.5f, 1e-3f);
+  // Turned round (its own rotation), it finds the character.
+  laserObj->transform()->SetLocalRotationZ(180);
+  app->RunFrames(2);
+  EXPECT_NEAR(line->GetPosition(1).x, -7.8f, 1e-3f);
+  EXPECT_EQ(w[0]->count("Die"), 1);
+}
+
+TEST_F(SliceProps, BoxesBreakOnceAndDamagingBoxesSpinOnAndOn) {
+  Build({});
+  Start();
+  GameObject* boxObj = Box("Box", {0, 0}, {1, 1}, "Ground");
+  auto* box = boxObj->AddComponent<BoxBreak>();
+  Ref<GameObject> boxRef(boxObj);
+  box->Break();
+  box->Break();
+  EXPECT_TRUE(box->isBroke);
+  app->RunFrames(1);
+  EXPECT_EQ(boxRef.get(), nullptr);
+
+  GameObject* spinner = Box("Spinner", {2, 0}, {1, 1}, "Ground");
+  GameObject* graphic = app->CreateGameObject("Graphic", spinner->transform());
+  spinner->AddComponent<BoxDamage>();
+  Seconds(2.5f);
+  // 359 degrees a second, each loop going on from the last (no jump back to 0).
+  EXPECT_NEAR(graphic->transform()->localRotationZ(), 2.5f * 359, 2.0f);
+  EXPECT_EQ(spinner->transform()->localRotationZ(), 0);
+}
+
+TEST_F(SliceProps, WaiterDiesAfterItsDelayAndRunsTheCallbackOnce) {
+  Build({});
+  Start();
+  struct Case {
+    float delay;
+    int framesBefore;  // frames after Die at which the callback has not run yet (-1: runs at once)
+  };
+  for (Case c : {Case{0.1f, 3}, Case{0, -1}}) {
+    SCOPED_TRACE(c.delay);
+    GameObject* go = Box("Waiter", {0, 0}, {0.5f, 1}, "Ground");
+    auto* waiter = go->AddComponent<Waiter>();
+    Ref<GameObject> goRef(go);
+    int ran = 0;
+    waiter->Die(c.delay, [&ran] { ++ran; });
+    waiter->Die(c.delay, [&ran] { ran += 10; });  // a second punch changes nothing
+    if (c.framesBefore >= 0) {
+      EXPECT_FALSE(go->GetComponent<Collider2D>()->enabled());
+      app->RunFrames(c.framesBefore);
+      EXPECT_EQ(ran, 0);
+    } else {
+      EXPECT_EQ(ran, 1);
+    }
+    Seconds(0.2f);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(goRef.get(), nullptr);
+  }
+}
+
+TEST_F(SliceProps, YoYoMonsterTurnsRoundAtEachEnd) {
+  Build({});
+  Start();
+  GameObject* go = app->CreateGameObject("Monster", level->transform());
+  go->transform()->SetPosition({0, 0});
+  auto* m = go->AddComponent<MonsterMoveYoYo>();
+  m->targetPos = {4, 0, 0};
+  m->duration = 1;
+  Seconds(0.5f);
+  EXPECT_NEAR(go->transform()->position().x, 2, 0.1f);
+  EXPECT_EQ(go->transform()->localScale().x, 1);
+  Seconds(1.0f);  // back half way, turned round
+  EXPECT_NEAR(go->transform()->position().x, 2, 0.1f);
+  EXPECT_EQ(go->transform()->localScale().x, -1);
+  Seconds(1.0f);
+  EXPECT_EQ(go->transform()->localScale().x, 1);
+}
+
+TEST_F(SliceProps, ScreenBorderEnclosesTheView) {
+  Build({});
+  Start();
+  GameObject* go = app->CreateGameObject("Border", level->transform());
+  Ref<Transform> walls[4];
+  const char* names[] = {"Left", "Right", "Top", "Bottom"};
+  for (int i = 0; i < 4; ++i) walls[i] = Ref<Transform>(app->CreateGameObject(names[i], go->transform())->transform());
+  auto* border = go->AddComponent<CameraCollider>();
+  border->boxLeft = walls[0];
+  border->boxRight = walls[1];
+  border->boxTop = walls[2];
+  border->boxBottom = walls[3];
+  border->Place(3, 5);
+  struct Want {
+    Vec3 pos, scale;
+  };
+  const Want want[] = {{{-3.5f, 0, 0}, {1, 10, 0}}, {{3.5f, 0, 0}, {1, 10, 0}}, {{0, 5.5f, 0}, {6, 1, 0}}, {{0, -5.5f, 0}, {6, 1, 0}}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_NEAR(walls[i]->position().x, want[i].pos.x, 1e-4f);
+    EXPECT_NEAR(walls[i]->position().y, want[i].pos.y, 1e-4f);
+    EXPECT_NEAR(walls[i]->localScale().x, want[i].scale.x, 1e-4f);
+    EXPECT_NEAR(walls[i]->localScale().y, want[i].scale.y, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace pt::toilet::test
