@@ -20,7 +20,7 @@
 #include "toilet/manager/GameSwitch.h"
 #include "toilet/manager/RemoteConfig.h"
 #include "toilet/modes/slicetopee/CameraManager.h"
-#include "toilet/modes/slicetopee/SliceToPee.h"
+#include "toilet/modes/slicetopee/LevelProps.h"
 #include "toilet/modes/slicetopee/SliceToPeeManager.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/profile/VexaTool.h"

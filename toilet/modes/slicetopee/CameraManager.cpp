@@ -1,6 +1,6 @@
 #include "toilet/modes/slicetopee/CameraManager.h"
 
-#include "toilet/modes/slicetopee/SliceToPee.h"
+#include "toilet/modes/slicetopee/LevelProps.h"
 
 namespace pt::toilet {
 

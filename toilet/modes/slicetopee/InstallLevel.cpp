@@ -3,7 +3,7 @@
 #include "engine/content/Registry.h"
 #include "engine/object/App.h"
 #include "toilet/modes/slicetopee/CameraManager.h"
-#include "toilet/modes/slicetopee/SliceToPee.h"
+#include "toilet/modes/slicetopee/LevelProps.h"
 #include "toilet/modes/slicetopee/SliceToPeeManager.h"
 
 namespace pt::toilet {

@@ -1,6 +1,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "toilet/modes/slicetopee/SliceToPee.h"
+#include "toilet/modes/slicetopee/LevelProps.h"
 #include "toilet/modes/slicetopee/SliceToPeeManager.h"
 
 namespace pt::toilet::SliceToPee {

@@ -9,7 +9,7 @@
 #include "toilet/Events.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/ModeManager.h"
-#include "toilet/modes/slicetopee/SliceToPee.h"
+#include "toilet/modes/slicetopee/LevelProps.h"
 
 namespace pt::toilet {
 

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "toilet/manager/SoundManager.h"
 #include "toilet/modes/slicetopee/CameraManager.h"
-#include "toilet/modes/slicetopee/SliceToPee.h"
+#include "toilet/modes/slicetopee/LevelProps.h"
 #include "toilet/modes/slicetopee/SliceToPeeManager.h"
 
 namespace pt::toilet {
