@@ -23,6 +23,7 @@
 #include "toilet/manager/Install.h"
 #include "toilet/modes/cuttopee/Install.h"
 #include "toilet/modes/drawtopee/Install.h"
+#include "toilet/modes/slicetopee/Install.h"
 #include "toilet/modes/slicetopee/InstallLevel.h"
 #include "toilet/shop/Install.h"
 #include "toilet/ui/Install.h"
@@ -52,6 +53,7 @@ void InstallModules(App& app) {
   toilet::InstallToiletUI(app);
   toilet::InstallDrawToPee(app);
   toilet::InstallCutToPee(app);
+  toilet::InstallSliceToPee(app);
   toilet::InstallSliceToPeeLevel(app);
   toilet::InstallToiletHub(app);
   toilet::InstallToiletLevelSelect(app);

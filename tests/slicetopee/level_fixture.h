@@ -1,8 +1,7 @@
 #pragma once
 // The SliceToPee play scene with a level built in code: a level root and
-// walkers that stand in for the walking characters, reacting to the level
-// side as those do (a death leaves the manager's list and may lose the
-// level; the level's end makes each one lose).
+// the mode's characters (the boy prop), held where they are put (no gravity)
+// unless a test lets them fall.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "app/Scenes.h"
+#include "engine/content/Content.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -27,48 +27,8 @@
 
 namespace pt::toilet::test {
 
-using SliceToPee::LevelCharacter;
-
-class Walker : public LevelCharacter {
- public:
-  std::vector<std::string> calls;
-  float loseDelay = -1;
-  int loses = 0;
-
-  void Start() override {
-    auto& bus = app().GetService<GameEventBus>();
-    bus.StartListening(events::EndGame, this, [this] {
-      if (!app().GetService<GameEventBus>().GetDataBool(events::EndGame)) Lose(0);
-    });
-  }
-  // A character loses once, and its loss ends the level as a loss.
-  void Lose(float delay) override {
-    if (loses > 0) return;
-    calls.push_back("Lose");
-    loseDelay = delay;
-    ++loses;
-    SliceToPeeManager::Instance(app()).LoseGame();
-  }
-  void WinPee() override { calls.push_back("WinPee"); }
-  void Dance() override { calls.push_back("Dance"); }
-  void CarryBomb() override {
-    calls.push_back("CarryBomb");
-    isCarrying = true;
-  }
-  void ExitBomb() override {
-    calls.push_back("ExitBomb");
-    isCarrying = false;
-  }
-  void Die() override {
-    if (dead) return;
-    dead = true;
-    calls.push_back("Die");
-    SliceToPeeManager::Instance(app()).RemoveCharacter(this, true);
-    app().GetService<GameEventBus>().Emit(events::ResetTargetCamera);
-  }
-  bool dead = false;
-  int count(const std::string& c) const { return static_cast<int>(std::count(calls.begin(), calls.end(), c)); }
-};
+using SliceToPee::PrisonMovement;
+using Walker = PrisonMovement;
 
 struct SliceLevelTest : ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
@@ -114,14 +74,12 @@ struct SliceLevelTest : ::testing::Test {
     return out;
   }
   Walker* MakeWalker(std::string name, Vec2 at) {
-    GameObject* go = app->CreateGameObject(std::move(name), level ? level->transform() : nullptr);
-    go->SetTag("Player");
-    go->SetLayer(app->layers().NameToLayer("Character"));
+    GameObject* go = Instantiate(*app, "Props/SliceToPee/Boy", level ? level->transform() : nullptr);
+    EXPECT_NE(go, nullptr);
+    go->SetName(std::move(name));
     go->transform()->SetPosition(at);
-    auto* rb = go->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(0);
-    go->AddComponent<BoxCollider2D>()->SetSize({0.4f, 0.8f});
-    return go->AddComponent<Walker>();
+    go->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    return go->GetComponent<Walker>();
   }
   SliceToPee::LevelController& Controller() { return *level->GetComponent<SliceToPee::LevelController>(); }
   // The menus build a level and then tell the manager (a new level or a replay).
@@ -134,8 +92,8 @@ struct SliceLevelTest : ::testing::Test {
   SliceToPeeManager& Manager() { return SliceToPeeManager::Instance(*app); }
   CameraManager& Cameras() { return CameraManager::Instance(*app); }
   Transform* Followed() { return Cameras().virtualCam ? Cameras().virtualCam->GetTarget() : nullptr; }
-  std::vector<LevelCharacter*> List() {
-    std::vector<LevelCharacter*> out;
+  std::vector<PrisonMovement*> List() {
+    std::vector<PrisonMovement*> out;
     for (auto& c : Manager().characters) out.push_back(c.get());
     return out;
   }

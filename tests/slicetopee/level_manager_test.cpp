@@ -43,7 +43,7 @@ TEST_F(SliceManager, ListFollowsTheWalkingDirectionAndItsLastEntryIsTheCameraTar
     if (level) app->DestroyImmediate(level);
     auto walkers = Build(c.at, c.dir);
     Start();
-    std::vector<LevelCharacter*> want;
+    std::vector<PrisonMovement*> want;
     for (int i : c.order) want.push_back(walkers[static_cast<std::size_t>(i)]);
     EXPECT_EQ(List(), want);
     EXPECT_EQ(Manager().GetCharacterTarget(), want.back());
@@ -65,27 +65,34 @@ TEST_F(SliceManager, CameraStartsOnTheFirstCharacterAndMovesToTheNewLastOneWhenT
   EXPECT_FALSE(Manager().levelEnded());
 }
 
-TEST_F(SliceManager, CameraPassingToAPrisonerLosesItAfterASecond) {
+TEST_F(SliceManager, CameraPassingToAPrisonerLosesTheLevelASecondLater) {
   auto w = Build({{-2, 0}, {0, 0}, {2, 0}});
-  w[1]->directionInput = LevelCharacter::kPrisoner;
+  w[1]->directionInput = PrisonMovement::kPrisoner;
+  w[1]->isAllowRun = false;
   Start();
   bus().Emit(events::ResetTargetCamera);
   w[2]->Die();
   EXPECT_EQ(Followed(), w[1]->transform());
-  EXPECT_EQ(w[1]->count("Lose"), 1);
-  EXPECT_FLOAT_EQ(w[1]->loseDelay, 1.0f);
-  // The same target again is no new loss.
-  bus().Emit(events::ResetTargetCamera);
-  EXPECT_EQ(w[1]->count("Lose"), 1);
+  bus().Emit(events::ResetTargetCamera);  // the same target again asks nothing more
+  Seconds(0.9f);
+  EXPECT_FALSE(Manager().levelEnded());
+  // Lost although a free character is still walking.
+  Seconds(0.2f);
+  EXPECT_TRUE(Manager().levelEnded());
+  EXPECT_FALSE(Manager().won());
+  EXPECT_FALSE(w[0]->inPlay());
+  Seconds(1.1f);
+  EXPECT_EQ(menus, std::vector<std::string>{"lose"});
+  EXPECT_EQ(Fails(), 1);
 }
 
 TEST_F(SliceManager, MissingAndDestroyedStartsAreSkipped) {
   auto w = Build({{-2, 0}, {0, 0}, {2, 0}});
-  Controller().characterStarts.insert(Controller().characterStarts.begin(), Ref<LevelCharacter>());
+  Controller().characterStarts.insert(Controller().characterStarts.begin(), Ref<PrisonMovement>());
   app->DestroyImmediate(w[0]->gameObject());
   Start();
   EXPECT_EQ(Followed(), w[1]->transform());
-  EXPECT_EQ(List(), (std::vector<LevelCharacter*>{w[1], w[2]}));
+  EXPECT_EQ(List(), (std::vector<PrisonMovement*>{w[1], w[2]}));
   // A listed character destroyed without leaving the list is no camera target.
   app->DestroyImmediate(w[2]->gameObject());
   EXPECT_EQ(Manager().GetCharacterTarget(), w[1]);
@@ -135,7 +142,8 @@ TEST_F(SliceManager, TimeOutWithThreeCharactersShowsOneLoseMenuAndCountsOneLoss)
   Start();
   // The countdown's end: every character loses by itself, as does the manager.
   bus().EmitWithData(events::EndGame, false);
-  for (Walker* x : w) EXPECT_EQ(x->loses, 1);
+  app->RunFrames(1);
+  for (Walker* x : w) EXPECT_FALSE(x->inPlay());
   Seconds(2);
   EXPECT_EQ(menus, std::vector<std::string>{"lose"});
   EXPECT_EQ(Fails(), 1);
@@ -185,7 +193,7 @@ TEST_F(SliceManager, OldCountdownCannotEndAReplayedLevel) {
   Seconds(2);
   EXPECT_FALSE(Manager().levelEnded());
   EXPECT_EQ(endings, std::vector<bool>{false});
-  EXPECT_EQ(again[0]->loses, 0);
+  EXPECT_TRUE(again[0]->inPlay());
 }
 
 TEST_F(SliceManager, TwoCharactersAtOneFlagWithinTheDelayBothLeaveAndTheLevelIsWon) {
@@ -194,12 +202,12 @@ TEST_F(SliceManager, TwoCharactersAtOneFlagWithinTheDelayBothLeaveAndTheLevelIsW
   flagObj->transform()->SetPosition({3, 1});
   auto* flag = flagObj->AddComponent<GoalFlag>();
   Start();
-  flag->InteractCharacter(w[0]);
+  flag->InteractCharacter(*w[0]);
   Seconds(0.5f);
-  flag->InteractCharacter(w[1]);
+  flag->InteractCharacter(*w[1]);
   EXPECT_EQ(flag->characterInteract.get(), w[1]);
   Seconds(1.1f);  // the first check
-  EXPECT_EQ(List(), std::vector<LevelCharacter*>{w[1]});
+  EXPECT_EQ(List(), std::vector<PrisonMovement*>{w[1]});
   EXPECT_FALSE(Manager().levelEnded());
   Seconds(0.5f);  // the second, at 2 s
   EXPECT_TRUE(List().empty());
@@ -223,13 +231,13 @@ TEST_F(SliceManager, FlagsTakeTheirOwnSexAndSeatTheCharacter) {
   auto* door = doorObj->AddComponent<GoalFlag>();
   door->eTypeGoal = eTypeGoal::Door;
   Start();
-  toilet->InteractCharacter(w[1]);  // a woman passes a man's toilet by
-  EXPECT_TRUE(w[1]->calls.empty());
+  toilet->InteractCharacter(*w[1]);  // a woman passes a man's toilet by
+  EXPECT_TRUE(w[1]->inPlay());
   EXPECT_EQ(toilet->characterInteract.get(), nullptr);
-  toilet->InteractCharacter(w[0]);
-  door->InteractCharacter(w[2]);
-  EXPECT_EQ(w[0]->calls, std::vector<std::string>{"WinPee"});
-  EXPECT_EQ(w[2]->calls, std::vector<std::string>{"Dance"});
+  toilet->InteractCharacter(*w[0]);
+  door->InteractCharacter(*w[2]);
+  EXPECT_EQ(w[0]->characterAnimator().currentTypeMovement, SliceToPee::eTypeMovement::Win2);  // WinPee
+  EXPECT_EQ(w[2]->characterAnimator().currentTypeMovement, SliceToPee::eTypeMovement::Win1);  // Dance
   Vec3 seat = w[0]->transform()->position(), stand = w[2]->transform()->position();
   EXPECT_NEAR(seat.x, 4.15f, 1e-4f);
   EXPECT_NEAR(seat.y, 1.5f, 1e-4f);
@@ -237,7 +245,7 @@ TEST_F(SliceManager, FlagsTakeTheirOwnSexAndSeatTheCharacter) {
   EXPECT_NEAR(stand.y, 1.45f, 1e-4f);
   Seconds(1.6f);
   // The woman is still walking: no win yet, and the camera is on her.
-  EXPECT_EQ(List(), std::vector<LevelCharacter*>{w[1]});
+  EXPECT_EQ(List(), std::vector<PrisonMovement*>{w[1]});
   EXPECT_EQ(Followed(), w[1]->transform());
   EXPECT_FALSE(Manager().levelEnded());
 }

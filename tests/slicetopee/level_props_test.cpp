@@ -27,6 +27,7 @@ struct SliceProps : SliceLevelTest {
 
 TEST_F(SliceProps, BombRidesOnItsCarrierAndBreaksOnlyGroundInItsRadius) {
   auto w = Build({{0, 0}, {3, 0}});
+  w[0]->directionInput = 0;  // carries the bomb standing where it is put
   GameObject* anchor = app->CreateGameObject("Anchor", w[0]->transform());
   anchor->transform()->SetLocalPosition({0, 0.6f, 0});
   w[0]->anchorBomb = Ref<Transform>(anchor->transform());
@@ -53,7 +54,7 @@ TEST_F(SliceProps, BombRidesOnItsCarrierAndBreaksOnlyGroundInItsRadius) {
   bomb->Activation(w[1]);  // already active
   EXPECT_TRUE(bomb->activation);
   EXPECT_TRUE(w[0]->isCarrying);
-  EXPECT_EQ(w[1]->count("CarryBomb"), 0);
+  EXPECT_FALSE(w[1]->isCarrying);
   EXPECT_EQ(bombObj->transform()->parent(), anchor->transform());
   EXPECT_FALSE(bombObj->GetComponent<Collider2D>()->enabled());
   EXPECT_TRUE(bombObj->GetComponent<Rigidbody2D>()->isKinematic());
@@ -70,12 +71,11 @@ TEST_F(SliceProps, BombRidesOnItsCarrierAndBreaksOnlyGroundInItsRadius) {
   EXPECT_FALSE(second->activation);
   Seconds(1.1f);
   EXPECT_EQ(bombRef.get(), nullptr);
-  EXPECT_EQ(w[0]->count("ExitBomb"), 1);
-  EXPECT_FALSE(w[0]->isCarrying);
+  EXPECT_FALSE(w[0]->isCarrying);  // ExitBomb
   EXPECT_EQ(nearRef.get(), nullptr);
   EXPECT_NE(farRef.get(), nullptr);
   EXPECT_NE(wallRef.get(), nullptr);
-  EXPECT_EQ(w[0]->count("Die"), 0);  // the blast never harms characters
+  EXPECT_TRUE(w[0]->inPlay());  // the blast never harms characters
 }
 
 TEST_F(SliceProps, LaserStopsAtTheNearestBlockerOfItsMaskAndKillsACharacter) {
@@ -106,10 +106,13 @@ TEST_F(SliceProps, LaserStopsAtTheNearestBlockerOfItsMaskAndKillsACharacter) {
   EXPECT_NEAR(line->GetPosition(1).x, 2.5f, 1e-3f);
   EXPECT_NEAR(hit->transform()->position().x, 2.5f, 1e-3f);
   // Turned round (its own rotation), it finds the character.
+  Ref<GameObject> boy(w[0]->gameObject());
+  Rect box = w[0]->GetComponent<Collider2D>()->bounds();
+  float boyRight = box.x + box.width;
   laserObj->transform()->SetLocalRotationZ(180);
-  app->RunFrames(2);
-  EXPECT_NEAR(line->GetPosition(1).x, -7.8f, 1e-3f);
-  EXPECT_EQ(w[0]->count("Die"), 1);
+  app->RunFrames(1);
+  EXPECT_NEAR(line->GetPosition(1).x, boyRight, 0.02f);  // the bounds take in the shape's skin
+  EXPECT_EQ(boy.get(), nullptr);
 }
 
 TEST_F(SliceProps, BoxesBreakOnceAndDamagingBoxesSpinOnAndOn) {

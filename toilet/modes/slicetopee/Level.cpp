@@ -5,8 +5,8 @@
 
 namespace pt::toilet::SliceToPee {
 
-std::vector<LevelCharacter*> LevelController::liveStarts() const {
-  std::vector<LevelCharacter*> out;
+std::vector<PrisonMovement*> LevelController::liveStarts() const {
+  std::vector<PrisonMovement*> out;
   for (const auto& c : characterStarts)
     if (c && !c->destroyRequested()) out.push_back(c.get());
   return out;
@@ -15,7 +15,7 @@ std::vector<LevelCharacter*> LevelController::liveStarts() const {
 void LevelController::SetCharactersFree(bool free) {
   auto keep = free ? RigidbodyConstraints2D::FreezeRotation
                    : RigidbodyConstraints2D::FreezePositionX | RigidbodyConstraints2D::FreezeRotation;
-  for (LevelCharacter* c : liveStarts())
+  for (PrisonMovement* c : liveStarts())
     if (auto* rb = c->GetComponent<Rigidbody2D>()) rb->SetConstraints(keep);
 }
 
@@ -25,7 +25,7 @@ void LevelController::Start() {
   hasTut = tutorial.get() != nullptr;
   auto& manager = SliceToPeeManager::Instance(app());
   manager.characters.clear();
-  for (LevelCharacter* c : liveStarts()) manager.AddCharacter(c);
+  for (PrisonMovement* c : liveStarts()) manager.AddCharacter(c);
   // Until the first dig the characters only fall: nobody walks off.
   SetCharactersFree(false);
 }

@@ -32,16 +32,16 @@ namespace SliceToPee {
 
 // --- goal flag ---------------------------------------------------------------
 
-void GoalFlag::InteractCharacter(LevelCharacter* characterMovement) {
-  if (!characterMovement || characterMovement->eTypeSex != eTypeSex) return;
+void GoalFlag::InteractCharacter(PrisonMovement& character) {
+  if (character.eTypeSex != eTypeSex) return;
+  PrisonMovement* characterMovement = &character;
   App& a = app();
-  characterInteract = Ref<LevelCharacter>(characterMovement);
+  characterInteract = Ref<PrisonMovement>(characterMovement);
   Vec3 flag = transform()->position();
   SpawnEffect(a, "VFX/VFX_Confetti", flag);
   PlaySound(a, "Confetti");
   if (eTypeGoal == toilet::eTypeGoal::Toilet) {
     characterMovement->transform()->SetPosition({flag.x + 0.15f, flag.y + 0.5f, 0});
-    ++SliceToPeeManager::Instance(a).characterHasPee;
     characterMovement->WinPee();
   } else {
     characterMovement->transform()->SetPosition({flag.x, flag.y - 0.55f, 0});
@@ -50,7 +50,7 @@ void GoalFlag::InteractCharacter(LevelCharacter* characterMovement) {
   StartSequence(Check(a, characterInteract));
 }
 
-Seq GoalFlag::Check(App& app, Ref<LevelCharacter> who) {
+Seq GoalFlag::Check(App& app, Ref<PrisonMovement> who) {
   co_await Wait(kCheckDelay);
   auto& manager = SliceToPeeManager::Instance(app);
   manager.RemoveCharacter(who.get(), false);
@@ -94,14 +94,14 @@ void Bomb::Awake() {
 
 void Bomb::OnCollisionEnter2D(const Collision2D& c) {
   if (!c.otherCollider) return;
-  if (auto* who = c.otherCollider->GetComponentInParent<LevelCharacter>()) Activation(who);
+  if (auto* who = PrisonMovement::Of(c.otherCollider)) Activation(who);
 }
 
-void Bomb::Activation(LevelCharacter* prison) {
+void Bomb::Activation(PrisonMovement* prison) {
   if (activation || !prison || prison->isCarrying) return;
   App& a = app();
   activation = true;
-  carrier_ = Ref<LevelCharacter>(prison);
+  carrier_ = Ref<PrisonMovement>(prison);
   if (col) col->SetEnabled(false);
   a.GetService<Tweens>()
       .Scale(transform(), Vec3{kPulseScale, kPulseScale, kPulseScale}, kPulseSeconds)
@@ -172,7 +172,7 @@ void Laser::HitActivation(const RaycastHit2D& hit) {
   lineRenderer->SetPosition(1, p);
   if (hitVfx) hitVfx->transform()->SetPosition(p);
   if (hit.collider && hit.collider->CompareTag("Player"))
-    if (auto* who = hit.collider->GetComponentInParent<LevelCharacter>()) who->Die();
+    if (auto* who = PrisonMovement::Of(hit.collider)) who->Die();
 }
 
 // --- back-and-forth monster -----------------------------------------------------

@@ -16,7 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "toilet/manager/ModeManager.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
-#include "toilet/modes/slicetopee/LevelCharacter.h"
+#include "toilet/modes/slicetopee/PrisonMovement.h"
 
 namespace pt::toilet {
 
@@ -28,7 +28,7 @@ class LevelController : public LevelControllerBase {
   static constexpr float kTutorialDragPixels = 10;
   static constexpr int kCountdownExtra = 3;  // the countdown starts at timePlay + 3
 
-  std::vector<Ref<LevelCharacter>> characterStarts;  // every character of the level
+  std::vector<Ref<PrisonMovement>> characterStarts;  // every character of the level
   int timePlay = 30;                                 // seconds
   Ref<GameObject> tutorial;  // child "Tutorial", may be absent
   bool hasTut = false;
@@ -37,7 +37,7 @@ class LevelController : public LevelControllerBase {
 
   int countdownSeconds() const { return timePlay + kCountdownExtra; }
   // The entries of characterStarts that are still there.
-  std::vector<LevelCharacter*> liveStarts() const;
+  std::vector<PrisonMovement*> liveStarts() const;
   // Frees (true) or freezes the characters' horizontal position; rotation stays frozen.
   void SetCharactersFree(bool free);
 
@@ -46,19 +46,19 @@ class LevelController : public LevelControllerBase {
 };
 
 // A goal: a toilet or a door that takes characters of its sex.
-class GoalFlag : public Component {
+class GoalFlag : public Component, public IGoalFlag {
  public:
   static constexpr float kCheckDelay = 1.5f;
   toilet::eTypeSex eTypeSex = toilet::eTypeSex::Male;
   toilet::eTypeGoal eTypeGoal = toilet::eTypeGoal::Toilet;
-  Ref<LevelCharacter> characterInteract;  // the last character that reached it
+  Ref<PrisonMovement> characterInteract;  // the last character that reached it
 
-  void InteractCharacter(LevelCharacter* characterMovement);
+  void InteractCharacter(PrisonMovement& characterMovement) override;
 
  private:
   // Each arrival is checked with its own character, so two arrivals within
   // the delay both leave the list.
-  static Seq Check(App& app, Ref<LevelCharacter> who);
+  static Seq Check(App& app, Ref<PrisonMovement> who);
 };
 
 // Ground a bomb blast destroys.
@@ -68,14 +68,14 @@ class GroundBreak : public Component {
 };
 
 // A box that breaks once when a character or monster stands on it, touches it or probes it.
-class BoxBreak : public Component {
+class BoxBreak : public Component, public IBoxBreak {
  public:
   bool isBroke = false;
-  void Break();
+  void Break() override;
 };
 
 // A spinning box that kills what collides with it (the walker decides).
-class BoxDamage : public Component {
+class BoxDamage : public Component, public IBoxDamage {
  public:
   static constexpr float kDegreesPerSecond = 359;
   Ref<Transform> graphic;  // the first child, spun
@@ -96,14 +96,14 @@ class Bomb : public Component {
   Ref<Collider2D> col;
   Ref<AudioSource> audioSource;
 
-  void Activation(LevelCharacter* prison);
+  void Activation(PrisonMovement* prison);
   void Explode();
 
   void Awake() override;
   void OnCollisionEnter2D(const Collision2D& c) override;
 
  private:
-  Ref<LevelCharacter> carrier_;
+  Ref<PrisonMovement> carrier_;
 };
 
 // A beam from `pointStart` along the laser's own rotation; the nearest
@@ -135,11 +135,11 @@ class MonsterMoveYoYo : public Component {
 }  // namespace SliceToPee
 
 // A figure a character punches: it dies after a delay and runs the callback.
-class Waiter : public Component {
+class Waiter : public Component, public SliceToPee::IWaiter {
  public:
   std::function<void()> callback;  // run when it dies
   bool dying = false;
-  void Die(float delay, std::function<void()> onDie);
+  void Die(float delay, std::function<void()> onDie) override;
 
  private:
   static Seq DieSequence(App& app, Ref<Waiter> self, float delay);
@@ -162,9 +162,3 @@ class GroundDetecter : public Component {
 };
 
 }  // namespace pt::toilet
-
-namespace pt {
-template <> struct EnumNames<toilet::SliceToPee::eDirection> {
-  static constexpr std::pair<const char*, int> values[] = {{"None", 0}, {"Right", 1}, {"Left", 2}, {"Up", 3}, {"Down", 4}};
-};
-}  // namespace pt

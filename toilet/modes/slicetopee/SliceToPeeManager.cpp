@@ -16,7 +16,7 @@
 namespace pt::toilet {
 
 using SliceToPee::eDirection;
-using SliceToPee::LevelCharacter;
+using SliceToPee::PrisonMovement;
 
 namespace {
 GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
@@ -111,24 +111,24 @@ void SliceToPeeManager::Dig() {
 }
 
 void SliceToPeeManager::PruneCharacters() {
-  std::erase_if(characters, [](const Ref<LevelCharacter>& c) { return !c || c->destroyRequested(); });
+  std::erase_if(characters, [](const Ref<PrisonMovement>& c) { return !c || c->destroyRequested(); });
 }
 
-void SliceToPeeManager::AddCharacter(LevelCharacter* character) {
+void SliceToPeeManager::AddCharacter(PrisonMovement* character) {
   if (!character) return;
   PruneCharacters();
   for (const auto& c : characters)
     if (c.get() == character) return;
   Vec3 pos = character->transform()->position();
-  auto at = std::find_if(characters.begin(), characters.end(), [&](const Ref<LevelCharacter>& c) {
+  auto at = std::find_if(characters.begin(), characters.end(), [&](const Ref<PrisonMovement>& c) {
     return Precedes(currentTriggerMovement, pos, c->transform()->position());
   });
-  characters.insert(at, Ref<LevelCharacter>(character));
+  characters.insert(at, Ref<PrisonMovement>(character));
 }
 
-bool SliceToPeeManager::RemoveCharacter(LevelCharacter* character, bool checkLose) {
+bool SliceToPeeManager::RemoveCharacter(PrisonMovement* character, bool checkLose) {
   auto at = std::find_if(characters.begin(), characters.end(),
-                         [character](const Ref<LevelCharacter>& c) { return character && c.get() == character; });
+                         [character](const Ref<PrisonMovement>& c) { return character && c.get() == character; });
   if (at == characters.end()) return false;
   characters.erase(at);
   PruneCharacters();
@@ -136,14 +136,14 @@ bool SliceToPeeManager::RemoveCharacter(LevelCharacter* character, bool checkLos
   return true;
 }
 
-LevelCharacter* SliceToPeeManager::GetCharacterTarget() {
+PrisonMovement* SliceToPeeManager::GetCharacterTarget() {
   PruneCharacters();
   return characters.empty() ? nullptr : characters.back().get();
 }
 
 void SliceToPeeManager::ResetTargetCamera() {
   auto& camera = CameraManager::Instance(app());
-  LevelCharacter* t = GetCharacterTarget();
+  PrisonMovement* t = GetCharacterTarget();
   if (!t) {
     camera.SetTargetFollow(nullptr);
     return;

@@ -13,7 +13,7 @@
 
 namespace pt::toilet {
 
-class SliceToPeeManager : public Singleton<SliceToPeeManager, ModeManager>, public IClientEventListener {
+class SliceToPeeManager : public Singleton<SliceToPeeManager, SliceToPee::LevelHooks>, public IClientEventListener {
  public:
   static constexpr const char* kClassName = "SliceToPeeManager";
   static constexpr int kDigVibrationMs = 80;
@@ -23,32 +23,33 @@ class SliceToPeeManager : public Singleton<SliceToPeeManager, ModeManager>, publ
   static constexpr float kPeeDelay = 0.2f;
   static constexpr float kPrisonerLoseDelay = 1.0f;
 
-  std::vector<Ref<SliceToPee::LevelCharacter>> characters;  // in play, ordered by currentTriggerMovement
+  std::vector<Ref<SliceToPee::PrisonMovement>> characters;  // in play, ordered by currentTriggerMovement
   SliceToPee::eDirection currentTriggerMovement = SliceToPee::eDirection::Right;
   Ref<ParticleSystem> sliceVFX;
-  LayerMask obstacleLayer, characterLayer, layerGround;
+  LayerMask layerGround;  // the diggable ground (obstacleLayer, characterLayer: LevelHooks)
   Ref<SliceToPee::LevelController> currentLevel;
   float size = 2;          // radius of the test for ground under the finger
   float digRadius = 0.4f;  // radius of the ground removed under the finger each frame
   bool startPlayGame = false;
-  int characterHasPee = 0;
 
-  toilet::eMode mode() const override { return toilet::eMode::SliceToPee; }
   void OnStartLevel(GameObject* level, bool isNewLevel) override;
   void OnClientEventHandler(ClientEventType type, const ClientEventParams& params) override;
 
   // Inserts `character` in the order of currentTriggerMovement (equal
   // coordinates after those listed). Missing or listed characters are ignored.
-  void AddCharacter(SliceToPee::LevelCharacter* character);
+  void AddCharacter(SliceToPee::PrisonMovement* character);
   // Removes `character`; true when it was listed. Only a real removal that
   // empties the list loses (with checkLose).
-  bool RemoveCharacter(SliceToPee::LevelCharacter* character, bool checkLose);
+  bool RemoveCharacter(SliceToPee::PrisonMovement* character, bool checkLose);
+  void RemoveCharacter(SliceToPee::PrisonMovement& character, bool checkLose) override {
+    RemoveCharacter(&character, checkLose);
+  }
   // The last live entry: the character furthest ahead; null when none.
-  SliceToPee::LevelCharacter* GetCharacterTarget();
+  SliceToPee::PrisonMovement* GetCharacterTarget();
   void ResetTargetCamera();
   // Each ends the level once; the first of them wins the level's end.
   void WinGame();
-  void LoseGame();
+  void LoseGame() override;
   bool levelEnded() const { return levelEnded_; }
   bool won() const { return won_; }
 
