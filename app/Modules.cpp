@@ -6,6 +6,7 @@
 #include "engine/camera/Install.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
 #include "engine/object/App.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/debug/PhysicsDebugDraw.h"
@@ -45,6 +46,7 @@ void InstallModules(App& app) {
   InstallTerrain(app);
   InstallCamera(app);
   InstallWater(app);
+  InstallNav(app);
   InstallAudio(app);
   InstallPrefs(app);
   InstallCore(app);

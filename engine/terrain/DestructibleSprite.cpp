@@ -61,7 +61,12 @@ void DestructibleSprite::OnEnable() {
 }
 
 void DestructibleSprite::OnDisable() {
-  if (auto* t = app().TryService<Terrain>()) t->Remove(this);
+  if (auto* t = app().TryService<Terrain>()) {
+    t->Remove(this);
+    // The chunk colliders go with the object (or stop mattering to the
+    // ground's users with the sprite).
+    if (!chunks_.empty()) t->NotifyChanged(WorldBounds());
+  }
   Drawable::OnDisable();
 }
 
@@ -205,18 +210,48 @@ void DestructibleSprite::BuildChunks(const PolygonSet& localShape) {
       continue;
     }
     it->collider->SetPieces({});
+    NotifyChanged(it->bounds);
     app().Destroy(it->collider);
     it = chunks_.erase(it);
   }
 }
 
 void DestructibleSprite::RebuildChunk(Chunk& c) {
+  // What changed lies within the chunk's part before and after.
+  Rect before = c.bounds;
+  bool hadShape = c.rebuilds > 0 && (before.width > 0 || before.height > 0);
   c.bounds = c.shape.Bounds();
+  Rect r = c.bounds;
+  if (c.shape.empty()) {
+    r = before;
+  } else if (hadShape) {
+    float x0 = std::min(r.x, before.x), y0 = std::min(r.y, before.y);
+    float x1 = std::max(r.x + r.width, before.x + before.width), y1 = std::max(r.y + r.height, before.y + before.height);
+    r = {x0, y0, x1 - x0, y1 - y0};
+  }
+  if (!c.shape.empty() || hadShape) NotifyChanged(r);
   c.mesh = Triangulate(c.shape);
   c.collider->SetPieces(ConvexPieces(c.mesh));
   ++c.rebuilds;
   ++rebuilds_;
   wholeValid_ = false;
+}
+
+void DestructibleSprite::NotifyChanged(const Rect& localRect) {
+  auto* terrain = app().TryService<Terrain>();
+  if (!terrain) return;
+  Affine2 m = transform()->localToWorldMatrix();
+  Vec2 corners[4] = {m.Apply({localRect.x, localRect.y}), m.Apply({localRect.x + localRect.width, localRect.y}),
+                     m.Apply({localRect.x, localRect.y + localRect.height}),
+                     m.Apply({localRect.x + localRect.width, localRect.y + localRect.height})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (Vec2 p : corners) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  terrain->NotifyChanged({x0, y0, x1 - x0, y1 - y0});
 }
 
 // ---------------------------------------------------------------- digging

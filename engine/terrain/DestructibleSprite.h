@@ -123,6 +123,8 @@ class DestructibleSprite : public Drawable {
   SpriteAsset* VectorAsset() const;
   void BuildChunks(const PolygonSet& localShape);
   void RebuildChunk(Chunk& c);
+  // Tells the Terrain service's change listeners about a local rectangle.
+  void NotifyChanged(const Rect& localRect);
   Chunk& ChunkAt(int ix, int iy);
   Rect ChunkRect(int ix, int iy) const;
   DestructibleSprite* MakePiece(const PolygonSet& island, const char* suffix);

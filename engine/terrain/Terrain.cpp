@@ -14,6 +14,21 @@ void Terrain::Add(DestructibleSprite* s) {
 
 void Terrain::Remove(DestructibleSprite* s) { std::erase(sprites_, s); }
 
+int Terrain::AddChangeListener(ChangeListener f) {
+  changeListeners_.emplace_back(nextChangeListener_, std::move(f));
+  return nextChangeListener_++;
+}
+
+void Terrain::RemoveChangeListener(int id) {
+  std::erase_if(changeListeners_, [id](const auto& l) { return l.first == id; });
+}
+
+void Terrain::NotifyChanged(const Rect& worldRect) {
+  // A listener may add or remove listeners: call a copy.
+  auto copy = changeListeners_;
+  for (auto& [id, f] : copy) f(worldRect);
+}
+
 std::vector<DestructibleSprite*> Terrain::OnLayers(LayerMask layers) const {
   std::vector<DestructibleSprite*> out;
   for (DestructibleSprite* s : sprites_)

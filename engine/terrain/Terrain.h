@@ -7,6 +7,8 @@
 //   SliceResult cut = terrain.Slice(startPos, endPos, slideThickness, slideLM);
 //   // Dig mode, every frame the finger is down:
 //   terrain.Erase(fingerWorld, brushRadius, layerGround);
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Layers.h"
@@ -41,9 +43,22 @@ class Terrain : public Service {
   void Add(DestructibleSprite* s);
   void Remove(DestructibleSprite* s);
 
+  // Told each time the collision shape of a sprite changes (a chunk built,
+  // rebuilt or removed by a cut, a dig, SetShape, a sprite enabled or
+  // disabled), with a world rectangle that holds the change. Path-finding
+  // grids listen so that they look again only where the ground changed.
+  // Called from inside the change: a listener notes the rectangle and looks
+  // at the world later. Returns an id for RemoveChangeListener.
+  using ChangeListener = std::function<void(const Rect& worldRect)>;
+  int AddChangeListener(ChangeListener f);
+  void RemoveChangeListener(int id);
+  void NotifyChanged(const Rect& worldRect);
+
  private:
   std::vector<DestructibleSprite*> OnLayers(LayerMask layers) const;
   std::vector<DestructibleSprite*> sprites_;
+  std::vector<std::pair<int, ChangeListener>> changeListeners_;
+  int nextChangeListener_ = 1;
 };
 
 // Adds the Terrain service and registers DestructibleSprite (needs

@@ -205,3 +205,56 @@ TEST_F(TerrainTest, DiggingEverythingAwayIsHarmless) {
 
 }  // namespace
 }  // namespace pt::test
+
+namespace pt::test {
+namespace {
+
+bool Holds(const pt::Rect& outer, const pt::Rect& inner) {
+  return inner.x >= outer.x - 1e-4f && inner.y >= outer.y - 1e-4f &&
+         inner.x + inner.width <= outer.x + outer.width + 1e-4f && inner.y + inner.height <= outer.y + outer.height + 1e-4f;
+}
+
+TEST_F(TerrainTest, ChangeListenersHearWhereTheGroundChanged) {
+  auto* ground = Sprite("Ground", Rect(-5, -5, 5, 5), {10, 0});
+  std::vector<pt::Rect> heard;
+  int id = terrain().AddChangeListener([&](const pt::Rect& r) { heard.push_back(r); });
+
+  // A dig inside the chunk (0, 0): local 0..2 x 0..2, world 10..12 x 0..2.
+  terrain().Erase({10.5f, 0.5f}, 0.3f);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0], (pt::Rect{10, 0, 2, 2}));
+  heard.clear();
+  terrain().Erase({40, 40}, 1);
+  EXPECT_TRUE(heard.empty()) << "nothing changed";
+
+  // A cut down the middle (into two falling pieces): the chunks along it,
+  // and the pieces' own chunks where they are made.
+  terrain().Slice({10, 6}, {10, -6}, 0.1f);
+  ASSERT_FALSE(heard.empty());
+  pt::Rect all = heard[0];
+  for (const pt::Rect& r : heard) {
+    float x0 = std::min(all.x, r.x), y0 = std::min(all.y, r.y);
+    float x1 = std::max(all.x + all.width, r.x + r.width), y1 = std::max(all.y + all.height, r.y + r.height);
+    all = {x0, y0, x1 - x0, y1 - y0};
+  }
+  EXPECT_TRUE(Holds(all, {9.95f, -5, 0.1f, 10})) << "the band";
+  EXPECT_TRUE(Holds({5, -5, 10, 10}, all)) << "nothing outside the sprite";
+
+  // A sprite disabled takes its chunks away.
+  heard.clear();
+  auto* other = Sprite("Other", Rect(0, 0, 1, 1), {-20, 0});
+  heard.clear();
+  other->gameObject()->SetActive(false);
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_TRUE(Holds(heard[0], {-20, 0, 1, 1}));
+
+  terrain().RemoveChangeListener(id);
+  heard.clear();
+  other->gameObject()->SetActive(true);
+  terrain().Erase({-19.5f, 0.5f}, 0.2f);
+  EXPECT_TRUE(heard.empty());
+  (void)ground;
+}
+
+}  // namespace
+}  // namespace pt::test
