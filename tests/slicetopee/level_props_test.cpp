@@ -4,7 +4,10 @@
 #include "tests/slicetopee/level_fixture.h"
 
 #include "engine/render/LineRenderer.h"
+#include "engine/nav/GridGraph.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/render/ParticleSystem.h"
+#include "toilet/modes/slicetopee/MonsterAStar.h"
 
 namespace pt::toilet::test {
 namespace {
@@ -206,6 +209,73 @@ TEST_F(SliceProps, ScreenBorderEnclosesTheView) {
     EXPECT_NEAR(walls[i]->localScale().x, want[i].scale.x, 1e-4f);
     EXPECT_NEAR(walls[i]->localScale().y, want[i].scale.y, 1e-4f);
   }
+}
+
+}  // namespace
+}  // namespace pt::toilet::test
+
+namespace pt::toilet::test {
+namespace {
+
+struct SliceChaser : SliceProps {
+  MonsterAStar* monster = nullptr;
+  PathAgent* agent = nullptr;
+  // An open 10 x 10 grid around the origin and a chaser at (-3, 0) whose
+  // detection point is 1 unit to its right.
+  void Place() {
+    GameObject* grid = app->CreateGameObject("Grid", level->transform());
+    auto* g = grid->AddComponent<GridGraph>();
+    g->origin = {-5, -5};
+    g->width = g->height = 40;
+    g->cellSize = 0.25f;
+    g->obstacleMask = LayerMask();
+    GameObject* m = app->CreateGameObject("Chaser", level->transform());
+    m->transform()->SetPosition({-3, 0});
+    agent = m->AddComponent<PathAgent>();
+    agent->maxSpeed = 2;
+    agent->repathRate = 0.1f;
+    monster = m->AddComponent<MonsterAStar>();
+    monster->diff = {1, 0, 0};
+    monster->radius = 1;
+  }
+  float X() { return monster->transform()->position().x; }
+};
+
+TEST_F(SliceChaser, WaitsForACharacterNearItsPointThenChasesItTurnedTowardsIt) {
+  auto w = Build({{3, 0}});
+  Start();
+  Place();
+  Seconds(0.5f);
+  EXPECT_FALSE(monster->activation);
+  EXPECT_NEAR(X(), -3, 1e-3f);
+  w[0]->transform()->SetPosition({-1.5f, 0});  // 0.5 from the detection point (-2, 0)
+  app->RunFrames(2);
+  EXPECT_TRUE(monster->activation);
+  EXPECT_EQ(monster->target.get(), w[0]->transform());
+  EXPECT_TRUE(monster->facingRight());
+  EXPECT_EQ(monster->transform()->localEulerAngles().y, 180);
+  Seconds(0.4f);
+  EXPECT_GT(X(), -2.9f);
+  // The character is gone: the chase stops where it is, nothing breaks.
+  app->Destroy(w[0]->gameObject());
+  app->RunFrames(2);
+  EXPECT_EQ(monster->target.get(), nullptr);
+  Seconds(0.5f);
+  EXPECT_TRUE(monster->activation);  // it never looks again
+}
+
+TEST_F(SliceChaser, EndOfTheLevelStopsItAndDropsTheTarget) {
+  auto w = Build({{-2, 0}});
+  Start();
+  Place();
+  app->RunFrames(2);
+  ASSERT_EQ(monster->target.get(), w[0]->transform());
+  bus().EmitWithData(events::EndGame, true);
+  EXPECT_TRUE(agent->isStopped);
+  EXPECT_EQ(monster->target.get(), nullptr);
+  float x = X();
+  Seconds(0.5f);
+  EXPECT_NEAR(X(), x, 1e-3f);
 }
 
 }  // namespace

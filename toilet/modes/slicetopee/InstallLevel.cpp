@@ -4,6 +4,7 @@
 #include "engine/object/App.h"
 #include "toilet/modes/slicetopee/CameraManager.h"
 #include "toilet/modes/slicetopee/LevelProps.h"
+#include "toilet/modes/slicetopee/MonsterAStar.h"
 #include "toilet/modes/slicetopee/SliceToPeeManager.h"
 
 namespace pt::toilet {
@@ -65,6 +66,11 @@ void InstallSliceToPeeLevel(App& app) {
       .Field("boxTop", &CameraCollider::boxTop)
       .Field("boxBottom", &CameraCollider::boxBottom);
   reg.Register<GroundDetecter>("GroundDetecter");
+  reg.Register<MonsterAStar>("MonsterAStar")
+      .Field("agent", &MonsterAStar::agent)
+      .Field("radius", &MonsterAStar::radius)
+      .Field("diff", &MonsterAStar::diff)
+      .Field("skeletonAnimation", &MonsterAStar::skeletonAnimation);
 }
 
 }  // namespace pt::toilet
