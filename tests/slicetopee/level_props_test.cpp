@@ -7,6 +7,7 @@
 #include "engine/nav/GridGraph.h"
 #include "engine/nav/PathAgent.h"
 #include "engine/render/ParticleSystem.h"
+#include "toilet/modes/slicetopee/Monster.h"
 #include "toilet/modes/slicetopee/MonsterAStar.h"
 
 namespace pt::toilet::test {
@@ -79,6 +80,24 @@ TEST_F(SliceProps, BombRidesOnItsCarrierAndBreaksOnlyGroundInItsRadius) {
   EXPECT_NE(farRef.get(), nullptr);
   EXPECT_NE(wallRef.get(), nullptr);
   EXPECT_TRUE(w[0]->inPlay());  // the blast never harms characters
+}
+
+TEST_F(SliceProps, ACharacterWalkingIntoABombPicksItUp) {
+  auto w = Build({{-2, 0.7f}});
+  Start();
+  Box("Floor", {0, -0.5f}, {40, 1}, "Ground");
+  w[0]->GetComponent<Rigidbody2D>()->SetGravityScale(1);
+  Controller().SetCharactersFree(true);
+  GameObject* bombObj = app->CreateGameObject("Bomb", level->transform());
+  bombObj->transform()->SetPosition({0, 0.3f});
+  bombObj->AddComponent<Rigidbody2D>();
+  bombObj->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+  auto* bomb = bombObj->AddComponent<Bomb>();
+  bomb->duration = 10;
+  Seconds(2);
+  EXPECT_TRUE(bomb->activation);
+  EXPECT_TRUE(w[0]->isCarrying);
+  EXPECT_EQ(bombObj->transform()->parent(), w[0]->anchorBomb.get());
 }
 
 TEST_F(SliceProps, LaserStopsAtTheNearestBlockerOfItsMaskAndKillsACharacter) {
@@ -276,6 +295,70 @@ TEST_F(SliceChaser, EndOfTheLevelStopsItAndDropsTheTarget) {
   float x = X();
   Seconds(0.5f);
   EXPECT_NEAR(X(), x, 1e-3f);
+}
+
+}  // namespace
+}  // namespace pt::toilet::test
+
+namespace pt::toilet::test {
+namespace {
+
+struct SliceMonster : SliceProps {
+  // A monster standing on a long floor at x, its feet on y = 0.
+  Monster* Make(float x, float direction = 1) {
+    GameObject* m = app->CreateGameObject("Monster", level->transform());
+    m->transform()->SetPosition({x, 0.5f});
+    auto* rb = m->AddComponent<Rigidbody2D>();
+    rb->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
+    m->AddComponent<CapsuleCollider2D>()->SetSize({0.5f, 1});
+    GameObject* feet = app->CreateGameObject("GroundCheck", m->transform());
+    feet->transform()->SetLocalPosition({0, -0.5f, 0});
+    auto* monster = m->AddComponent<Monster>();
+    monster->groundCheck = Ref<Transform>(feet->transform());
+    monster->movementSpeed = 2;
+    monster->directionInput = direction;
+    return monster;
+  }
+  void Floor() { Box("Floor", {0, -0.5f}, {40, 1}, "Ground"); }
+};
+
+TEST_F(SliceMonster, WalksAtItsSpeedAndStopsForGoodInWater) {
+  Build({});
+  Start();
+  Floor();
+  Monster* walker = Make(-6);
+  Monster* standing = Make(6, 0);
+  Seconds(1);
+  float x = walker->transform()->position().x;
+  EXPECT_TRUE(walker->isGrounded);
+  EXPECT_NEAR(x, -4, 0.25f);  // about 2 units in a second (it starts from rest)
+  EXPECT_NEAR(standing->transform()->position().x, 6, 1e-3f);
+  // Water ahead: once in it the monster never walks again.
+  GameObject* pool = Box("Water", {-3, 0.5f}, {1, 1}, "Default");
+  pool->GetComponent<Collider2D>()->SetIsTrigger(true);
+  pool->AddComponent<SliceToPee::Water>();
+  Seconds(1);
+  EXPECT_FALSE(walker->isAllowRun);
+  app->Destroy(pool);
+  Seconds(1);
+  EXPECT_FALSE(walker->isAllowRun);
+}
+
+TEST_F(SliceMonster, BreaksABoxInItsWayAndDiesOnADamagingBox) {
+  Build({});
+  Start();
+  Floor();
+  Monster* m = Make(-2);
+  Ref<GameObject> monster(m->gameObject());
+  GameObject* crate = Box("Crate", {-1, 0.3f}, {0.6f, 0.6f}, "Default");
+  crate->AddComponent<BoxBreak>();
+  Ref<GameObject> crateRef(crate);
+  Seconds(1);
+  EXPECT_EQ(crateRef.get(), nullptr);
+  ASSERT_NE(monster.get(), nullptr);
+  Box("Spikes", {1.5f, 0.3f}, {0.6f, 0.6f}, "Default")->AddComponent<BoxDamage>();
+  Seconds(2);
+  EXPECT_EQ(monster.get(), nullptr);
 }
 
 }  // namespace

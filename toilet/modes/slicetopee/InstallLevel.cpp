@@ -4,6 +4,7 @@
 #include "engine/object/App.h"
 #include "toilet/modes/slicetopee/CameraManager.h"
 #include "toilet/modes/slicetopee/LevelProps.h"
+#include "toilet/modes/slicetopee/Monster.h"
 #include "toilet/modes/slicetopee/MonsterAStar.h"
 #include "toilet/modes/slicetopee/SliceToPeeManager.h"
 
@@ -66,6 +67,19 @@ void InstallSliceToPeeLevel(App& app) {
       .Field("boxTop", &CameraCollider::boxTop)
       .Field("boxBottom", &CameraCollider::boxBottom);
   reg.Register<GroundDetecter>("GroundDetecter");
+  reg.Register<Monster>("SliceToPee.Monster")
+      .Field("movementSpeed", &Monster::movementSpeed)
+      .Field("groundCheckRadius", &Monster::groundCheckRadius)
+      .Field("groundCheck", &Monster::groundCheck)
+      .Field("slopeCheckDistance", &Monster::slopeCheckDistance)
+      .Field("maxSlopeAngle", &Monster::maxSlopeAngle)
+      .Field("directionInput", &Monster::directionInput)
+      .Field("isAllowRun", &Monster::isAllowRun)
+      .Field("circleCastCheckers", &Monster::circleCastCheckers)
+      .Field("raycastCheckers", &Monster::raycastCheckers)
+      .Field("dustVFX", &Monster::dustVFX)
+      .Field("dieVFX", &Monster::dieVFX)
+      .Field("skeleton", &Monster::skeleton);
   reg.Register<MonsterAStar>("MonsterAStar")
       .Field("agent", &MonsterAStar::agent)
       .Field("radius", &MonsterAStar::radius)

@@ -93,8 +93,8 @@ void Bomb::Awake() {
 }
 
 void Bomb::OnCollisionEnter2D(const Collision2D& c) {
-  if (!c.otherCollider) return;
-  if (auto* who = PrisonMovement::Of(c.otherCollider)) Activation(who);
+  if (!c.collider) return;
+  if (auto* who = PrisonMovement::Of(c.collider)) Activation(who);
 }
 
 void Bomb::Activation(PrisonMovement* prison) {
@@ -245,8 +245,8 @@ void CameraCollider::Place(float a, float b) {
 // --- ground sound -------------------------------------------------------------
 
 void GroundDetecter::OnCollisionEnter2D(const Collision2D& c) {
-  if (!c.otherCollider) return;
-  Transform* parent = c.otherCollider->transform()->parent();
+  if (!c.collider) return;
+  Transform* parent = c.collider->transform()->parent();
   if (parent && parent->gameObject()->CompareTag("Spliter")) PlaySound(app(), "GroundHit");
 }
 
