@@ -290,6 +290,36 @@ TEST_F(SliceManager, FirstDigOverDiggableGroundFreesTheCharacters) {
   EXPECT_EQ(again[0]->GetComponent<Rigidbody2D>()->constraints(), freeze);
 }
 
+TEST_F(SliceManager, TutorialGoesOnceTheFingerDragsMoreThanTenPixels) {
+  Build({{0, 0}});
+  GameObject* tut = app->CreateGameObject("Tutorial", level->transform());
+  Start();
+  EXPECT_TRUE(Controller().hasTut);
+  Input& in = app->GetService<Input>();
+  in.PointerDown({500, 900});
+  app->RunFrames(1);
+  in.PointerMove({508, 900});  // 8 pixels: a tap that wobbles
+  app->RunFrames(1);
+  EXPECT_TRUE(tut->activeSelf());
+  in.PointerUp({508, 900});
+  app->RunFrames(1);
+  // Released: a move without a press dismisses nothing.
+  in.PointerMove({600, 900});
+  app->RunFrames(1);
+  EXPECT_TRUE(tut->activeSelf());
+  in.PointerDown({600, 900});
+  app->RunFrames(1);
+  in.PointerMove({600, 911});
+  app->RunFrames(1);
+  EXPECT_FALSE(tut->activeSelf());
+  EXPECT_FALSE(Controller().hasTut);
+  // A level without one skips it.
+  app->DestroyImmediate(level);
+  Build({{0, 0}});
+  Start();
+  EXPECT_FALSE(Controller().hasTut);
+}
+
 // The HUD picks its buttons by the mode of the level built, also when a
 // tried SliceToPee level has already put CurLevel back on a DrawToPee level.
 TEST(SliceHud, CoinButtonOnATriedSliceLevel) {

@@ -204,6 +204,36 @@ TEST_F(SliceProps, YoYoMonsterTurnsRoundAtEachEnd) {
   EXPECT_EQ(go->transform()->localScale().x, 1);
 }
 
+TEST_F(SliceProps, GroundHitSoundsOnlyForPiecesOfSlicedGround) {
+  Build({});
+  Start();
+  int hits = 0;
+  app->trace().SetSink([&hits](const nlohmann::json& l) {
+    if (l.value("kind", "") == "sound" && l.dump().find("GroundHit") != std::string::npos &&
+        l.dump().find("\"start\"") != std::string::npos)
+      ++hits;
+  });
+  struct Case {
+    const char* parentTag;
+    int hits;
+  };
+  float x = -6;
+  for (Case c : {Case{"Spliter", 1}, Case{"Untagged", 0}}) {
+    SCOPED_TRACE(c.parentTag);
+    hits = 0;
+    GameObject* floor = Box("Floor", {x, -0.5f}, {2, 1}, "Ground");
+    floor->AddComponent<GroundDetecter>();
+    GameObject* sliced = app->CreateGameObject("Sliced", level->transform());
+    sliced->SetTag(c.parentTag);
+    GameObject* piece = Box("Piece", {x, 1}, {0.5f, 0.5f}, "Ground");
+    piece->transform()->SetParent(sliced->transform());
+    piece->AddComponent<Rigidbody2D>();
+    Seconds(1);
+    EXPECT_EQ(hits, c.hits);
+    x += 4;
+  }
+}
+
 TEST_F(SliceProps, ScreenBorderEnclosesTheView) {
   Build({});
   Start();
