@@ -404,6 +404,25 @@ TEST_F(SliceWalk, PunchingAWaiterWaitsForItsDeathThenWalksOn) {
   EXPECT_EQ(p->characterAnimator().currentTypeMovement, eTypeMovement::Run);
 }
 
+TEST_F(SliceWalk, CarryingABombDriftsOnUntilItGoesOff) {
+  Floor();
+  auto* p = Character({0, 0}, 1);
+  Run(0.5f);
+  p->CarryBomb();
+  EXPECT_TRUE(p->isCarrying);
+  EXPECT_EQ(p->characterAnimator().currentTypeMovement, eTypeMovement::Carry);
+  EXPECT_EQ(Track0(p), "Run");  // the carrying pose goes over the walk
+  p->directionInput = -1;        // walking is suspended: a trigger now changes nothing yet
+  float x0 = X(p);
+  Run(0.5f);
+  EXPECT_GT(X(p), x0 + 0.5f);
+  p->ExitBomb();
+  EXPECT_FALSE(p->isCarrying);
+  EXPECT_EQ(p->characterAnimator().currentTypeMovement, eTypeMovement::Run);
+  Run(0.5f);
+  EXPECT_NEAR(p->GetVelocity().x, -p->movementSpeed, 0.05f);
+}
+
 // ---------------------------------------------------------------- rescue and the end
 
 TEST_F(SliceWalk, AFreeCharacterRescuesAPrisonerWhoWalksAtNormalSpeed) {
@@ -451,15 +470,27 @@ TEST_F(SliceWalk, AWonCharacterStaysStillWhenItsPauseOrRescueEnds) {
   auto* paused = Character({-5, 0}, 1, "Paused");
   auto* rescuer = Character({0, 0}, 1, "Rescuer");
   auto* prisoner = Character({0.6f, 0}, PrisonMovement::kPrisoner, "Prisoner");
+  auto* carrier = Character({-8, 0}, 1, "Carrier");
+  auto* climber = Character({8, 0}, 1, "Climber");
+  GameObject* w = app->CreateGameObject("Waiter");
+  auto* waiter = w->AddComponent<DelayedWaiter>();
+  auto* puncher = Character({-12, 0}, 1, "Puncher");
   Run(0.1f);
   paused->ResetVelocity();
   rescuer->SavePrison(*prisoner);
   ASSERT_EQ(prisoner->directionInput, 1);
+  carrier->CarryBomb();
+  climber->ClimbUp(Y(climber) + 1);
+  puncher->PunchWaiter(*waiter);
   paused->WinPee();
   rescuer->Dance();
   prisoner->WinPee();
+  carrier->Dance();
+  climber->Dance();
+  puncher->Dance();
+  carrier->ExitBomb();  // the bomb goes off after the goal took the character
   Run(1);
-  for (auto* p : {paused, rescuer, prisoner}) {
+  for (auto* p : {paused, rescuer, prisoner, carrier, climber, puncher}) {
     SCOPED_TRACE(p->gameObject()->name());
     EXPECT_FALSE(p->isAllowRun);
     EXPECT_FALSE(p->inPlay());

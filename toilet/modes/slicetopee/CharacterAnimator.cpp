@@ -21,12 +21,15 @@ void CharacterAnimator::Play(int track, const char* name, bool loop) {
   SkeletonAnimation* s = skeleton();
   if (!s || !s->EnsureLoaded() || !s->skeleton()) return;
   if (!s->skeleton()->data().FindAnimation(name)) {
+    // Over the walk (track 1) a missing pose is simply left out; on track 0
+    // the character stands.
     if (std::find(missingLogged_.begin(), missingLogged_.end(), name) == missingLogged_.end()) {
       missingLogged_.emplace_back(name);
-      app().log().Warn("SliceToPee: {} has no animation \"{}\"; it plays \"{}\"", gameObject()->name(), name, idleAnim);
+      app().log().Warn("SliceToPee: {} has no animation \"{}\"; it plays \"{}\"", gameObject()->name(), name,
+                       track == 0 ? idleAnim : "nothing over the walk");
     }
+    if (track != 0) return;
     name = idleAnim;
-    track = 0;
     loop = true;
   }
   s->SetAnimation(track, name, loop);

@@ -120,7 +120,9 @@ void PrisonMovement::Dance() {
 }
 
 void PrisonMovement::Die() {
-  if (destroyRequested() || gameObject()->destroyRequested()) return;
+  // Once it has left play (lost, won, put away) nothing more happens to it:
+  // a laser still crossing a character that lost there kills no one.
+  if (!inPlay_ || destroyRequested() || gameObject()->destroyRequested()) return;
   LeavePlay();
   App& a = app();
   if (LevelHooks* hooks = FindLevelHooks(a)) hooks->RemoveCharacter(*this, true);

@@ -67,8 +67,9 @@ class CharacterAnimator : public Component {
   SkeletonAnimation* skeleton();
 
  private:
-  // Plays `name`, or "Idle" when the skeleton has no such animation yet
-  // (logged once per name), so a skeleton without every pose still plays.
+  // Plays `name`; when the skeleton has no such animation yet (logged once
+  // per name) track 0 plays "Idle" and track 1 nothing, so a skeleton
+  // without every pose still plays.
   void Play(int track, const char* name, bool loop);
   std::vector<std::string> missingLogged_;
 };
