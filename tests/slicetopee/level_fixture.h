@@ -13,7 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "tests/support/GameApp.h"
+#include "app/Modules.h"
 #include "tests/support/TempDir.h"
 #include "toilet/Events.h"
 #include "toilet/manager/GameManager.h"
@@ -39,8 +39,15 @@ struct SliceLevelTest : ::testing::Test {
   GameObject* level = nullptr;
 
   // The play scene on level 1 of a list whose modes are `modes`.
-  void Open(std::vector<int> modes = {2}, int curLevel = 1) {
-    app = pt::test::MakeGameApp(PT_CONTENT_DIR, (data.path() / "data").string());
+  void Open(std::vector<int> modes = {2}, int curLevel = 1, Vec2 screen = {540, 960}) {
+    AppConfig c;
+    c.contentDir = PT_CONTENT_DIR;
+    c.dataDir = (data.path() / "data").string();
+    c.logToStderr = false;
+    c.width = static_cast<int>(screen.x);
+    c.height = static_cast<int>(screen.y);
+    app = std::make_unique<App>(c);
+    InstallModules(*app);
     InstallScenes(*app);
     app->trace().SetSink([this](const nlohmann::json& l) {
       if (l.value("kind", "") == "slicetopee.menu") menus.push_back(l.value("menu", ""));

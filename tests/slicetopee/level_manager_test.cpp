@@ -320,6 +320,26 @@ TEST_F(SliceManager, TutorialGoesOnceTheFingerDragsMoreThanTenPixels) {
   EXPECT_FALSE(Controller().hasTut);
 }
 
+// Phones taller than 16:9 see the width a 16:9 screen sees (the view's
+// height grows by (h / w) / (16 / 9)); wider ones keep the designed height.
+TEST(SliceCamera, TallScreensSeeTheDesignedWidth) {
+  struct Case {
+    Vec2 screen;
+    float size;  // the scene's follow camera has 5
+  };
+  for (Case c : {Case{{1080, 2400}, 6.25f}, Case{{1080, 1920}, 5}, Case{{1080, 1620}, 5}}) {
+    SCOPED_TRACE(c.screen.y);
+    struct Fixture : SliceLevelTest {
+      void TestBody() override {}
+    } f;
+    f.Open({2}, 1, c.screen);
+    f.Play();
+    Camera* cam = Camera::main(*f.app);
+    ASSERT_NE(cam, nullptr);
+    EXPECT_NEAR(cam->orthographicSize, c.size, 1e-4f);
+  }
+}
+
 // The HUD picks its buttons by the mode of the level built, also when a
 // tried SliceToPee level has already put CurLevel back on a DrawToPee level.
 TEST(SliceHud, CoinButtonOnATriedSliceLevel) {
