@@ -320,6 +320,50 @@ TEST_F(SliceManager, TutorialGoesOnceTheFingerDragsMoreThanTenPixels) {
   EXPECT_FALSE(Controller().hasTut);
 }
 
+// A whole level: the boy waits on diggable ground until the first dig, then
+// drops through the hole onto the floor, walks into the toilet and wins.
+TEST_F(SliceManager, DiggingLetsTheBoyFallAndWalkToTheToilet) {
+  auto w = Build({{-3, 1.2f}});
+  w[0]->GetComponent<Rigidbody2D>()->SetGravityScale(1);
+  auto box = [&](const char* name, Vec2 at, Vec2 size, const char* layer) {
+    GameObject* go = app->CreateGameObject(name, level->transform());
+    go->SetLayer(app->layers().NameToLayer(layer));
+    go->transform()->SetPosition(at);
+    go->AddComponent<BoxCollider2D>()->SetSize(size);
+    return go;
+  };
+  box("Floor", {0, -2.5f}, {12, 1}, "Ground");
+  // A shelf of diggable ground, walled in on the right: only a hole lets the boy down.
+  GameObject* shelf = app->CreateGameObject("Shelf", level->transform());
+  shelf->SetLayer(app->layers().NameToLayer("Diggable"));
+  shelf->SetActive(false);
+  auto* sprite = shelf->AddComponent<DestructibleSprite>();
+  sprite->outline = {{-4, -0.5f}, {0, -0.5f}, {0, 0.5f}, {-4, 0.5f}};
+  sprite->pictureRect = PolygonSet::FromPolygon(sprite->outline).Bounds();
+  shelf->SetActive(true);
+  box("Wall", {0.25f, 1}, {0.5f, 2}, "Ground");
+  GameObject* toiletObj = box("Toilet", {3, -1.3f}, {0.6f, 1.4f}, "Default");
+  toiletObj->GetComponent<Collider2D>()->SetIsTrigger(true);
+  toiletObj->AddComponent<GoalFlag>();
+  Start();
+  Seconds(1);
+  EXPECT_NEAR(w[0]->transform()->position().x, -3, 0.05f);  // held until the first dig
+  auto screen = [&](Vec2 p) { return Camera::main(*app)->WorldToScreenPoint(Vec3{p, 0}).xy(); };
+  Input& in = app->GetService<Input>();
+  // The finger sweeps a hole from the shelf's top to its bottom next to the wall.
+  in.PointerDown(screen({-1.8f, 0.3f}));
+  for (float y : {0.3f, -0.1f, -0.5f})
+    for (float x = -1.8f; x <= -0.2f; x += 0.1f) {
+      in.PointerMove(screen({x, y}));
+      app->RunFrames(1);
+    }
+  in.PointerUp(screen({-0.2f, -0.5f}));
+  Seconds(8);
+  EXPECT_TRUE(Manager().won());
+  EXPECT_EQ(menus, std::vector<std::string>{"win"});
+  EXPECT_EQ(Manager().characterHasPee, 1);
+}
+
 // Phones taller than 16:9 see the width a 16:9 screen sees (the view's
 // height grows by (h / w) / (16 / 9)); wider ones keep the designed height.
 TEST(SliceCamera, TallScreensSeeTheDesignedWidth) {
