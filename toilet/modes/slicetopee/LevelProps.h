@@ -74,7 +74,8 @@ class BoxBreak : public Component, public IBoxBreak {
   void Break() override;
 };
 
-// A spinning box that kills what collides with it (the walker decides).
+// A spinning box: a character or monster whose collision with it begins dies
+// (each walker checks for this marker on what it hits).
 class BoxDamage : public Component, public IBoxDamage {
  public:
   static constexpr float kDegreesPerSecond = 359;
