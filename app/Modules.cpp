@@ -26,6 +26,7 @@
 #include "toilet/modes/cuttopee/Install.h"
 #include "toilet/modes/drawtopee/Install.h"
 #include "toilet/modes/slicetopee/Install.h"
+#include "toilet/modes/slicetopee/InstallLevel.h"
 #include "toilet/shop/Install.h"
 #include "toilet/ui/Install.h"
 
@@ -56,6 +57,7 @@ void InstallModules(App& app) {
   toilet::InstallDrawToPee(app);
   toilet::InstallCutToPee(app);
   toilet::InstallSliceToPee(app);
+  toilet::InstallSliceToPeeLevel(app);
   toilet::InstallToiletHub(app);
   toilet::InstallToiletLevelSelect(app);
   toilet::InstallToiletShop(app);

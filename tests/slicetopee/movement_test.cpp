@@ -14,7 +14,6 @@
 #include "toilet/Events.h"
 #include "toilet/modes/slicetopee/PrisonMovement.h"
 #include "toilet/profile/UserConfig.h"
-#include "toilet/profile/VexaTool.h"
 
 namespace pt::toilet::SliceToPee {
 namespace {
@@ -22,11 +21,13 @@ namespace {
 constexpr int kGround = 11;     // "Ground", named by the CutToPee install
 constexpr int kCharacter = 8;   // "Character", named by the DrawToPee install
 
-// The level side as the characters see it: masks, and a record of removals.
+// The level side as the characters see it: masks, and a record of removals and losses.
 class RecordingLevel : public LevelHooks {
  public:
   std::vector<std::pair<std::string, bool>> removed;
+  int losses = 0;
   void RemoveCharacter(PrisonMovement& c, bool checkLose) override { removed.push_back({c.gameObject()->name(), checkLose}); }
+  void LoseGame() override { ++losses; }
 };
 
 // A breakable box that counts its breaks.
@@ -54,18 +55,16 @@ struct SliceWalk : ::testing::Test {
   test::TempDir data;
   std::unique_ptr<App> app;
   RecordingLevel* level = nullptr;
-  std::vector<std::string> menus, warnings;
+  std::vector<std::string> warnings;
   int opened = 0;
 
   // A fresh world (a table's cases call it again: one app at a time holds the data folder).
   void SetUp() override {
     app.reset();
-    menus.clear();
     warnings.clear();
     app = test::MakeGameApp(PT_CONTENT_DIR, (data.path() / ("data" + std::to_string(++opened))).string());
     app->trace().SetSink([this](const nlohmann::json& l) {
       std::string kind = l.value("kind", "");
-      if (kind == "slicetopee.menu") menus.push_back(l.value("menu", ""));
       if (kind == "log" && l.value("level", "") == "warning") warnings.push_back(l.value("text", ""));
     });
     UserConfig::Instance(*app).Init();
@@ -520,7 +519,7 @@ TEST_F(SliceWalk, DelayedWorkEndsWithTheCharacter) {
   for (auto* p : {loser, punched, paused, rescuer}) p->Die();
   app->RunFrames(1);
   Run(2);  // past every delay: nothing of the dead characters runs
-  EXPECT_TRUE(menus.empty());
+  EXPECT_EQ(level->losses, 0);
   EXPECT_EQ(app->FindObjectsOfType<PrisonMovement>().size(), 1u);
   EXPECT_EQ(level->removed.size(), 4u);
   for (auto& [name, checkLose] : level->removed) EXPECT_TRUE(checkLose) << name;
@@ -544,10 +543,8 @@ TEST_F(SliceWalk, LosingAtTheEndSparesWinnersAndPausedCharacters) {
   EXPECT_EQ(prisoner->characterAnimator().currentTypeMovement, eTypeMovement::Lose);
   EXPECT_EQ(winner->characterAnimator().currentTypeMovement, eTypeMovement::Win1);
   EXPECT_NE(paused->characterAnimator().currentTypeMovement, eTypeMovement::Lose);
-  Run(1.2f);
-  // Two characters lost: one lose menu, one failure counted.
-  EXPECT_EQ(menus, std::vector<std::string>{"lose"});
-  EXPECT_EQ(VexaTool(*app).GetLevelFail(UserConfig::Instance(*app).CurLevel()), 1);
+  // The two that lost each told the level (which ends once, whoever asks).
+  EXPECT_EQ(level->losses, 2);
 }
 
 TEST_F(SliceWalk, FindsTheCharacterOfAChildColliderAndNothingElse) {

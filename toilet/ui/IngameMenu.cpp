@@ -86,10 +86,9 @@ void IngameMenu::Show() {
     SetActive(objSkipBtn, true);
   }
   if (GameObject* box = CountDownBox()) box->SetActive(false);
-  // Building a try level has already put CurLevel back on the player's own
-  // level: the buttons go by the level played.
-  int played = st.IsTryLevelEndGame ? st.TryLevel : user.CurLevel();
-  bool slice = GameManager::ModeOfLevel(a, played) == eMode::SliceToPee;
+  // The buttons go by the mode of the level built (on a try level CurLevel is
+  // already the player's own level again, which may be of another mode).
+  bool slice = GameManager::Instance(a).eMode == eMode::SliceToPee;
   SetActive(hintBtn, !slice);
   SetActive(coinBtn, slice);
 }

@@ -9,16 +9,20 @@
 #include "engine/object/App.h"
 #include "engine/object/Component.h"
 #include "engine/object/Layers.h"
+#include "toilet/manager/ModeManager.h"
 
 namespace pt::toilet::SliceToPee {
 
 class PrisonMovement;
 
-// The running level: the manager of the mode's scene.
+// The running level: the manager of the mode's scene (a mode manager, so
+// the menus reach it like the other modes').
 //
 //   class SliceToPeeManager : public Singleton<SliceToPeeManager, SliceToPee::LevelHooks> { ... };
-class LevelHooks : public Component {
+class LevelHooks : public ModeManager {
  public:
+  toilet::eMode mode() const override { return toilet::eMode::SliceToPee; }
+
   LayerMask obstacleLayer;   // ground and walls: the ground, slope and wall probes
   LayerMask characterLayer;  // characters: the probes that stop a walker behind another
   int characterHasPee = 0;   // characters that reached a toilet in this level
@@ -26,6 +30,10 @@ class LevelHooks : public Component {
   // The character leaves play (it died, or a goal flag took it). With
   // `checkLose`, an empty list loses the level.
   virtual void RemoveCharacter(PrisonMovement& character, bool checkLose) = 0;
+  // A character lost (its own time ran out, the countdown, a prisoner left
+  // alone): the level is lost. The level ends once, whoever asks and how
+  // often; it owns the lose menu and the failure count.
+  virtual void LoseGame() = 0;
 };
 
 // The live level, or null when the scene has none (a test of a lone

@@ -130,7 +130,6 @@ class PrisonMovement : public Component {
   SeqId lose_ = 0;
   bool inPlay_ = true;
   bool losing_ = false;
-  bool showsLoseMenu_ = false;
 };
 
 }  // namespace pt::toilet::SliceToPee

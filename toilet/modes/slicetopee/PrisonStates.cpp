@@ -6,14 +6,10 @@
 #include "toilet/manager/SoundManager.h"
 #include "toilet/modes/slicetopee/PrisonMovement.h"
 #include "toilet/profile/UserConfig.h"
-#include "toilet/profile/VexaTool.h"
-#include "toilet/ui/IngameMenu.h"
-#include "toilet/ui/UIManager.h"
 
 namespace pt::toilet::SliceToPee {
 
 namespace {
-constexpr float kLoseMenuDelay = 1.0f;
 constexpr float kGoalSoundDelay = 0.2f;
 constexpr float kEffectLifetime = 3.0f;  // the effects are one-shot and never remove themselves
 
@@ -40,13 +36,6 @@ Seq LoseAfter(Ref<PrisonMovement> self, float delay) {
   self->Pee();
 }
 
-Seq LoseMenu(App& app) {
-  VexaTool(app).AddLevelFail(UserConfig::Instance(app).CurLevel());
-  co_await Wait(kLoseMenuDelay);
-  if (IngameMenu* hud = UIManager::Instance(app).FindIngameMenu()) hud->Hide();
-  app.trace().Write("slicetopee.menu", {{"menu", "lose"}});
-  UIManager::Instance(app).ShowLoseMenu();
-}
 }  // namespace
 
 // ---------------------------------------------------------------- pauses
@@ -105,12 +94,8 @@ void PrisonMovement::Pee() {
   SetVelocity({0, 0});
   characterAnimator().ChangeState(eTypeMovement::Lose);
   if (auto* sm = SoundManager::Find(app())) sm->PlaySound("Pee");
-  // When several characters lose together (the countdown ran out), the first
-  // one counts the failure and opens the menu.
-  for (PrisonMovement* other : app().FindObjectsOfType<PrisonMovement>(true))
-    if (other->showsLoseMenu_) return;
-  showsLoseMenu_ = true;
-  StartSequence(LoseMenu(app()));
+  // The level's one loss: however many characters lose, one menu and one failure.
+  if (LevelHooks* hooks = FindLevelHooks(app())) hooks->LoseGame();
 }
 
 void PrisonMovement::WinPee() {
