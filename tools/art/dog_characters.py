@@ -158,10 +158,16 @@ def write_dog():
         # the pictures' centres relative to their bones: a pointed ear stands
         # on its bone, a floppy one hangs from it
         ear_y = 52 if ears == "up" else (-10 if ears == "round" else -44)
-        ear_x = 0 if ears == "up" else 16
+        ear_x = 0 if ears == "up" else 40
+        # pointed and round ears stand behind the head, floppy ones hang in
+        # front of it (the same bones, the slots on either side of the head)
+        none = {"sprite": f"@Sprites/Dog/{base}/Hats/None"}
+        earL = {"sprite": ref["Ear"], "x": -ear_x, "y": ear_y}
+        earR = {"sprite": ref["Ear"], "x": ear_x, "y": ear_y, "scale": [-1, 1]}
+        front = ears == "flop"
         sk = {"head": {"head": {"sprite": ref["Head"], "y": 100}},
-              "earL": {"ear": {"sprite": ref["Ear"], "x": -ear_x, "y": ear_y}},
-              "earR": {"ear": {"sprite": ref["Ear"], "x": ear_x, "y": ear_y, "scale": [-1, 1]}},
+              "earL": {"ear": none if front else earL}, "earR": {"ear": none if front else earR},
+              "earFrontL": {"ear": earL if front else none}, "earFrontR": {"ear": earR if front else none},
               "body": {"body": {"sprite": ref["Body"], "y": 0}},
               "paws": {"paws": {"sprite": ref["Paws"]}},
               "tail": {"tail": {"sprite": ref["Tail"], "x": 44, "y": 30}},
@@ -184,7 +190,7 @@ def write_dog():
              {"name": "face", "parent": "head", "y": 112},
              {"name": "mouth", "parent": "head", "y": 44},
              {"name": "hat", "parent": "head", "y": 190},
-             {"name": "collar", "parent": "body", "y": 86}]
+             {"name": "collar", "parent": "body", "y": 60}]
     slots = [{"name": "tail", "bone": "tail", "attachment": "tail"},
              {"name": "earL", "bone": "earL", "attachment": "ear"},
              {"name": "earR", "bone": "earR", "attachment": "ear"},
@@ -192,6 +198,8 @@ def write_dog():
              {"name": "paws", "bone": "paws", "attachment": "paws"},
              {"name": "collar", "bone": "collar", "attachment": "collar"},
              {"name": "head", "bone": "head", "attachment": "head"},
+             {"name": "earFrontL", "bone": "earL", "attachment": "ear"},
+             {"name": "earFrontR", "bone": "earR", "attachment": "ear"},
              {"name": "eyes", "bone": "face", "attachment": "EyesOpen"},
              {"name": "mouth", "bone": "mouth", "attachment": "MouthSmile"},
              {"name": "hat", "bone": "hat", "attachment": "hat"}]
@@ -224,7 +232,7 @@ def write_dog():
             "head": {"rotate": rot((0, 0), (0.08, -10), (0.22, 8), (0.5, 0)), "translate": tr((0, 0, 0), (0.08, 0, -18), (0.5, 0, 0))},
             "earL": {"rotate": rot((0, 0), (0.1, 40), (0.5, 20))}, "earR": {"rotate": rot((0, 0), (0.1, -40), (0.5, -20))}},
             "slots": dict(face_keys((0, "EyesHurt", "MouthOuch")),
-                          **{n: {"color": [{"time": 0, "color": "#FF7070"}, {"time": 0.25, "color": "#FFFFFF"}]} for n in ("head", "body", "earL", "earR")})},
+                          **{n: {"color": [{"time": 0, "color": "#FF7070"}, {"time": 0.25, "color": "#FFFFFF"}]} for n in ("head", "body", "earL", "earR", "earFrontL", "earFrontR")})},
         # knocked out, slumped to one side (loops while the level ends)
         "Die": {"duration": 1.0, "bones": {
             "body": {"rotate": rot((0, -8), (1.0, -8)), "scale": sc((0, 1.04, 0.92), (1.0, 1.04, 0.92))},
@@ -279,8 +287,8 @@ def bee_body(body, stripe, queen=False):
               f'<path d="M-50 22 Q-40 16 -30 22" fill="none" stroke="{O}" stroke-width="5" stroke-linecap="round"/>',
               f'<path d="M-30 -44 Q-40 -66 -56 -66" fill="none" stroke="{O}" stroke-width="5" stroke-linecap="round"/>', ell(-58, -66, 6, 6, O, 0)]
     if queen:
-        parts.append(s("M-22 -44 L-28 -76 L-10 -60 L2 -82 L12 -60 L30 -74 L24 -44 Z", HONEY, 6))
-        parts.append(ell(2, -56, 5, 5, "#F25C54", 3))
+        parts.append(s("M-62 -34 L-68 -66 L-50 -50 L-38 -72 L-28 -50 L-10 -64 L-16 -34 Z", HONEY, 6))
+        parts.append(ell(-38, -46, 5, 5, "#F25C54", 3))
     return centred(190, 170, "".join(parts))
 def bee_wing(wing): return centred(90, 80, s("M-30 30 Q-40 -24 0 -34 Q40 -30 30 30 Z", wing, 6, 'opacity="0.9"'))
 

@@ -231,7 +231,11 @@ write(f"{U}/LoadingDog", centred(260, 200, ell(0, 10, 100, 84, HONEY) + ell(0, 1
 write(f"{U}/Bubble", svg(300, 140, rect(6, 6, 288, 110, WHITE, 30) + s("M60 112 L50 134 L90 112", WHITE, 6)), [50, 40, 50, 50])
 
 # ---------------------------------------------------------------- the showcase
+# The level's look along the top (hives, bees, the line, the dogs in their
+# seven moves, the other skins, props), the menu pictures on a panel below,
+# some of them put together as the menus would (ink bar, countdown, cards).
 DOG_SCALE, BEE_SCALE, QUEEN_SCALE = 0.0034, 0.0032, 0.0052
+UI_PPU = 230
 def obj(name, pos, comps, children=None, scale=None):
     t = {"position": pos}
     if scale is not None: t["scale"] = scale
@@ -239,67 +243,107 @@ def obj(name, pos, comps, children=None, scale=None):
     if children: o["children"] = children
     return o
 def sprite(ref, ppu=200, order=0, **more): return dict({"type": "SpriteRenderer", "sprite": ref, "pixelsPerUnit": ppu, "sortingOrder": order}, **more)
-def pic(name, pos, ppu=200, order=0, **more): return obj(name.split("/")[-1], pos, [sprite("@Sprites/Dog/" + name, ppu, order, **more)])
-def label(text, pos, size=0.16): return obj("Label " + text, pos, [{"type": "TextMesh", "text": text, "fontSize": size, "color": O, "sortingOrder": 30}])
-def dog(name, pos, skin, anim, pupils=False):
-    kids = [obj("Pupils", [0, 0.0034 * (115 + 84 + 112)], [sprite("@Sprites/Dog/Dog/Dog/Pupils", 1 / 0.0034, 7)])] if pupils else None
-    return obj(name, pos, [{"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Dog/Dog", "initialSkin": skin, "animationName": anim,
-                            "loop": anim != "Lose", "scale": DOG_SCALE, "sortingOrder": 5}], kids)
-def bee(name, pos, skin, skeleton="Bee", k=BEE_SCALE, flip=False, anim="Fly"):
-    return obj(name, pos, [{"type": "SkeletonAnimation", "skeletonData": f"@Skeletons/Dog/{skeleton}", "initialSkin": skin,
-                            "animationName": anim, "scale": k, "initialFlipX": flip, "sortingOrder": 8}])
-# the level strip along the top half, the menus below
-Y0 = 3.2
-children = [obj("Background", [0, 3.0], [sprite("@Sprites/Dog/Props/Background", 96, -100)]),
-            obj("Ground", [-1.3, Y0 - 1.0], [sprite("@Sprites/Dog/Props/Ground", 128, 1, drawMode="Sliced", size=[3.6, 0.6])]),
-            obj("Ground right", [2.5, Y0 - 1.0], [sprite("@Sprites/Dog/Props/Ground", 128, 1, drawMode="Sliced", size=[2.6, 0.6])])]
-anims = ["Idle", "Scared", "Hurt", "Die", "Win", "Laugh", "Lose"]
-for i, a in enumerate(anims):   # the seven animations on a row
-    children.append(dog(f"Dog {a}", [-3.3 + i * 1.1, Y0 - 0.7], f"Skin{i + 1}", a, pupils=a == "Scared"))
-    children.append(label(a, [-3.3 + i * 1.1, Y0 - 1.55]))
-for i in range(7, 15):          # the other skins, smaller, on the ground strip below
-    children.append(obj(f"Dog Skin{i + 1}", [-3.8 + (i - 7) * 1.08, Y0 - 2.9], [{"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Dog/Dog",
-                    "initialSkin": f"Skin{i + 1}", "animationName": "Idle", "scale": 0.0026, "sortingOrder": 5}]))
-    children.append(label(f"Skin{i + 1}", [-3.8 + (i - 7) * 1.08, Y0 - 3.05], 0.12))
-children.append(obj("Ground skins", [0, Y0 - 3.3], [sprite("@Sprites/Dog/Props/Ground", 128, 1, drawMode="Sliced", size=[9.2, 0.5])]))
-# hives, bees (eight skins), the queen, her sting
-children += [pic("Props/Hive", [-3.6, Y0 + 1.1], 220), pic("Props/HiveShake", [-2.6, Y0 + 1.1], 220)]
+def pic(name, pos, ppu=UI_PPU, order=2, **more): return obj(name.split("/")[-1], pos, [sprite("@Sprites/Dog/" + name, ppu, order, **more)])
+def label(text, pos, size=0.16, color=O): return obj("Label " + text, pos, [{"type": "TextMesh", "text": text, "fontSize": size, "color": color, "sortingOrder": 30}])
+def skel(name, pos, path, skin, anim, k, order=5, loop=True):
+    return obj(name, pos, [{"type": "SkeletonAnimation", "skeletonData": f"@Skeletons/Dog/{path}", "initialSkin": skin, "animationName": anim,
+                            "loop": loop, "scale": k, "sortingOrder": order}])
+def dog(name, pos, skin, anim, k=DOG_SCALE, order=5):
+    d = skel(name, pos, "Dog", skin, anim, k, order, anim != "Lose")
+    if anim == "Scared":   # the eyes that follow a bee: the pupils over the wide whites
+        d["children"] = [obj("Pupils", [-0.04, k * (115 + 84 + 112) - 0.01], [sprite("@Sprites/Dog/Dog/Dog/Pupils", 1 / k, order + 2)])]
+    return d
+children = [obj("Background", [0, -3.6], [sprite("@Sprites/Dog/Props/Background", 50, -100)]),
+            label("Dog game art", [0, 5.55], 0.26)]
+# hives (at rest, releasing), the eight bee skins, the queen with her sting
+Y = 4.85
+children += [pic("Props/Hive", [-4.2, Y], 260, 3), pic("Props/HiveShake", [-3.3, Y], 260, 3)]
 for i in range(len(chars.BEE_SKINS)):
-    children.append(bee(f"Bee Skin{i + 1}", [-1.6 + i * 0.55, Y0 + 1.5 - 0.3 * (i % 2)], f"Skin{i + 1}"))
-children += [bee("BeeQueen", [3.2, Y0 + 1.3], "default", "BeeQueen", QUEEN_SCALE, anim="Attack"), pic("Props/Stinger", [2.4, Y0 + 1.2], 220)]
-# the drawn line and a blocked stroke
-children += [obj("Line", [0, 0], [{"type": "LineRenderer", "positions": [[-3.9, Y0 + 0.35], [-2.6, Y0 + 0.75], [-1.0, Y0 + 0.62], [0.4, Y0 + 0.85]],
+    children.append(skel(f"Bee Skin{i + 1}", [-2.4 + i * 0.62, Y + 0.15 - 0.3 * (i % 2)], "Bee", f"Skin{i + 1}", "Fly", BEE_SCALE, 8))
+children += [skel("BeeQueen", [3.3, Y], "BeeQueen", "default", "Attack", QUEEN_SCALE, 8), pic("Props/Stinger", [4.4, Y - 0.2], 220, 8)]
+# the drawn line and, where a stroke is blocked, the invalid line
+children += [obj("Line", [0, 0], [{"type": "LineRenderer", "positions": [[-4.6, 3.85], [-3.0, 4.15], [-1.0, 3.9], [0.8, 4.1]],
                                    "startWidth": LINE_WIDTH, "endWidth": LINE_WIDTH, "color": LINE_COLOR, "numCapVertices": 6, "numCornerVertices": 6, "sortingOrder": 11}]),
-             obj("Invalid line", [0, 0], [{"type": "LineRenderer", "positions": [[0.9, Y0 + 0.75], [2.0, Y0 + 0.6]], "startWidth": LINE_WIDTH, "endWidth": LINE_WIDTH,
-                                           "color": LINE_INVALID, "numCapVertices": 6, "sortingOrder": 12}])]
-# props along a row
-props = [("Spikes", 220), ("Mine", 240), ("Lava", 200), ("Fan", 220), ("Balloon", 220), ("TeleportIn", 240), ("TeleportOut", 240),
-         ("Spider", 220), ("Alligator", 240), ("Hedgehog", 220), ("Crate", 220), ("StoneBlock", 200)]
+             obj("Invalid line", [0, 0], [{"type": "LineRenderer", "positions": [[1.4, 4.05], [2.8, 3.9]], "startWidth": LINE_WIDTH, "endWidth": LINE_WIDTH,
+                                           "color": LINE_INVALID, "numCapVertices": 6, "sortingOrder": 12}]),
+             obj("Block", [3.9, 3.85], [sprite("@Sprites/Dog/Props/StoneBlock", 200, 3)])]
+# the seven moves, skins 1 to 7, on a ground strip; the other eight below
+GROUND = 1.85
+children.append(obj("Ground", [0, GROUND], [sprite("@Sprites/Dog/Props/Ground", 128, 1, drawMode="Sliced", size=[10.2, 0.55])]))
+for i, a in enumerate(["Idle", "Scared", "Hurt", "Die", "Win", "Laugh", "Lose"]):
+    x = -4.2 + i * 1.4
+    children += [dog(f"Dog {a}", [x, GROUND + 0.2], f"Skin{i + 1}", a), label(f"{a} · Skin{i + 1}", [x, GROUND - 0.06], 0.13, "#FFFFFF")]
+GROUND2 = 0.3
+children.append(obj("Ground 2", [0, GROUND2], [sprite("@Sprites/Dog/Props/Ground", 128, 1, drawMode="Sliced", size=[10.2, 0.5])]))
+for i in range(7, 15):
+    x = -4.4 + (i - 7) * 1.25
+    children += [dog(f"Dog Skin{i + 1}", [x, GROUND2 + 0.18], f"Skin{i + 1}", "Idle", 0.0027), label(f"Skin{i + 1}", [x, GROUND2 - 0.06], 0.12, "#FFFFFF")]
+# props on two rows
+props = [("Spikes", 260), ("Mine", 280), ("Lava", 240), ("Fan", 260), ("Balloon", 260), ("TeleportIn", 280), ("TeleportOut", 280),
+         ("Spider", 260), ("Alligator", 280), ("Hedgehog", 260), ("Crate", 240), ("Puff", 240), ("Spark", 240), ("HintHand", 280)]
 for i, (n, ppu) in enumerate(props):
-    children.append(pic(f"Props/{n}", [-4.0 + (i % 6) * 1.6, Y0 - 4.0 - 0.9 * (i // 6)], ppu))
-children += [pic("Props/Wind", [-2.9, Y0 - 4.0], 160, 2), pic("Props/Rope", [-0.8, Y0 - 4.5], 220, -1),
-             pic("Props/LineInk", [4.3, Y0 - 5.35], 200), pic("Props/LineInvalid", [4.3, Y0 - 5.6], 200)]
-# menu pictures in a grid below
-ui = ["ButtonHoney", "ButtonSky", "ButtonGreen", "ButtonRed", "ButtonGrey", "ButtonRound", "ButtonRoundSky",
-      "StarFull", "StarEmpty", "Coin", "Lock", "Badge", "UsedMark", "ToggleOn", "ToggleOff",
-      "InkBarBack", "InkMarker", "InkPen", "CountdownBack", "LevelTile", "LevelTileLocked", "PriceTag",
-      "ShopCard", "ShopCardUsed", "DayCard", "DayCardCurrent", "DayCardClaimed", "CoinPile", "NoAds",
-      "HeaderWin", "HeaderLose", "DayCard7", "Rate", "ChapterTile", "ChapterTileLocked", "Panel", "LoadingDog"]
-cols, x0, y0, dx, dy = 7, -3.9, Y0 - 6.5, 1.3, 1.05
-for i, n in enumerate(ui):
-    children.append(pic(f"UI/{n}", [x0 + (i % cols) * dx, y0 - (i // cols) * dy], 230, 2))
-children.append(pic("UI/CountdownFill", [x0 + 4 * dx, y0 - 2 * dy], 230, 3, drawMode="Simple"))
+    children.append(pic(f"Props/{n}", [-4.4 + (i % 7) * 1.45, -0.55 - 0.85 * (i // 7)], ppu, 3))
+children += [pic("Props/Wind", [-0.1, -0.45], 200, 4), pic("Props/Rope", [1.4, -1.0], 260, 2),
+             pic("Props/LineInk", [4.6, -2.35], 200, 3), pic("Props/LineInvalid", [4.6, -2.6], 200, 3)]
+# ---- the menu board
+children.append(obj("Board", [0, -7.9], [sprite("@Sprites/Dog/UI/Panel", 230, 0, drawMode="Sliced", size=[10.4, 10.4])]))
+def row(names, y, x0, dx, ppu=UI_PPU):
+    return [pic(f"UI/{n}", [x0 + i * dx, y], ppu) for i, n in enumerate(names)]
+children += row(["ButtonHoney", "ButtonSky", "ButtonGreen", "ButtonRed", "ButtonGrey"], -3.55, -4.0, 1.3)
+children += row(["ButtonRound", "ButtonRoundSky"], -3.55, 2.75, 0.75)
+children += row(["StarFull", "StarEmpty", "Coin", "Lock", "Badge", "UsedMark", "ToggleOn", "ToggleOff"], -4.3, -4.1, 1.05)
+# the HUD's ink bar with its three marks and stars, and the countdown ring
+BAR_Y, BAR_X, BAR_W = -5.15, -1.9, 4.4
+children += [pic("UI/InkPen", [BAR_X - BAR_W / 2 - 0.3, BAR_Y], 230, 4),
+             obj("InkBarBack", [BAR_X, BAR_Y], [sprite("@Sprites/Dog/UI/InkBarBack", 230, 2, drawMode="Sliced", size=[BAR_W, 0.26])]),
+             obj("InkBarFill", [BAR_X - BAR_W / 2 + 0.05 + 1.5, BAR_Y], [sprite("@Sprites/Dog/UI/InkBarFill", 230, 3, drawMode="Sliced", size=[3.0, 0.16])])]
+for k, fr in enumerate((0.45, 0.7, 0.9)):
+    mx = BAR_X - BAR_W / 2 + fr * BAR_W
+    children += [pic("UI/InkMarker", [mx, BAR_Y], 260, 4), pic("UI/StarFull" if fr < 0.7 else "UI/StarEmpty", [mx, BAR_Y + 0.35], 330, 4)]
+children += [pic("UI/CountdownBack", [2.2, BAR_Y], 230, 2),
+             obj("CountdownFill", [2.2, BAR_Y], [sprite("@Sprites/Dog/UI/CountdownFill", 230, 3)]),
+             label("5", [2.2, BAR_Y - 0.04], 0.3),
+             obj("CoinBar", [3.9, BAR_Y], [sprite("@Sprites/Dog/UI/CoinBar", 230, 2, drawMode="Sliced", size=[1.4, 0.36])]),
+             pic("UI/Coin", [3.35, BAR_Y], 230, 4), label("120", [4.05, BAR_Y - 0.03], 0.18, "#FFFFFF")]
+# level tiles, shop cards with a dog and a bee, price tag
+CY = -6.45
+children += [pic("UI/LevelTile", [-4.1, CY]), label("3", [-4.1, CY + 0.12], 0.26), pic("UI/LevelTileLocked", [-3.25, CY]), pic("UI/Lock", [-3.25, CY + 0.1], 300, 4)]
+children += [pic("UI/ShopCard", [-2.1, CY]), dog("Shop dog", [-2.1, CY - 0.35], "Skin3", "Idle", 0.0019, 6), pic("UI/PriceTag", [-2.1, CY - 0.52], 300, 5),
+             pic("UI/Coin", [-2.35, CY - 0.52], 400, 6), label("200", [-1.98, CY - 0.54], 0.14, "#FFFFFF"),
+             pic("UI/ShopCardUsed", [-0.9, CY]), skel("Shop bee", [-0.9, CY + 0.05], "Bee", "Skin2", "Fly", 0.004, 6), pic("UI/UsedMark", [-0.55, CY + 0.45], 400, 6)]
+children += [pic("UI/TabOn", [0.35, CY + 0.35], 260), pic("UI/TabOff", [1.25, CY + 0.35], 260), pic("UI/Icons/Paw", [0.35, CY + 0.38], 300, 4),
+             pic("UI/ProgressBack", [0.8, CY - 0.25], 230), obj("ProgressFill", [0.59, CY - 0.25], [sprite("@Sprites/Dog/UI/ProgressFill", 230, 3, drawMode="Sliced", size=[0.48, 0.1])]),
+             pic("UI/Bubble", [2.6, CY + 0.1], 230), label("上一关 27", [2.6, CY + 0.15], 0.15)]
+children += [pic("UI/SettingsBoard", [4.1, CY], 200), pic("UI/Icons/MusicOn", [4.1, CY + 0.3], 300, 4), pic("UI/Icons/SoundOff", [4.1, CY - 0.3], 300, 4)]
+# daily bonus cards
+DY = -8.0
+for i, n in enumerate(["DayCard", "DayCardCurrent", "DayCardClaimed"]):
+    children += [pic(f"UI/{n}", [-4.0 + i * 1.0, DY]), label(f"Day {i + 1}", [-4.0 + i * 1.0, DY + 0.38], 0.13)]
+children += [pic("UI/Coin", [-4.0, DY - 0.02], 260, 4), pic("UI/CoinPile", [-3.0, DY - 0.02], 300, 4),
+             pic("UI/DayCard7", [-0.6, DY]), label("Day 7", [-0.6, DY + 0.38], 0.13), pic("UI/CoinPile", [-1.05, DY - 0.02], 300, 4),
+             dog("Day 7 dog", [-0.2, DY - 0.28], "Skin10", "Win", 0.0013, 6)]
+children += [pic("UI/NoAds", [1.45, DY]), pic("UI/Rate", [3.3, DY])]
+# headers, chapter tiles, the loading dog, the sky panel
+HY = -9.45
+children += [pic("UI/HeaderWin", [-3.2, HY]), label("Win!", [-3.2, HY + 0.08], 0.22, "#FFFFFF"),
+             pic("UI/HeaderLose", [-0.6, HY]), label("Oops", [-0.6, HY + 0.08], 0.22, "#FFFFFF"),
+             pic("UI/HeaderSky", [2.2, HY], 300), pic("UI/LoadingDog", [4.1, HY], 300)]
+TY = -10.75
+children += [pic("UI/ChapterTile", [-3.6, TY]), label("1 - 10", [-3.0, TY + 0.2], 0.16, "#FFFFFF"), label("27/30", [-3.0, TY - 0.15], 0.14, "#FFFFFF"),
+             pic("UI/StarFull", [-4.0, TY + 0.05], 300, 4),
+             pic("UI/ChapterTileLocked", [-1.7, TY]), pic("UI/Lock", [-2.1, TY + 0.05], 300, 4),
+             obj("PanelSky", [0.3, TY], [sprite("@Sprites/Dog/UI/PanelSky", 230, 2, drawMode="Sliced", size=[1.6, 1.1])])]
 icons = ["Play", "Next", "Retry", "Home", "Back", "Close", "Hint", "Gear", "MusicOn", "MusicOff", "SoundOn", "SoundOff",
          "VibrateOn", "VibrateOff", "Shop", "Video", "Plus", "Editor", "Chapters", "Paw", "Check"]
 for i, n in enumerate(icons):
-    children.append(obj(f"Icon {n}", [-4.0 + (i % 11) * 0.8, Y0 - 12.1 - 0.7 * (i // 11)], [sprite("@Sprites/Dog/UI/Icons/" + n, 160, 4)],
-                        [obj("Disc", [0, 0], [sprite("@Sprites/Dog/UI/ButtonRoundSky", 170, 3)])]))
-children.append(label("Dog game art", [0, Y0 + 2.4], 0.26))
+    x, y = (2.7 + (i % 4) * 0.6, TY + 0.25 - 0.6 * (i // 4)) if i < 8 else (-4.3 + ((i - 8) % 13) * 0.72, -12.1)
+    children.append(obj(f"Icon {n}", [x, y], [sprite("@Sprites/Dog/UI/Icons/" + n, 200, 4)],
+                        [obj("Disc", [0, 0], [sprite("@Sprites/Dog/UI/ButtonRoundSky", 200, 3)])]))
 showcase = {"name": "DogArtShowcase", "$comment": "Written by tools/art/dog_props.py: the dog game's characters, level props and menu pictures on one screen.",
             "children": children}
 save(f"{CONTENT}/Demo/DogArtShowcase.json", json.dumps(showcase, indent=1, ensure_ascii=False) + "\n")
 scene = {"name": "DogArt", "children": [
-    {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, -3.3, -10]},
-     "components": [{"type": "Camera", "orthographicSize": 9, "backgroundColor": CREAM}]},
+    {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, -3.6, -10]},
+     "components": [{"type": "Camera", "orthographicSize": 9.6, "backgroundColor": CREAM}]},
     {"name": "Showcase", "template": "@Demo/DogArtShowcase"}]}
 save(f"{CONTENT}/Scenes/DogArt.json", json.dumps(scene, indent=1) + "\n")
