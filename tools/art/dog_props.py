@@ -230,6 +230,74 @@ write(f"{U}/LoadingDog", centred(260, 200, ell(0, 10, 100, 84, HONEY) + ell(0, 1
       + s("M-92 -36 Q-100 -96 -50 -70 Z", HONEY_DARK) + s("M92 -36 Q100 -96 50 -70 Z", HONEY_DARK)))
 write(f"{U}/Bubble", svg(300, 140, rect(6, 6, 288, 110, WHITE, 30) + s("M60 112 L50 134 L90 112", WHITE, 6)), [50, 40, 50, 50])
 
+# ---------------------------------------------------------------- prop skeletons
+# One-bone skeletons for the hive and the bosses the level drives by
+# animation name: the hive's release, the alligator's Idle and Move, the
+# hedgehog's Angry, the spider's Idle. Units are the pictures' pixels.
+def prop_skeleton(name, parts, anims):
+    slots = [{"name": n, "bone": "body", "attachment": n} for n in parts]
+    skin = {n: {n: {"sprite": ref, "y": y}} for n, (ref, y) in parts.items()}
+    doc = {"bones": [{"name": "root"}, {"name": "body", "parent": "root"}], "slots": slots, "skins": {"default": skin}, "animations": anims}
+    save(f"{CONTENT}/Skeletons/Dog/Props/{name}.json", json.dumps(doc, indent=1) + "\n")
+SM = [0.42, 0, 0.58, 1]
+def keys(kind, *tv):
+    if kind == "rotate": return [{"time": t, "angle": a, "curve": SM} for t, a in tv]
+    return [{"time": t, "x": x, "y": y, "curve": SM} for t, x, y in tv]
+# the hive hangs from its stalk (120 px above its centre): it sways at rest;
+# releasing, it shakes, shows its open frame and squashes as each bee leaves
+prop_skeleton("Hive", {"hive": ("@Sprites/Dog/Props/Hive", -120)}, {
+    "Idle": {"duration": 2.0, "bones": {"body": {"rotate": keys("rotate", (0, -2), (1.0, 2), (2.0, -2))}}},
+    "Release": {"duration": 0.4, "bones": {"body": {"rotate": keys("rotate", (0, 0), (0.1, -7), (0.2, 6), (0.3, -4), (0.4, 0)),
+                                                  "scale": keys("scale", (0, 1, 1), (0.1, 1.08, 0.92), (0.25, 0.96, 1.04), (0.4, 1, 1))}},
+                "slots": {"hive": {"attachment": [{"time": 0, "name": "open"}, {"time": 0.35, "name": "hive"}]}}}})
+# the open frame is a second attachment of the same slot
+hive = json.load(open(f"{CONTENT}/Skeletons/Dog/Props/Hive.json"))
+hive["skins"]["default"]["hive"]["open"] = {"sprite": "@Sprites/Dog/Props/HiveShake", "y": -120}
+save(f"{CONTENT}/Skeletons/Dog/Props/Hive.json", json.dumps(hive, indent=1) + "\n")
+prop_skeleton("Alligator", {"alligator": ("@Sprites/Dog/Props/Alligator", 58)}, {
+    "Idle": {"duration": 1.6, "bones": {"body": {"scale": keys("scale", (0, 1, 1), (0.8, 1.01, 1.04), (1.6, 1, 1))}}},
+    "Move": {"duration": 0.5, "bones": {"body": {"translate": keys("translate", (0, 0, 0), (0.125, 0, 8), (0.25, 0, 0), (0.375, 0, 8), (0.5, 0, 0)),
+                                               "rotate": keys("rotate", (0, -2), (0.25, 2), (0.5, -2))}}}})
+prop_skeleton("Hedgehog", {"hedgehog": ("@Sprites/Dog/Props/Hedgehog", 64)}, {
+    "Idle": {"duration": 1.4, "bones": {"body": {"scale": keys("scale", (0, 1, 1), (0.7, 1.02, 1.03), (1.4, 1, 1))}}},
+    "Angry": {"duration": 0.3, "bones": {"body": {"scale": keys("scale", (0, 1.12, 1.12), (0.15, 1.18, 1.08), (0.3, 1.12, 1.12)),
+                                                "translate": keys("translate", (0, -3, 0), (0.075, 3, 0), (0.15, -3, 0), (0.225, 3, 0), (0.3, -3, 0))}},
+              "slots": {"hedgehog": {"color": [{"time": 0, "color": "#FFFFFF"}, {"time": 0.15, "color": "#FFB0A8"}, {"time": 0.3, "color": "#FFFFFF"}]}}}})
+prop_skeleton("Spider", {"spider": ("@Sprites/Dog/Props/Spider", 0)}, {
+    "Idle": {"duration": 1.2, "bones": {"body": {"rotate": keys("rotate", (0, -4), (0.6, 4), (1.2, -4))}}}})
+
+# ---------------------------------------------------------------- effects
+# One-shot bursts the level creates by path ("VFX2/..."): world-space, on the
+# Effects layer, not looping; whoever creates one removes it after a few
+# seconds. The pieces are the white Puff and Spark, tinted here.
+def burst(name, count, life, speed, size, colors, piece="Puff", gravity=0, shape="Circle", radius=0.1, order=0, duration=0.8, spin=False):
+    ps = {"type": "ParticleSystem", "looping": False, "rateOverTime": 0, "simulationSpace": "World", "sortingLayerName": "Effects", "sortingOrder": order,
+          "duration": duration, "bursts": [{"time": 0, "count": count}], "startLifetime": life, "startSpeed": speed, "startSize": size,
+          "startRotation": [0, 360], "startColor": colors, "gravityModifier": gravity, "shape": shape, "radius": radius,
+          "maxParticles": count[1] if isinstance(count, list) else count, "sizeOverLifetime": [0.7, 1.2, 0.4] if piece == "Spark" else [0.6, 1.3, 1.5],
+          "colorOverLifetime": ["#FFFFFF", "#FFFFFFC0", "#FFFFFF00"], "sprite": f"@Sprites/Dog/Props/{piece}"}
+    if spin: ps["angularVelocity"] = [-360, 360]
+    return {"name": name, "components": [ps]}
+def vfx(name, comment, parts):
+    save(f"{CONTENT}/VFX2/{name}.json", json.dumps({"name": name, "$comment": comment, "children": parts}, indent=1) + "\n")
+vfx("VFX_DogDie", "The dog blown up by a trap, about 1.5 units across: an orange flash, grey smoke, fur tufts and honey sparks (1 s).", [
+    burst("Flash", 10, [0.2, 0.3], [1.2, 2.4], [0.3, 0.5], ["#FFD166", "#FF7A2E"], order=2, duration=0.5),
+    burst("Smoke", 8, [0.6, 0.9], [0.4, 0.9], [0.35, 0.6], ["#8A8494", "#5E5968"], gravity=-0.05, radius=0.2, duration=1.0),
+    burst("Fur", [8, 10], [0.5, 0.8], [2, 3.5], [0.1, 0.16], ["#F2A65A", "#FFF1DC"], gravity=0.6, shape="Point", order=3, duration=1.0, spin=True),
+    burst("Sparks", 8, [0.25, 0.4], [2.5, 4], [0.08, 0.14], ["#FFFFFF", "#FFE08A"], piece="Spark", shape="Point", order=4, duration=0.6)])
+vfx("VFX_BeeDie", "A bee gone in a trap: a small yellow puff and a few sparks (0.5 s).", [
+    burst("Puff", 6, [0.2, 0.3], [0.5, 1], [0.12, 0.2], ["#FFE08A", "#FFFFFF"], duration=0.5),
+    burst("Sparks", 5, [0.2, 0.3], [1.5, 2.5], [0.06, 0.1], ["#FFC233", "#FFFFFF"], piece="Spark", shape="Point", order=1, duration=0.5)])
+vfx("VFX_BossDie", "A boss gone in a trap: a white and violet puff ring and spinning sparks (0.9 s).", [
+    burst("Puff", 10, [0.3, 0.5], [0.8, 1.6], [0.28, 0.45], ["#FFFFFF", "#D9C8F5"], radius=0.2, duration=0.9),
+    burst("Sparks", 8, [0.3, 0.5], [2, 3.5], [0.1, 0.16], ["#FFC233", "#FFFFFF"], piece="Spark", shape="Point", order=1, duration=0.9, spin=True)])
+vfx("VFX_BeeFireExplosion", "The queen's sting bursting where it lands: an orange pop (0.4 s).", [
+    burst("Pop", 5, [0.15, 0.25], [0.4, 0.9], [0.12, 0.2], ["#FF8A5B", "#FFD0B8"], duration=0.4),
+    burst("Sparks", 5, [0.15, 0.25], [1.2, 2], [0.05, 0.09], ["#FFE08A", "#FFFFFF"], piece="Spark", shape="Point", order=1, duration=0.4)])
+vfx("VFX_BalloonExplosion", "A balloon bursting: a white pop and red scraps falling (0.8 s).", [
+    burst("Pop", 5, [0.12, 0.2], [0.8, 1.4], [0.15, 0.25], ["#FFFFFF", "#FFE3E1"], duration=0.4),
+    burst("Scraps", [8, 10], [0.4, 0.7], [1.5, 2.8], [0.07, 0.12], ["#F25C54", "#FF8F87"], piece="Spark", gravity=0.7, shape="Point", order=1, duration=0.8, spin=True)])
+
 # ---------------------------------------------------------------- the showcase
 # The level's look along the top (hives, bees, the line, the dogs in their
 # seven moves, the other skins, props), the menu pictures on a panel below,
@@ -257,7 +325,8 @@ children = [obj("Background", [0, -3.6], [sprite("@Sprites/Dog/Props/Background"
             label("Dog game art", [0, 5.55], 0.26)]
 # hives (at rest, releasing), the eight bee skins, the queen with her sting
 Y = 4.85
-children += [pic("Props/Hive", [-4.2, Y], 260, 3), pic("Props/HiveShake", [-3.3, Y], 260, 3)]
+children += [obj("Hive Idle", [-4.2, Y + 0.46], [{"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Dog/Props/Hive", "animationName": "Idle", "scale": 1 / 260, "sortingOrder": 3}]),
+             obj("Hive Release", [-3.3, Y + 0.46], [{"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Dog/Props/Hive", "animationName": "Release", "scale": 1 / 260, "sortingOrder": 3}])]
 for i in range(len(chars.BEE_SKINS)):
     children.append(skel(f"Bee Skin{i + 1}", [-2.4 + i * 0.62, Y + 0.15 - 0.3 * (i % 2)], "Bee", f"Skin{i + 1}", "Fly", BEE_SCALE, 8))
 children += [skel("BeeQueen", [3.3, Y], "BeeQueen", "default", "Attack", QUEEN_SCALE, 8), pic("Props/Stinger", [4.4, Y - 0.2], 220, 8)]
@@ -281,10 +350,20 @@ for i in range(7, 15):
 # props on two rows
 props = [("Spikes", 260), ("Mine", 280), ("Lava", 240), ("Fan", 260), ("Balloon", 260), ("TeleportIn", 280), ("TeleportOut", 280),
          ("Spider", 260), ("Alligator", 280), ("Hedgehog", 260), ("Crate", 240), ("Puff", 240), ("Spark", 240), ("HintHand", 280)]
+bosses = {"Spider": "Idle", "Alligator": "Move", "Hedgehog": "Angry"}
 for i, (n, ppu) in enumerate(props):
-    children.append(pic(f"Props/{n}", [-4.4 + (i % 7) * 1.45, -0.55 - 0.85 * (i // 7)], ppu, 3))
+    pos = [-4.4 + (i % 7) * 1.45, -0.55 - 0.85 * (i // 7)]
+    if n in bosses:   # the bosses' one-bone skeletons, in the move the level plays
+        off = {"Spider": 0, "Alligator": -58, "Hedgehog": -64}[n] / ppu
+        children.append(obj(n, [pos[0], pos[1] + off], [{"type": "SkeletonAnimation", "skeletonData": f"@Skeletons/Dog/Props/{n}", "animationName": bosses[n], "scale": 1 / ppu, "sortingOrder": 3}]))
+    else:
+        children.append(pic(f"Props/{n}", pos, ppu, 3))
 children += [pic("Props/Wind", [-0.1, -0.45], 200, 4), pic("Props/Rope", [1.4, -1.0], 260, 2),
              pic("Props/LineInk", [4.6, -2.35], 200, 3), pic("Props/LineInvalid", [4.6, -2.6], 200, 3)]
+# the five effects, caught mid-burst
+for i, n in enumerate(["VFX_DogDie", "VFX_BeeDie", "VFX_BossDie", "VFX_BeeFireExplosion", "VFX_BalloonExplosion"]):
+    children += [{"name": n, "template": f"@VFX2/{n}", "transform": {"position": [-3.6 + i * 1.6, -2.3]}},
+                 label(n[4:], [-3.6 + i * 1.6, -2.85], 0.12)]
 # ---- the menu board
 children.append(obj("Board", [0, -7.9], [sprite("@Sprites/Dog/UI/Panel", 230, 0, drawMode="Sliced", size=[10.4, 10.4])]))
 def row(names, y, x0, dx, ppu=UI_PPU):
