@@ -40,7 +40,10 @@ TEST_F(DogArt, SkeletonsHoldEveryAnimationAndSkinThePlayAsksFor) {
   // seventh bonus day grants id 9, shown as "Skin10"); the bees: the bee tab.
   const Case cases[] = {{"Skeletons/Dog/Dog", {"Idle", "Hurt", "Die", "Scared", "Win", "Laugh"}, 15, "head"},
                         {"Skeletons/Dog/Bee", {"Fly"}, 6, "body"},
-                        {"Skeletons/Dog/BeeQueen", {"Attack", "Fly"}, 0, nullptr}};
+                        {"Skeletons/Dog/BeeQueen", {"Attack", "Fly"}, 0, nullptr},
+                        {"Skeletons/Dog/Props/Alligator", {"Idle", "Move"}, 0, nullptr},
+                        {"Skeletons/Dog/Props/Hedgehog", {"Angry"}, 0, nullptr},
+                        {"Skeletons/Dog/Props/Hive", {"Idle", "Release"}, 0, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     auto data = Skeleton(c.path);
@@ -83,6 +86,11 @@ TEST_F(DogArt, TheClipHolderHasEveryClipTheDogGamePlaysAndTheMusicLoops) {
     ASSERT_NE(clip, nullptr) << music;
     EXPECT_GT(clip->length(), 8.0) << music << ": a loop of several bars";
   }
+}
+
+TEST_F(DogArt, TheEffectsTheLevelCreatesByPathExist) {
+  for (const char* path : {"VFX2/VFX_DogDie", "VFX2/VFX_BeeDie", "VFX2/VFX_BossDie", "VFX2/VFX_BeeFireExplosion", "VFX2/VFX_BalloonExplosion"})
+    EXPECT_NE(Instantiate(*app, path), nullptr) << path;
 }
 
 }  // namespace
