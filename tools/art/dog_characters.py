@@ -187,6 +187,11 @@ def write_dog():
              {"name": "head", "parent": "body", "y": 84},
              {"name": "earL", "parent": "head", "x": -96, "y": 168, "rotation": 12},
              {"name": "earR", "parent": "head", "x": 96, "y": 168, "rotation": -12},
+             # floppy ears hang from these: the same places, turning the other
+             # way and less, so a move that lays pointed ears back lifts
+             # floppy ones a little away from the face instead of over it
+             {"name": "flopL", "parent": "head", "x": -96, "y": 168, "rotation": -8},
+             {"name": "flopR", "parent": "head", "x": 96, "y": 168, "rotation": 8},
              {"name": "face", "parent": "head", "y": 112},
              {"name": "mouth", "parent": "head", "y": 44},
              {"name": "hat", "parent": "head", "y": 190},
@@ -198,8 +203,8 @@ def write_dog():
              {"name": "paws", "bone": "paws", "attachment": "paws"},
              {"name": "collar", "bone": "collar", "attachment": "collar"},
              {"name": "head", "bone": "head", "attachment": "head"},
-             {"name": "earFrontL", "bone": "earL", "attachment": "ear"},
-             {"name": "earFrontR", "bone": "earR", "attachment": "ear"},
+             {"name": "earFrontL", "bone": "flopL", "attachment": "ear"},
+             {"name": "earFrontR", "bone": "flopR", "attachment": "ear"},
              {"name": "eyes", "bone": "face", "attachment": "EyesOpen"},
              {"name": "mouth", "bone": "mouth", "attachment": "MouthSmile"},
              {"name": "hat", "bone": "hat", "attachment": "hat"}]
@@ -259,6 +264,10 @@ def write_dog():
             "tail": {"rotate": rot((0, 0), (0.6, -46))}, "body": {"scale": sc((0, 1, 1), (0.6, 1.03, 0.96))}},
             "slots": face_keys((0, "EyesSad", "MouthSad"))},
     }
+    for a in anims.values():
+        for ear, flop in (("earL", "flopL"), ("earR", "flopR")):
+            if ear in a["bones"]:
+                a["bones"][flop] = {"rotate": [dict(k, angle=round(-0.4 * k["angle"], 1)) for k in a["bones"][ear]["rotate"]]}
     doc = {"bones": bones, "slots": slots, "skins": dict({"default": default}, **skins), "animations": anims}
     save_json(f"{CONTENT}/Skeletons/Dog/Dog.json", doc)
 
