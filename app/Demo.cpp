@@ -283,6 +283,7 @@ void InstallDemo(App& app) {
   app.scenes().AddScene(-1, "ToiletArt", "Scenes/ToiletArt");
   app.scenes().AddScene(-1, "CutToPeeArt", "Scenes/CutToPeeArt");
   app.scenes().AddScene(-1, "SliceToPeeArt", "Scenes/SliceToPeeArt");
+  app.scenes().AddScene(-1, "DogArt", "Scenes/DogArt");
 }
 
 void InstallDemoPlayer(App& app) { app.AddService<DemoPlayer>(); }
