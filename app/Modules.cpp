@@ -19,6 +19,7 @@
 #include "engine/water/Water2D.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
+#include "dog/profile/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -60,6 +61,7 @@ void InstallModules(App& app) {
   toilet::InstallToiletLevelSelect(app);
   toilet::InstallToiletShop(app);
   toilet::InstallToiletBonus(app);
+  dog::InstallDogProfile(app);
   dog::InstallDogManager(app);
 }
 

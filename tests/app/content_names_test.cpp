@@ -132,7 +132,9 @@ TEST(ContentNames, TheGameRegistersItsEventsKeysAndScenes) {
       {kPrefKeyNames, "UnlockLevel3", true},
       {kPrefKeyNames, "level_fail_", false},
       {kPrefKeyNames, "level_fail_1x", false},
-      {kPrefKeyNames, "coin", false},
+      {kPrefKeyNames, "coin", true},  // the dog game's balance
+      {kPrefKeyNames, "score_lv_7", true},
+      {kPrefKeyNames, "coins", false},
       {kSceneNames, "Hub", true},
       {kSceneNames, "Demo2", true},
       {kSceneNames, "Gameplay", true},

@@ -2,12 +2,13 @@
 // The toilet game's keys in the preference store. Code names a key only
 // through these constants; kAll and kPrefixes are what the game registers as
 // its known preference keys, against which keys in data are checked.
+#include "core/persist/SharedPrefKeys.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace pt::toilet::prefs {
 
 // The profile (UserConfig), write-through on every change.
-inline constexpr PrefKey IsFirstPlay{"IsFirstPlay"};
+inline constexpr PrefKey IsFirstPlay = sharedprefs::IsFirstPlay;
 inline constexpr PrefKey BestLevel{"bestLevel2"};
 inline constexpr PrefKey Coin{"coin2"};
 inline constexpr PrefKey SkinUsing{"skinUsing2"};
@@ -19,7 +20,7 @@ inline constexpr PrefKey Rate{"rate2"};
 inline constexpr PrefKey Music{"music2"};
 inline constexpr PrefKey Sound{"sound2"};
 inline constexpr PrefKey Vibrate{"vibrate2"};
-inline constexpr PrefKey HasAds{"hasAds"};
+inline constexpr PrefKey HasAds = sharedprefs::HasAds;
 inline constexpr PrefKey RetendDay{"retendDay2"};
 inline constexpr PrefKey DayPlayed{"dayPlayed2"};
 inline constexpr PrefKey LastTimeOpen{"lastTimeOpen2"};
@@ -28,7 +29,7 @@ inline constexpr PrefKey MaxLevel{"MaxLevel"};
 inline constexpr PrefKey ChangeSkinPanelLevel{"ChangSkinPanelLevel"};
 inline constexpr PrefKey SetSignSelected{"SetSignSelected"};
 // Start-up and the remote level list.
-inline constexpr PrefKey IsCreateFolder{"IsCreateFolder"};
+inline constexpr PrefKey IsCreateFolder = sharedprefs::IsCreateFolder;
 inline constexpr PrefKey IsFirstOpen{"IsFirstOpen"};
 inline constexpr PrefKey LevelDatas{"LevelDatas"};
 

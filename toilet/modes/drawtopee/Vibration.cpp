@@ -38,20 +38,11 @@ Vibration& Vibration::Instance(App& app) { return app.GetService<Vibration>(); }
 
 void Vibration::Request(App& app, int milliseconds) {
   if (!UserConfig::Instance(app).Vibrate()) return;
-  double now = app.time().unscaledTimeAsDouble();
-  if (now - windowStart_ < kWindow) {
-    // Inside the window the running vibration stays unless this one is longer;
-    // the window itself is not restarted.
-    if (milliseconds <= runningMs_) return;
-    Start(app, milliseconds);
-    return;
-  }
-  windowStart_ = now;
+  if (gate_.Request(app.time().unscaledTimeAsDouble(), milliseconds) == VibrationGate::eVerdict::Drop) return;
   Start(app, milliseconds);
 }
 
 void Vibration::Start(App& app, int milliseconds) {
-  runningMs_ = milliseconds;
   app.trace().Write("vibrate", {{"ms", milliseconds}});
   ShakeView(app, milliseconds);
 }

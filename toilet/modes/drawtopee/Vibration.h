@@ -1,8 +1,11 @@
 #pragma once
-// The toilet game's feedback vibrations. Requests closer than 0.1 s to the
-// start of the running one only replace it when they are longer. On the
+// The toilet game's feedback vibrations, in unscaled time (core's
+// VibrationGate: requests closer than 0.1 s to the start of the running one
+// only replace it when they are longer). On the
 // desktop a vibration is a short shake of the view; every started vibration
 // is written to the trace ("vibrate", ms).
+#include "core/feedback/VibrationGate.h"
+
 namespace pt {
 class App;
 namespace toilet {
@@ -15,12 +18,11 @@ class Vibration {
   static void Vibrate(App& app, int milliseconds) { Instance(app).Request(app, milliseconds); }
 
   void Request(App& app, int milliseconds);
-  int runningMs() const { return runningMs_; }
+  int runningMs() const { return static_cast<int>(gate_.runningMs()); }
 
  private:
   void Start(App& app, int milliseconds);
-  double windowStart_ = -1e9;
-  int runningMs_ = 0;
+  VibrationGate gate_{kWindow};
 };
 
 }  // namespace toilet

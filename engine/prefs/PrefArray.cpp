@@ -1,9 +1,11 @@
-#include "toilet/profile/PrefArray.h"
+#include "engine/prefs/PrefArray.h"
+
+#include <fmt/format.h>
 
 #include "engine/object/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
-namespace pt::toilet {
+namespace pt {
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -66,23 +68,32 @@ std::string EncodeIntArray(const std::vector<int>& values) {
   return Base64Encode(bytes);
 }
 
-std::vector<int> GetIntArray(const PlayerPrefs& prefs, Log& log, PrefKey name) {
-  std::string_view key = name.str();
-  if (!prefs.HasKey(name)) return {};
+bool DecodeIntArray(std::string_view key, std::string_view text, std::vector<int>& out, std::string& error) {
+  out.clear();
   std::string bytes;
-  if (!Base64Decode(prefs.GetString(name), bytes) || bytes.empty() || (bytes.size() - 1) % 4 != 0) {
-    log.Error("Corrupt preference file for {}", key);
-    return {};
+  if (!Base64Decode(text, bytes) || bytes.empty() || (bytes.size() - 1) % 4 != 0) {
+    error = fmt::format("Corrupt preference file for {}", key);
+    return false;
   }
   if (static_cast<unsigned char>(bytes[0]) != kIntArrayType) {
-    log.Error("{} is not a Int32 array", key);
-    return {};
+    error = fmt::format("{} is not a Int32 array", key);
+    return false;
   }
-  std::vector<int> out;
   for (std::size_t i = 1; i + 3 < bytes.size(); i += 4) {
     std::uint32_t u = 0;
     for (int b = 0; b < 4; ++b) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + b])) << (8 * b);
     out.push_back(static_cast<int>(u));
+  }
+  return true;
+}
+
+std::vector<int> GetIntArray(const PlayerPrefs& prefs, Log& log, PrefKey name) {
+  if (!prefs.HasKey(name)) return {};
+  std::vector<int> out;
+  std::string error;
+  if (!DecodeIntArray(name.str(), prefs.GetString(name), out, error)) {
+    log.Error("{}", error);
+    return {};
   }
   return out;
 }
@@ -91,4 +102,4 @@ bool SetIntArray(PlayerPrefs& prefs, PrefKey key, const std::vector<int>& values
   return prefs.SetString(key, EncodeIntArray(values));
 }
 
-}  // namespace pt::toilet
+}  // namespace pt
