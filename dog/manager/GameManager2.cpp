@@ -1,9 +1,9 @@
 #include "dog/manager/GameManager2.h"
 
 #include "core/Core.h"
-#include "dog/manager/ProfileSeam.h"
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
+#include "dog/profile/UserConfig2.h"
 #include "engine/content/Content.h"
 #include "platform/VexaToolDog.h"
 
@@ -27,9 +27,9 @@ void GameManager2::OnClientEventHandler(ClientEventType type, const ClientEventP
 
 LevelBase2* GameManager2::LoadLevel() {
   RecycleLevel();
-  auto& profile = DogProfile(app());
-  if (!profile.CustomLevel.empty()) {
-    app().log().Error("custom level '{}' cannot be built yet", profile.CustomLevel);
+  auto& profile = UserConfig2::Instance(app());
+  if (profile.CustomLevel()) {
+    app().log().Error("custom level '{}' cannot be built yet", profile.CustomLevel()->Name);
     return nullptr;
   }
   std::string path = LevelPath(profile.CurLevel());
@@ -65,7 +65,7 @@ void GameManager2::LoadScene(const std::string& name, std::function<void()> even
 }
 
 void GameManager2::LoadEditor() {
-  DogProfile(app()).isEditting = true;
+  UserConfig2::Instance(app()).isEditting = true;
   LoadScene(kEditorScene);
 }
 

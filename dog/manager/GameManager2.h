@@ -30,8 +30,8 @@ class GameManager2 : public Singleton2<GameManager2>, public IClientEventListene
   static std::string LevelPath(int n) { return kLevelPrefix + std::to_string(n); }
 
   // Replaces the current level: the profile's numbered level (a custom level
-  // is built by the custom-level reader, which this build has not yet: none
-  // is built and a log line says so). A missing template leaves no level.
+  // is built from its record by the custom-level code, not in this build yet:
+  // none is built and a log line says so). A missing template leaves no level.
   LevelBase2* LoadLevel();
   void RecycleLevel();
   // LoadLevel with the HUD's controls taken again.

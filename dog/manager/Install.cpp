@@ -3,7 +3,7 @@
 #include "dog/Events.h"
 #include "dog/manager/GameManager2.h"
 #include "dog/manager/LoadingManager2.h"
-#include "dog/manager/PrefKeys2.h"
+#include "dog/manager/FramePrefKeys.h"
 #include "dog/manager/SoundManager2.h"
 #include "dog/manager/StandIn2.h"
 #include "engine/content/Content.h"
@@ -45,7 +45,7 @@ void InstallDogManager(App& app) {
   RegisterComponents(app.GetService<ComponentRegistry>());
   auto& names = app.GetService<KnownNames>();
   names.Add(events::kAll);
-  names.Add(prefs::kAll);
+  names.Add(prefs::kFrameKeys);
 }
 
 }  // namespace pt::dog

@@ -5,11 +5,12 @@
 #include <set>
 #include <sstream>
 
-#include "dog/manager/PrefKeys2.h"
-#include "dog/manager/ProfileSeam.h"
+#include "dog/manager/CustomLevelFolder.h"
+#include "dog/manager/FramePrefKeys.h"
 #include "dog/manager/Scenes2.h"
 #include "engine/content/Content.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "dog/profile/UserConfig2.h"
 #include "engine/tween/Tweens.h"
 
 namespace pt::dog {
@@ -32,14 +33,15 @@ void LoadingManager2::Start() {
   a.targetFrameRate = 60;
   // A custom level or the editor left open when the player switched games
   // would otherwise start at once on this entry, instead of the menus.
-  auto& profile = DogProfile(a);
-  profile.CustomLevel.clear();
+  auto& profile = UserConfig2::Instance(a);
+  profile.SetCustomLevel(nullptr);
+  profile.mapName.clear();
   profile.isEditting = false;
   PrepareCustomLevelFolder();
   if (loadingObj) loadingObj->SetActive(false);
   if (vfx) vfx->SetActive(true);
   if (loadingImg) loadingImg->SetFillAmount(0);
-  profile.Init(a);
+  profile.Init();
   StartSequence(StartUp());
 }
 
@@ -112,7 +114,7 @@ Seq LoadingManager2::StartUp() {
     IsCreateFolder = false;
     GivePresets();
   }
-  DogProfile(app()).LoadLevelEditor(app());
+  UserConfig2::Instance(app()).LoadLevelEditor(ListCustomLevelFiles(app()));
   if (loadingObj) loadingObj->SetActive(true);
   if (vfx) vfx->SetActive(false);
   load_ = app().scenes().LoadSceneAsync(kGameplayScene);

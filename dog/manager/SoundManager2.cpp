@@ -2,7 +2,7 @@
 
 #include "dog/Events.h"
 #include "dog/manager/GameManager2.h"
-#include "dog/manager/ProfileSeam.h"
+#include "dog/profile/UserConfig2.h"
 
 namespace pt::dog {
 
@@ -18,8 +18,8 @@ void SoundManager2::InitInstance(App& app, Transform* parent) {
 }
 
 GameSoundNames SoundManager2::Names() const { return {kHolderPath, events::ChangeMusic}; }
-bool SoundManager2::MusicSwitch() { return DogProfile(app()).Music(app()); }
-bool SoundManager2::SoundSwitch() { return DogProfile(app()).Sound(app()); }
+bool SoundManager2::MusicSwitch() { return UserConfig2::Instance(app()).Music(); }
+bool SoundManager2::SoundSwitch() { return UserConfig2::Instance(app()).Sound(); }
 GameObject* SoundManager2::CreateFromPath(std::string_view path) { return GameManager2::Instance(app()).CreateFromPath(path); }
 
 }  // namespace pt::dog

@@ -2,16 +2,16 @@
 
 #include "dog/Events.h"
 #include "dog/manager/GameManager2.h"
-#include "dog/manager/ProfileSeam.h"
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
+#include "dog/profile/UserConfig2.h"
 
 namespace pt::dog {
 
 void StandInLevel2::Start() {
   LevelBase2::Start();
   app().GetService<GameEventBus>().StartListening(events::EndGame, this, &StandInLevel2::OnEndGame);
-  if (levelTxt) levelTxt->SetText("第" + std::to_string(DogProfile(app()).CurLevel()) + "关");
+  if (levelTxt) levelTxt->SetText("第" + std::to_string(UserConfig2::Instance(app()).CurLevel()) + "关");
   for (auto* o : {winObj.get(), loseObj.get(), endButtons.get()})
     if (o) o->SetActive(false);
   if (playButtons) playButtons->SetActive(true);
@@ -50,7 +50,7 @@ void StandInStart2::Start() {
 }
 
 void StandInEditor2::Leave() {
-  DogProfile(app()).isEditting = false;
+  UserConfig2::Instance(app()).isEditting = false;
   GameManager2::Instance(app()).LoadScene(kGameplayScene);
 }
 

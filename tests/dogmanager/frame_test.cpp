@@ -13,11 +13,11 @@
 #include "dog/Events.h"
 #include "dog/manager/GameManager2.h"
 #include "dog/manager/LoadingManager2.h"
-#include "dog/manager/PrefKeys2.h"
-#include "dog/manager/ProfileSeam.h"
+#include "dog/manager/FramePrefKeys.h"
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
 #include "dog/manager/StandIn2.h"
+#include "dog/profile/UserConfig2.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Controls.h"
 #include "tests/support/GameApp.h"
@@ -186,7 +186,8 @@ TEST(DogLoading, PresetsAreGivenOnceEach) {
     for (auto& e : fs::directory_iterator(d.folder()))
       EXPECT_NE(e.path().extension(), ".tmp") << "no half-written copy is left: " << e.path();
     // The profile's list was read after the copies.
-    std::vector<std::string> listed = DogProfile(d.a()).CustomLevels;
+    std::vector<std::string> listed;
+    for (auto& level : UserConfig2::Instance(d.a()).CustomLevels()) listed.push_back(level->Name);
     for (auto& f : c.expectShipped) EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f;
   }
 }
@@ -210,11 +211,13 @@ TEST(DogLoading, ThePresetsAreCustomLevelFiles) {
 
 TEST(DogLoading, ACustomLevelLeftOpenInAnotherVisitDoesNotStartOnEntry) {
   Dog d;
-  auto& profile = DogProfile(d.a());
-  profile.CustomLevel = "My level";  // the player left the dog game while playing or editing it
+  auto& profile = UserConfig2::Instance(d.a());
+  profile.SetCustomLevel(std::make_shared<CustomLevel>("My level"));  // left while playing or editing it
+  profile.mapName = "My level";
   profile.isEditting = true;
   d.EnterAndPlay();
-  EXPECT_TRUE(profile.CustomLevel.empty());
+  EXPECT_EQ(profile.CustomLevel(), nullptr);
+  EXPECT_TRUE(profile.mapName.empty());
   EXPECT_FALSE(profile.isEditting);
   ASSERT_NE(d.level(), nullptr) << "the numbered level is built";
 }
@@ -227,12 +230,12 @@ TEST(DogLoading, TheDogScenesGoByNameNotByTheToiletGamesNumbers) {
   auto& gm = *GameManager2::Find(d.a());
   gm.LoadEditor();
   ASSERT_TRUE(d.RunUntilScene(kEditorScene, 30));
-  EXPECT_TRUE(DogProfile(d.a()).isEditting);
+  EXPECT_TRUE(UserConfig2::Instance(d.a()).isEditting);
   EXPECT_EQ(GameManager2::Find(d.a()), &gm) << "the game manager is kept across the dog game's scenes";
   d.Press("Canvas/BackButton");
   ASSERT_TRUE(d.RunUntilScene(kGameplayScene, 30));
   d.a().RunFrames(2);
-  EXPECT_FALSE(DogProfile(d.a()).isEditting);
+  EXPECT_FALSE(UserConfig2::Instance(d.a()).isEditting);
   EXPECT_EQ(d.a().FindObjectsOfType<GameManager2>().size(), 1u) << "the scene's second one gave way";
   EXPECT_EQ(d.a().FindObjectsOfType<SoundManager2>().size(), 1u);
   EXPECT_NE(d.level(), nullptr);

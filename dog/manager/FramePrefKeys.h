@@ -1,5 +1,6 @@
 #pragma once
-// The preference keys the dog game's frame reads and writes.
+// The preference key of the dog game's frame (the profile's own keys are in
+// dog/profile/PrefKeys2.h).
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace pt::dog::prefs {
@@ -8,14 +9,10 @@ namespace pt::dog::prefs {
 // joined by commas ("1,2,3,4"). A preset is given once: copied into the
 // custom-level folder on the first start that finds it not given yet, so a
 // preset added by an update arrives, and one the player deleted stays deleted.
-// The toilet game's "IsCreateFolder" cannot say this: its start-up sets it
-// before the dog game ever ran.
+// The shared "IsCreateFolder" cannot say this: the toilet game's start-up sets
+// it before the dog game ever ran.
 inline constexpr PrefKey PresetsGiven{"CustomPresetsGiven"};
-// Read through the profile seam until the dog profile owns them.
-inline constexpr PrefKey BestLevel{"bestLevel"};
-inline constexpr PrefKey Music{"music"};
-inline constexpr PrefKey Sound{"sound"};
 
-inline constexpr PrefKey kAll[] = {PresetsGiven, BestLevel, Music, Sound};
+inline constexpr PrefKey kFrameKeys[] = {PresetsGiven};
 
 }  // namespace pt::dog::prefs
