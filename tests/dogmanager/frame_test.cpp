@@ -23,6 +23,7 @@
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/ui/AnimatedButton.h"
+#include "toilet/Events.h"
 #include "toilet/profile/PrefKeys.h"
 
 namespace pt::dog {
@@ -298,6 +299,40 @@ TEST(StandInLevel, AnInterstitialIsAskedForEveryThirtySecondsOfALevel) {
   d.level()->Lose();  // the timer runs on through the end of the level
   ASSERT_TRUE(d.a().RunUntil([&] { return asked() == 2; }, 40 * 60));
   EXPECT_NEAR(d.a().time().time() - start, 2 * LevelBase2::kIntersSeconds, 0.2f);
+}
+
+TEST(DogSound, TheDogGamesSwitchesAndMusicEventReachItsOwnSoundManager) {
+  Dog d;
+  d.EnterAndPlay();
+  auto& sound = *SoundManager2::Find(d.a());
+  auto& bus = d.a().GetService<GameEventBus>();
+  auto& profile = UserConfig2::Instance(d.a());
+  ASSERT_TRUE(sound.bgMusic->isPlaying());
+  d.a().RunFrames(70);  // past the fade-in
+
+  bus.EmitWithData(toilet::events::ChangeMusic, false);
+  EXPECT_FALSE(sound.fadeOuting) << "the toilet game's music switch is not the dog game's";
+  bus.EmitWithData(events::ChangeMusic, false);
+  EXPECT_TRUE(sound.fadeOuting);
+  d.a().RunFrames(70);
+  EXPECT_FALSE(sound.bgMusic->isPlaying());
+
+  // The dog profile's switches gate it, not the toilet profile's.
+  profile.SetMusic(false);
+  sound.PlayBGMusic("Music2", true, true);
+  EXPECT_FALSE(sound.bgMusic->isPlaying());
+  profile.SetMusic(true);
+  bus.EmitWithData(events::ChangeMusic, true);
+  EXPECT_TRUE(sound.bgMusic->isPlaying());
+  EXPECT_EQ(sound.bgMusicName, "Music2");
+
+  int laughs = d.Count("sound", "clip", "Laugh");
+  profile.SetSound(false);
+  sound.PlaySound("Laugh");
+  EXPECT_EQ(d.Count("sound", "clip", "Laugh"), laughs);
+  profile.SetSound(true);
+  sound.PlaySound("Laugh");
+  EXPECT_GT(d.Count("sound", "clip", "Laugh"), laughs);
 }
 
 TEST(DogGame, BackToTheHubAndInAgain) {
