@@ -1,6 +1,7 @@
 #include "app/Modules.h"
 
 #include "core/Core.h"
+#include "dog/manager/Install.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/InstallAudio.h"
 #include "engine/camera/Install.h"
@@ -63,6 +64,7 @@ void InstallModules(App& app) {
   toilet::InstallToiletShop(app);
   toilet::InstallToiletBonus(app);
   dog::InstallDogProfile(app);
+  dog::InstallDogManager(app);
 }
 
 }  // namespace pt

@@ -11,10 +11,14 @@ void InstallScenes(App& app) {
   scenes.AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
   scenes.AddScene(3, "CutToPee", "Scenes/Toilet/CutToPee");
   scenes.AddScene(4, "SliceToPee", "Scenes/Toilet/SliceToPee");
-  // Until the man game and the dog game are in this build their entries say
-  // so and lead back to the toilet game as those games will.
+  // Until the man game is in this build its entry says so and leads back to
+  // the toilet game as that game will.
   scenes.AddScene(5, "Home", "Scenes/ManComing");
-  scenes.AddScene(197, "Loading2", "Scenes/DogComing");
+  // The dog game: the hub enters it by number; its own code loads its scenes
+  // by name, so the others are reached by name only.
+  scenes.AddScene(197, "Loading2", "Scenes/Dog/Loading2");
+  scenes.AddScene(-1, "Gameplay", "Scenes/Dog/Gameplay");
+  scenes.AddScene(-1, "Editor", "Scenes/Dog/Editor");
   // Engine examples, reached by name only (--scene SliceDemo).
   scenes.AddScene(-1, "SliceDemo", "Scenes/SliceDemo");
 }

@@ -124,7 +124,8 @@ TEST(ContentNames, TheGameRegistersItsEventsKeysAndScenes) {
   } cases[] = {
       {kBusEventNames, "EndGame5", true},
       {kBusEventNames, "resetTargetCamera5", true},
-      {kBusEventNames, "EndGame", false},
+      {kBusEventNames, "EndGame", true},  // the dog game's
+      {kBusEventNames, "EndGame6", false},
       {kPrefKeyNames, "coin2", true},
       {kPrefKeyNames, "ChangSkinPanelLevel", true},
       {kPrefKeyNames, "level_fail_12", true},
@@ -136,6 +137,7 @@ TEST(ContentNames, TheGameRegistersItsEventsKeysAndScenes) {
       {kPrefKeyNames, "coins", false},
       {kSceneNames, "Hub", true},
       {kSceneNames, "Demo2", true},
+      {kSceneNames, "Gameplay", true},
       {kSceneNames, "Splash", false},
   };
   for (auto& c : cases) EXPECT_EQ(names.Has(c.kind, c.name), c.known) << c.kind.name << " " << c.name;

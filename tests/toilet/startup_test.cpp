@@ -178,7 +178,12 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   for (int n = 1; n <= 53; ++n) other.levels.push_back({n, 0, 2});
   prefs.SetString(PrefKey{"LevelDatas"}, LevelConfigToJson(other));
 
-  Press(s.a(), "Canvas/Panel/BackButton");
+  // The dog game runs on to its play scene; its level's end leads back.
+  ASSERT_TRUE(s.RunUntilScene("Gameplay", 300));
+  s.a().RunFrames(2);
+  Press(s.a(), "Level1/Canvas/Play/LoseButton");
+  s.a().RunFrames(1);
+  Press(s.a(), "Level1/Canvas/End/BackButton");
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   ASSERT_EQ(destroyEvents.size(), 2u);
@@ -190,7 +195,7 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   EXPECT_EQ(s.a().FindObjectsOfType<GameManager>().size(), 1u);
   EXPECT_EQ(s.a().FindObjectsOfType<FadeMenu>().size(), 1u);
   EXPECT_EQ(s.a().FindObjectsOfType<MainMenu>(true).size(), 1u);
-  EXPECT_EQ(s.scenes, (std::vector<std::string>{"Loading", "Hub", "Loading2", "Loading", "Hub"}));
+  EXPECT_EQ(s.scenes, (std::vector<std::string>{"Loading", "Hub", "Loading2", "Gameplay", "Loading", "Hub"}));
   for (auto t : {ClientEventType::DestroyItem1, ClientEventType::DestroyItem3}) bus.UnRegisterClientEventListener(t, &rec);
 }
 

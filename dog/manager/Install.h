@@ -1,0 +1,7 @@
+#pragma once
+namespace pt {
+class App;
+namespace dog {
+void InstallDogManager(App& app);
+}  // namespace dog
+}  // namespace pt

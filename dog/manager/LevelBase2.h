@@ -1,0 +1,26 @@
+#pragma once
+// The root of a dog-game level: what the game manager holds as its current
+// level and tears down as a whole. The level controller (drawing, bees,
+// scoring) builds on it; the stand-in level of the frame does too.
+#include "engine/object/Component.h"
+
+namespace pt::dog {
+
+class LevelBase2 : public Component {
+ public:
+  // Seconds between two interstitial requests while a level lives.
+  static constexpr float kIntersSeconds = 30;
+  // The interstitial timer: it runs through drawing, falling and the end
+  // menus, as long as the level exists.
+  float isShowInters = 0;
+  bool isEnd = false;
+  float startTime = 0;
+
+  void Start() override;
+  void Update() override;
+  // Removes the level object (and what the level spawned, in the controller).
+  virtual void DestroyLevel();
+  float GetTimePlayed() const;
+};
+
+}  // namespace pt::dog
