@@ -42,7 +42,7 @@ def r(v):
 
 # --- building blocks -----------------------------------------------------
 
-def background(center=(0, 0), height=VIEW_H * 1.6):
+def background(center=(0, 0), height=VIEW_H * 2):
     """The cave picture (10 x 17.8 at 54 px a unit), scaled to `height` units."""
     ppu = 960 / height
     return {"name": "Background", "transform": {"position": [r(center[0]), r(center[1])]},
@@ -108,16 +108,30 @@ def goal(name, x, ground, sex="Male", kind="Toilet"):
                                           "pixelsPerUnit": 154, "sortingOrder": 2}]}]}
 
 
-def ladder(name, x, bottom, top):
-    """A ladder from the ground at `bottom` to a ledge whose top is `top`. A
-    character walking into it is put 0.7 before it and climbs until it stands
-    on the ledge; the ledge should begin about 0.2 past `x`."""
-    h = top - bottom + 0.5
-    return {"name": name, "transform": {"position": [r(x), r(bottom + h / 2)]},
+def ladder(name, face, bottom, top):
+    """A ladder against the face (at x = `face`) of a ledge whose top is `top`,
+    from the ground at `bottom`. A character walking right into it is put 0.4
+    before the face and climbs to a little above the ledge, then steps onto it."""
+    h = top - bottom
+    return {"name": name, "transform": {"position": [r(face + 0.3), r(bottom + h / 2)]},
             "components": [{"type": "SpriteRenderer", "sprite": ART + "Ladder", "pixelsPerUnit": 128,
-                            "drawMode": "Tiled", "size": [0.75, r(h)], "sortingOrder": 0},
-                           {"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, r(h)]},
-                           {"type": "Ladder", "finishPositionY": r(top + STAND + 0.05)}]}
+                            "drawMode": "Tiled", "size": [0.75, r(h + 0.3)], "sortingOrder": 0},
+                           {"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, r(h)]},
+                           {"type": "Ladder", "finishPositionY": r(top + STAND + 0.3)}]}
+
+
+def turn(name, x, ground, direction):
+    """A direction trigger standing on ground at height `ground`: a character
+    entering it walks `direction` ("Left" or "Right") from then on. Walls only
+    stop a character, so a passage that should be paced has one at each end."""
+    return {"name": name, "transform": {"position": [r(x), r(ground + STAND)]},
+            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.2, 1.4]},
+                           {"type": "TriggerMovement", "eDirection": direction}]}
+
+
+def turns(name, x0, x1, ground):
+    """The two triggers that make characters pace a passage from x0 to x1."""
+    return [turn(name + "TurnRight", x0 + 0.45, ground, "Right"), turn(name + "TurnLeft", x1 - 0.45, ground, "Left")]
 
 
 def water(name, x0, y0, x1, y1):
@@ -145,7 +159,7 @@ def tutorial(points, hand_at):
     return {"name": "Tutorial", "children": children}
 
 
-def level(n, sex, time_play, characters, children, bg_center=(0, 0), bg_height=VIEW_H * 1.6):
+def level(n, sex, time_play, characters, children, bg_center=(0, 0), bg_height=VIEW_H * 2):
     return {"name": "Level%d" % n,
             "components": [{"type": "SliceToPee.LevelController", "eTypeSex": sex, "timePlay": time_play,
                             "characterStarts": ["#" + c for c in characters]}],
@@ -165,7 +179,7 @@ def hole(x, top, bottom, half=0.3, frames=40, after=0):
 
 # --- levels --------------------------------------------------------------
 
-X0, X1 = -2.8, 2.8
+X0, X1 = -2.5, 2.5
 
 
 def level1():
@@ -175,70 +189,78 @@ def level1():
     kids = frame(X0, floor, X1, 4.0) + [
         rock("LedgeLeft", X0, 0.2, -0.8, 1.0), rock("LedgeRight", 0.8, 0.2, X1, 1.0),
         earth("Earth", -0.8, -0.6, 0.8, 1.0),
-        character("Boy", -1.8, 1.0),
-        goal("Toilet", 1.9, floor),
+        *turns("Upper", X0, X1, 1.0), *turns("Lower", X0, X1, floor),
+        character("Boy", -1.6, 1.0),
+        goal("Toilet", 1.5, floor),
         tutorial([(0, 0.9), (0, 0.5), (0, 0.1), (0, -0.3), (0, -0.6)], (0.15, 0.6)),
     ]
-    solution = {"digs": [hole(0, 1.0, -0.6)],
+    solution = {"digs": [hole(0, 1.0, -0.6, after=30)],
                 # A scrape across the plug's top: the boy is freed but the plug still holds him.
                 "wrongDig": [dig([(-0.5, 1.05), (0.5, 1.05)], 30)]}
     return level(1, "Male", 20, ["Boy"], kids), solution
 
 
 def level2():
-    # Two characters, two toilets: each stands on earth above its own room.
+    # Two characters, two toilets: a boy and a girl each pace their own
+    # earth floor above the room with the toilet of their sex.
     floor = -3.0
     kids = frame(X0, floor, X1, 4.0) + [
-        rock("Divider", -0.3, floor, 0.3, 4.0),
-        rock("ShelfLeft", X0, 0.4, -1.9, 1.2), rock("ShelfRight", 1.9, 0.4, X1, 1.2),
-        earth("EarthLeft", -1.9, -0.4, -0.3, 1.2), earth("EarthRight", 0.3, -0.4, 1.9, 1.2),
-        character("Boy", -2.3, 1.2, "Male"), character("Girl", 2.3, 1.2, "Female"),
-        goal("ToiletMale", -2.0, floor, "Male"), goal("ToiletFemale", 1.0, floor, "Female"),
+        rock("Divider", -0.2, floor, 0.2, 4.0),
+        earth("EarthLeft", X0, -0.4, -0.2, 1.0), earth("EarthRight", 0.2, -0.4, X1, 1.0),
+        *turns("UpperLeft", X0, -0.2, 1.0), *turns("UpperRight", 0.2, X1, 1.0),
+        *turns("LowerLeft", X0, -0.2, floor), *turns("LowerRight", 0.2, X1, floor),
+        character("Boy", -1.8, 1.0, "Male"), character("Girl", 1.0, 1.0, "Female"),
+        goal("ToiletMale", -1.9, floor, "Male"), goal("ToiletFemale", 1.9, floor, "Female"),
     ]
-    solution = {"digs": [hole(-1.1, 1.2, -0.4), hole(1.1, 1.2, -0.4, after=10)],
+    solution = {"digs": [hole(-1.0, 1.0, -0.4), hole(1.3, 1.0, -0.4, after=10)],
                 # Only the boy's way opened: the girl waits for ever.
-                "wrongDig": [hole(-1.1, 1.2, -0.4)]}
+                "wrongDig": [hole(-1.0, 1.0, -0.4)]}
     return level(2, "Both", 22, ["Boy", "Girl"], kids), solution
 
 
 def level3():
-    # A wall turn and a ladder: the boy walks right into a wall and comes
-    # back; the hole to dig is behind him, and the toilet stands on a ledge
-    # the ladder in the room below reaches. Under the earth on the right is a
+    # A wall turn and a ladder: the boy walks right, turns before the wall
+    # and comes back over the place to dig; in the room below, the ladder
+    # takes him up to the toilet's ledge. Under the earth on the left is a
     # closed pit: digging there drops him where no way leads on.
-    floor = -3.2
-    kids = frame(X0, floor, X1, 4.0) + [
+    floor = -4.0
+    kids = frame(X0, floor, X1, 3.0) + [
         earth("Earth", X0, 0.0, X1, 1.0),
-        rock("PitFloor", 0.4, -1.2, X1, -0.9), rock("PitWall", 0.4, -1.2, 0.8, 0.0),
-        rock("Ledge", 1.2, floor, X1, -1.9),
-        ladder("Ladder", 1.1, floor, -1.9),
-        character("Boy", 0.0, 1.0),
-        goal("Toilet", 2.2, -1.9),
+        rock("PitFloor", X0, -1.3, -1.0, -1.0), rock("PitWall", -1.4, -1.0, -1.0, 0.0),
+        rock("Ledge", 1.3, floor, X1, -2.4),
+        ladder("Ladder", 1.3, floor, -2.4),
+        *turns("Upper", X0, X1, 1.0), turn("LowerTurnRight", X0 + 0.45, floor, "Right"),
+        character("Boy", 1.2, 1.0),
+        goal("Toilet", 2.0, -2.4),
     ]
-    solution = {"digs": [hole(-1.6, 1.0, 0.0, after=30)],
+    solution = {"digs": [hole(-0.3, 1.0, 0.0)],
                 # The pit: a way down that leads nowhere.
-                "wrongDig": [hole(1.8, 1.0, 0.0)]}
+                "wrongDig": [hole(-1.9, 1.0, 0.0)]}
     return level(3, "Male", 24, ["Boy"], kids), solution
 
 
 def level4():
     # Taller than the screen: three floors of earth, each dug as the camera
     # follows the boy down to the toilet at the bottom.
-    kids = frame(X0, -10.0, X1, 8.0) + [
+    bottom = -10.0
+    kids = frame(X0, bottom, X1, 8.0) + [
         earth("Earth1", X0, 5.0, X1, 6.0),
         rock("Shelf2", X0, 0.2, 0.4, 1.0), earth("Earth2", 0.4, 0.2, X1, 1.0),
-        rock("Shelf3", 0.6, -4.8, X1, -4.0), earth("Earth3", X0, -4.8, 0.6, -4.0),
-        character("Boy", -1.8, 6.0),
-        goal("Toilet", 1.8, -10.0),
+        earth("Earth3", X0, -4.8, -0.6, -4.0), rock("Shelf3", -0.6, -4.8, X1, -4.0),
+        *turns("Floor1", X0, X1, 6.0), *turns("Floor2", X0, X1, 1.0), *turns("Floor3", X0, X1, -4.0),
+        *turns("Bottom", X0, X1, bottom),
+        character("Boy", -1.5, 6.0),
+        goal("Toilet", 1.6, bottom),
     ]
-    solution = {"digs": [hole(-0.8, 6.0, 5.0),
-                         hole(1.7, 1.0, 0.2, after=60),
-                         hole(-1.0, -4.0, -4.8, after=90)],
-                "wrongDig": [hole(-0.8, 6.0, 5.0)]}
-    return level(4, "Male", 30, ["Boy"], kids, bg_center=(0, -1), bg_height=24), solution
+    solution = {"digs": [hole(-0.5, 6.0, 5.0),
+                         hole(1.5, 1.0, 0.2, after=60),
+                         hole(-1.5, -4.0, -4.8, after=90)],
+                # Only the first floor dug: he paces the second for ever.
+                "wrongDig": [hole(-0.5, 6.0, 5.0)]}
+    return level(4, "Male", 30, ["Boy"], kids, bg_center=(0, -1), bg_height=28), solution
 
 
-LEVELS = [level1]
+LEVELS = [level1, level2, level3, level4]
 
 
 def main():
