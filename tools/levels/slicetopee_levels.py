@@ -114,10 +114,12 @@ def ladder(name, face, bottom, top):
     before the face and climbs to a little above the ledge, then steps onto it."""
     h = top - bottom
     return {"name": name, "transform": {"position": [r(face + 0.3), r(bottom + h / 2)]},
-            "components": [{"type": "SpriteRenderer", "sprite": ART + "Ladder", "pixelsPerUnit": 128,
-                            "drawMode": "Tiled", "size": [0.75, r(h + 0.3)], "sortingOrder": 0},
-                           {"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, r(h)]},
-                           {"type": "Ladder", "finishPositionY": r(top + STAND + 0.3)}]}
+            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, r(h)]},
+                           {"type": "Ladder", "finishPositionY": r(top + STAND + 0.3)}],
+            # The picture leans on the face, in front of the room's back wall.
+            "children": [{"name": "Picture", "transform": {"position": [-0.675, 0.15]},
+                          "components": [{"type": "SpriteRenderer", "sprite": ART + "Ladder", "pixelsPerUnit": 128,
+                                          "drawMode": "Tiled", "size": [0.75, r(h + 0.3)], "sortingOrder": 0}]}]}
 
 
 def turn(name, x, ground, direction):
