@@ -189,7 +189,7 @@ def level7():
                 {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                 {"type": "CircleCollider2D", "radius": 0.4},
                 {"type": "AudioSource", "playOnAwake": False},
-                {"type": "Bomb", "duration": 2.2, "radius": 1.5, "vfx_loop": "#VFX"}],
+                {"type": "Bomb", "duration": 2.2, "radius": 1.5, "vfx_loop": "#Bomb/Fuse/VFX/Sparks"}],
             "children": [{"name": "Fuse", "transform": {"position": [0.32, 0.36]},
                           "children": [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}]}]}
     ch += [block, bomb, character("Girl", "Girl", -2.2, 0.0), toilet("Female", 4.0, 0.0)]
@@ -199,24 +199,25 @@ def level7():
 
 
 def level8():
-    # A fan. The boy walks into a shaft of rising wind that lifts him to the
-    # toilet's ledge; but earth caps the shaft. Dug open above the fan, the
-    # wind carries him up and he walks off onto the ledge; dug elsewhere he
-    # is held under the cap.
+    # A fan. The boy's passage ends at a shaft of rising wind beside a block
+    # of stone, the toilet on the block's top; a plug of earth in the shaft
+    # holds him down. Dug out, the wind lifts him past the block's top and he
+    # walks off onto it; a scoop under the plug leaves him pinned below it.
     ch = [background(0, 2.0)] + frame(-2.8, -1.0, 2.8, 6.0)
     ch += [rock("Floor", -2.8, -1.0, 2.8, 0.0),
-           rock("Ledge", -2.8, 3.2, 0.6, 3.6),
-           earth("Cap", 0.6, 2.2, 2.8, 3.6)]
-    fan = {"name": "Fan", "transform": {"position": [1.7, 0.0]},
+           rock("Roof", -2.8, 1.8, -0.7, 6.0),
+           rock("Block", 0.7, 0.0, 2.8, 3.2),
+           earth("Plug", -0.7, 1.8, 0.7, 2.6)]
+    fan = {"name": "Fan", "transform": {"position": [0.0, 0.0]},
            "components": [{"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/Fan",
                            "animationName": "Spin", "loop": True, "scale": 0.0078125, "sortingOrder": 5}]}
-    wind = {"name": "Wind", "transform": {"position": [1.7, 2.7]},
-            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1.4, 5.0]},
+    wind = {"name": "Wind", "transform": {"position": [0.0, 1.7]},
+            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1.4, 3.4]},
                            {"type": "WindZone", "force": [0, 0.45]}],
             "children": [{"name": "VFX", "template": "@VFX/VFX_Wind"}]}
-    ch += [fan, wind, character("Boy", "Boy", -2.0, 0.0, left=False), toilet("Male", -2.0, 3.6)]
-    sol = {"digs": [dig([[0.9, 2.4], [2.5, 2.4], [2.5, 3.4], [0.9, 3.4]], 50)],
-           "wrongDig": [dig([[2.6, 2.4], [2.6, 3.4]], 20)]}
+    ch += [fan, wind, character("Boy", "Boy", -2.0, 0.0), toilet("Male", 2.0, 3.2)]
+    sol = {"digs": [dig([[-0.9, 1.95], [0.9, 1.95], [0.9, 2.45], [-0.9, 2.45]], 50)],
+           "wrongDig": [dig([[-0.5, 1.8], [0.5, 1.8]], 20)]}
     return level(8, "Male", 15, ["Boy"], ch), sol
 
 
