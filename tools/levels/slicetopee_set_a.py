@@ -57,20 +57,24 @@ def rock(name, x0, y0, x1, y1):
                 {"type": "BoxCollider2D", "size": [r(w), r(h)]}]}
 
 
-def earth(name, x0, y0, x1, y1, extra=None):
+def earth(name, x0, y0, x1, y1):
     """Diggable earth filling the rectangle."""
-    w, h = x1 - x0, y1 - y0
-    hw, hh = w / 2, h / 2
-    obj = {"name": name, "layer": "Diggable",
-           "transform": {"position": [r((x0 + x1) / 2), r((y0 + y1) / 2)]},
-           "components": [
-               {"type": "DestructibleSprite", "sprite": "@Sprites/Toilet/SliceToPee/EarthLarge",
-                "pixelsPerUnit": 192, "pictureRect": [r(-hw), r(-hh), r(w), r(h)],
-                "outline": [[r(-hw), r(-hh)], [r(hw), r(-hh)], [r(hw), r(hh)], [r(-hw), r(hh)]],
-                "bodyType": "Static", "chunkSize": 2, "sortingOrder": 0}]}
-    if extra:
-        obj["components"] += extra
-    return obj
+    return earth_shape(name, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)])
+
+
+def earth_shape(name, points):
+    """Diggable earth inside the polygon (world points, counter-clockwise). One
+    piece where a floor and a wall of earth meet, so no seam lies under a walker."""
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    w, h = max(xs) - min(xs), max(ys) - min(ys)
+    return {"name": name, "layer": "Diggable",
+            "transform": {"position": [r(cx), r(cy)]},
+            "components": [
+                {"type": "DestructibleSprite", "sprite": "@Sprites/Toilet/SliceToPee/EarthLarge",
+                 "pixelsPerUnit": 192, "pictureRect": [r(-w / 2), r(-h / 2), r(w), r(h)],
+                 "outline": [[r(x - cx), r(y - cy)] for x, y in points],
+                 "bodyType": "Static", "chunkSize": 2, "sortingOrder": 0}]}
 
 
 def character(name, kind, feet_x, feet_y, prisoner=False, left=False):
@@ -177,8 +181,9 @@ def level7():
     # blast opens it. Dug the other way (past the pocket, at the block), she
     # only turns round at the stone.
     ch = [background(0, 0)] + frame(-2.8, -2.0, 5.0, 2.0)
-    ch += [rock("Floor", -2.8, -2.0, 5.0, 0.0),
-           earth("Pocket", -1.8, 0.0, -0.2, 2.0)]
+    ch += [rock("Floor", -2.8, -2.0, 5.0, -0.6),
+           earth_shape("Earth", [(-2.8, -0.6), (5.0, -0.6), (5.0, 0.0), (-0.2, 0.0), (-0.2, 2.0),
+                                 (-1.8, 2.0), (-1.8, 0.0), (-2.8, 0.0)])]
     block = rock("Cracked", 1.4, 0.0, 2.2, 2.0)
     block["components"][0]["color"] = "#C9A27A"
     block["components"].append({"type": "GroundBreak"})
@@ -248,24 +253,26 @@ def level9():
 
 
 def level10():
-    # A prisoner. The boy's friend sits in a cage in the pocket below; the
-    # toilet waits at the passage's end. Dug down to the cage first, the boy
-    # drops in, frees him, and the two walk out along the lower passage to
-    # the goal; dug straight on to the toilet, the boy arrives alone and the
+    # A prisoner. The boy's friend waits in a cage in the passage below; a
+    # column of earth shuts both passages off from the shaft down to the
+    # toilet. Dug down to the cage and through the column's foot, the boy
+    # drops in, frees him, and the two walk on to the goal; dug straight
+    # through the column's top, the boy reaches the toilet alone and the
     # prisoner is lost.
-    ch = [background(0, -1.0)] + frame(-2.8, -3.6, 4.6, 2.0)
-    ch += [earth("Floor", -2.8, -1.8, 1.0, 0.0),
-           earth("Door", 1.0, -1.8, 1.8, 2.0),
-           rock("Shelf", 1.8, -1.8, 4.6, 0.0),
-           earth("Step", 2.6, -3.6, 4.6, -1.8)]
+    ch = [background(0.9, -1.0)] + frame(-2.8, -4.2, 4.6, 2.0)
+    ch += [earth("Floor", -2.8, -1.8, 1.2, 0.0),
+           earth("Column", 1.2, -4.2, 1.8, 2.0),
+           rock("LowerFloor", -2.8, -4.2, 1.2, -3.6),
+           rock("ShaftFloor", 1.8, -4.2, 4.6, -3.6),
+           rock("Shelf", 3.0, -1.8, 4.6, 2.0)]
     cage = {"name": "Cage", "transform": {"position": [-0.6, -3.6 + 0.86]},
             "components": [{"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Cage",
                             "pixelsPerUnit": 128, "sortingOrder": 7}]}
     ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", -0.6, -3.6, prisoner=True), cage,
-           toilet("Male", 3.6, 0.0)]
-    sol = {"digs": [dig([[-1.6, -0.1], [-1.6, -2.0], [-1.0, -2.0], [-1.0, -0.1]], 40),
-                    dig([[2.4, -2.2], [3.0, -2.2], [3.0, -1.8], [2.6, -1.0], [2.6, -1.9]], 40, 10)],
-           "wrongDig": [dig(tunnel(0.8, 2.0, 0.0), 40)]}
+           toilet("Male", 3.8, -3.6)]
+    sol = {"digs": [dig([[-1.7, -0.1], [-1.7, -1.9], [-1.1, -1.9], [-1.1, -0.1]], 40),
+                    dig(tunnel(1.0, 2.0, -3.6), 50, 5)],
+           "wrongDig": [dig(tunnel(1.0, 2.0, 0.0), 50)]}
     return level(10, "Male", 20, ["Boy", "Friend"], ch), sol
 
 
