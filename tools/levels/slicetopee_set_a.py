@@ -183,23 +183,23 @@ def level7():
     ch = [background(0, 0)] + frame(-2.8, -2.0, 5.0, 2.0)
     ch += [rock("Floor", -2.8, -2.0, 5.0, -0.6),
            earth_shape("Earth", [(-2.8, -0.6), (5.0, -0.6), (5.0, 0.0), (-0.2, 0.0), (-0.2, 2.0),
-                                 (-1.8, 2.0), (-1.8, 0.0), (-2.8, 0.0)])]
+                                 (-1.4, 2.0), (-1.4, 0.0), (-2.8, 0.0)])]
     block = rock("Cracked", 1.4, 0.0, 2.2, 2.0)
     block["components"][0]["color"] = "#C9A27A"
     block["components"].append({"type": "GroundBreak"})
-    bomb = {"name": "Bomb", "transform": {"position": [-0.6, 0.45]},
+    bomb = {"name": "Bomb", "transform": {"position": [-0.6, 0.3]},
             "components": [
                 {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Bomb", "pixelsPerUnit": 179.2,
                  "sortingOrder": 3},
-                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
-                {"type": "CircleCollider2D", "radius": 0.4},
+                {"type": "Rigidbody2D"},
+                {"type": "CircleCollider2D", "radius": 0.3},
                 {"type": "AudioSource", "playOnAwake": False},
                 {"type": "Bomb", "duration": 2.2, "radius": 1.5, "vfx_loop": "#Bomb/Fuse/VFX/Sparks"}],
             "children": [{"name": "Fuse", "transform": {"position": [0.32, 0.36]},
                           "children": [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}]}]}
-    ch += [block, bomb, character("Girl", "Girl", -2.2, 0.0), toilet("Female", 4.0, 0.0)]
-    sol = {"digs": [dig(tunnel(-2.0, 0.0, 0.0), 50)],
-           "wrongDig": [dig([[-2.0, 1.55], [-1.4, 1.55]], 20)]}
+    ch += [block, bomb, character("Girl", "Girl", -2.1, 0.0), toilet("Female", 4.0, 0.0)]
+    sol = {"digs": [dig(tunnel(-1.6, 0.0, 0.0), 50)],
+           "wrongDig": [dig([[-1.6, 1.55], [-1.0, 1.55]], 20)]}
     return level(7, "Female", 15, ["Girl"], ch), sol
 
 
