@@ -116,9 +116,13 @@ def frame(x0, y0, x1, y1, t=3.0):
             rock("RockTop", x0, y1, x1, y1 + t), rock("RockBottom", x0, y0 - t, x1, y0)]
 
 
-def tunnel(x0, x1, floor):
+def tunnel(x0, x1, floor, low=0.3):
     """A finger drag that digs a passage a character fits through (1.6 high) from x0 to x1 above `floor`."""
-    lo, mid, hi = floor + 0.4, floor + 0.85, floor + 1.3
+    # The lowest pass runs a little into the floor: a disc grazing the floor
+    # line leaves a rim of earth a few hundredths high that stops a walker.
+    # Where the passage goes on over rock, `low` 0.4 keeps the dug floor at
+    # the rock's height instead.
+    lo, mid, hi = floor + low, floor + 0.8, floor + 1.3
     return [[x0, lo], [x1, lo], [x1, mid], [x0, mid], [x0, hi], [x1, hi]]
 
 
@@ -182,12 +186,12 @@ def level7():
     # only turns round at the stone.
     ch = [background(0, 0)] + frame(-2.8, -2.0, 5.0, 2.0)
     ch += [rock("Floor", -2.8, -2.0, 5.0, -0.6),
-           earth_shape("Earth", [(-2.8, -0.6), (5.0, -0.6), (5.0, 0.0), (-0.2, 0.0), (-0.2, 2.0),
+           earth_shape("Earth", [(-2.8, -0.6), (5.0, -0.6), (5.0, 0.0), (1.4, 0.0), (1.4, 2.0),
                                  (-1.4, 2.0), (-1.4, 0.0), (-2.8, 0.0)])]
     block = rock("Cracked", 1.4, 0.0, 2.2, 2.0)
     block["components"][0]["color"] = "#C9A27A"
     block["components"].append({"type": "GroundBreak"})
-    bomb = {"name": "Bomb", "transform": {"position": [-0.6, 0.3]},
+    bomb = {"name": "Bomb", "transform": {"position": [0.5, 0.3]},
             "components": [
                 {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Bomb", "pixelsPerUnit": 179.2,
                  "sortingOrder": 3},
@@ -198,7 +202,7 @@ def level7():
             "children": [{"name": "Fuse", "transform": {"position": [0.32, 0.36]},
                           "children": [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}]}]}
     ch += [block, bomb, character("Girl", "Girl", -2.1, 0.0), toilet("Female", 4.0, 0.0)]
-    sol = {"digs": [dig(tunnel(-1.6, 0.0, 0.0), 50)],
+    sol = {"digs": [dig(tunnel(-1.6, 1.2, 0.0), 60)],
            "wrongDig": [dig([[-1.6, 1.55], [-1.0, 1.55]], 20)]}
     return level(7, "Female", 15, ["Girl"], ch), sol
 
@@ -271,7 +275,7 @@ def level10():
     ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", -0.6, -3.6, prisoner=True), cage,
            toilet("Male", 3.8, -3.6)]
     sol = {"digs": [dig([[-1.7, -0.1], [-1.7, -1.9], [-1.1, -1.9], [-1.1, -0.1]], 40),
-                    dig(tunnel(1.0, 2.0, -3.6), 50, 5)],
+                    dig(tunnel(1.0, 2.0, -3.6, low=0.4), 50, 5)],
            "wrongDig": [dig(tunnel(1.0, 2.0, 0.0), 50)]}
     return level(10, "Male", 20, ["Boy", "Friend"], ch), sol
 
