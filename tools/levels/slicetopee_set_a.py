@@ -186,23 +186,23 @@ def level7():
     # only turns round at the stone.
     ch = [background(0, 0)] + frame(-2.8, -2.0, 5.0, 2.0)
     ch += [rock("Floor", -2.8, -2.0, 5.0, -0.6),
-           earth_shape("Earth", [(-2.8, -0.6), (5.0, -0.6), (5.0, 0.0), (1.4, 0.0), (1.4, 2.0),
+           earth_shape("Earth", [(-2.8, -0.6), (5.0, -0.6), (5.0, 0.0), (0.4, 0.0), (0.4, 2.0),
                                  (-1.4, 2.0), (-1.4, 0.0), (-2.8, 0.0)])]
     block = rock("Cracked", 1.4, 0.0, 2.2, 2.0)
     block["components"][0]["color"] = "#C9A27A"
     block["components"].append({"type": "GroundBreak"})
-    bomb = {"name": "Bomb", "transform": {"position": [0.5, 0.3]},
+    bomb = {"name": "Bomb", "transform": {"position": [0.85, 0.4]},
             "components": [
                 {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Bomb", "pixelsPerUnit": 179.2,
                  "sortingOrder": 3},
-                {"type": "Rigidbody2D"},
-                {"type": "CircleCollider2D", "radius": 0.3},
+                # No body of its own: it lies still until picked up, then rides on its carrier.
+                {"type": "CircleCollider2D", "radius": 0.35},
                 {"type": "AudioSource", "playOnAwake": False},
                 {"type": "Bomb", "duration": 2.2, "radius": 1.5, "vfx_loop": "#Bomb/Fuse/VFX/Sparks"}],
             "children": [{"name": "Fuse", "transform": {"position": [0.32, 0.36]},
                           "children": [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}]}]}
     ch += [block, bomb, character("Girl", "Girl", -2.1, 0.0), toilet("Female", 4.0, 0.0)]
-    sol = {"digs": [dig(tunnel(-1.6, 1.2, 0.0), 60)],
+    sol = {"digs": [dig(tunnel(-1.6, 0.6, 0.0), 60)],
            "wrongDig": [dig([[-1.6, 1.55], [-1.0, 1.55]], 20)]}
     return level(7, "Female", 15, ["Girl"], ch), sol
 
