@@ -116,12 +116,11 @@ def frame(x0, y0, x1, y1, t=3.0):
             rock("RockTop", x0, y1, x1, y1 + t), rock("RockBottom", x0, y0 - t, x1, y0)]
 
 
-def tunnel(x0, x1, floor, low=0.3):
+def tunnel(x0, x1, floor, low=0.2):
     """A finger drag that digs a passage a character fits through (1.6 high) from x0 to x1 above `floor`."""
-    # The lowest pass runs a little into the floor: a disc grazing the floor
-    # line leaves a rim of earth a few hundredths high that stops a walker.
-    # Where the passage goes on over rock, `low` 0.4 keeps the dug floor at
-    # the rock's height instead.
+    # The lowest pass runs into the floor: a disc grazing the floor line
+    # leaves a rim of earth a few hundredths high that stops a walker. Earth
+    # that a passage is dug through stands on rock, so digging low leaves no dip.
     lo, mid, hi = floor + low, floor + 0.8, floor + 1.3
     return [[x0, lo], [x1, lo], [x1, mid], [x0, mid], [x0, hi], [x1, hi]]
 
@@ -167,7 +166,7 @@ def level6():
                "components": [
                    {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                    {"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, 1.0], "offset": [0, 0.5]},
-                   {"type": "SliceToPee.MonsterMoveYoYo", "targetPos": [0.4, -3.4, 0], "duration": 1.6}],
+                   {"type": "SliceToPee.MonsterMoveYoYo", "targetPos": [0.0, -3.4, 0], "duration": 1.4}],
                "children": [{"name": "Skeleton", "components": [
                    {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/MonsterWalker",
                     "animationName": "Walk", "loop": True, "scale": 0.004, "sortingOrder": 6}]}]}
@@ -185,9 +184,8 @@ def level7():
     # blast opens it. Dug the other way (past the pocket, at the block), she
     # only turns round at the stone.
     ch = [background(0, 0)] + frame(-2.8, -2.0, 5.0, 2.0)
-    ch += [rock("Floor", -2.8, -2.0, 5.0, -0.6),
-           earth_shape("Earth", [(-2.8, -0.6), (5.0, -0.6), (5.0, 0.0), (0.4, 0.0), (0.4, 2.0),
-                                 (-1.4, 2.0), (-1.4, 0.0), (-2.8, 0.0)])]
+    ch += [rock("Floor", -2.8, -2.0, 5.0, 0.0),
+           earth("Pocket", -1.4, 0.0, 0.4, 2.0)]
     block = rock("Cracked", 1.4, 0.0, 2.2, 2.0)
     block["components"][0]["color"] = "#C9A27A"
     block["components"].append({"type": "GroundBreak"})
@@ -265,9 +263,8 @@ def level10():
     # prisoner is lost.
     ch = [background(0.9, -1.0)] + frame(-2.8, -4.2, 4.6, 2.0)
     ch += [earth("Floor", -2.8, -1.8, 1.2, 0.0),
-           earth("Column", 1.2, -4.2, 1.8, 2.0),
-           rock("LowerFloor", -2.8, -4.2, 1.2, -3.6),
-           rock("ShaftFloor", 1.8, -4.2, 4.6, -3.6),
+           earth("Column", 1.2, -3.6, 1.8, 2.0),
+           rock("LowerFloor", -2.8, -4.2, 4.6, -3.6),
            rock("Shelf", 3.0, -1.8, 4.6, 2.0)]
     cage = {"name": "Cage", "transform": {"position": [-0.6, -3.6 + 0.86]},
             "components": [{"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Cage",
@@ -275,7 +272,7 @@ def level10():
     ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", -0.6, -3.6, prisoner=True), cage,
            toilet("Male", 3.8, -3.6)]
     sol = {"digs": [dig([[-1.7, -0.1], [-1.7, -1.9], [-1.1, -1.9], [-1.1, -0.1]], 40),
-                    dig(tunnel(1.0, 2.0, -3.6, low=0.4), 50, 5)],
+                    dig(tunnel(1.0, 2.0, -3.6), 50, 5)],
            "wrongDig": [dig(tunnel(1.0, 2.0, 0.0), 50)]}
     return level(10, "Male", 20, ["Boy", "Friend"], ch), sol
 
