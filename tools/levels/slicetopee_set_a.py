@@ -266,12 +266,12 @@ def level10():
            earth("Column", 1.2, -3.6, 1.8, 2.0),
            rock("LowerFloor", -2.8, -4.2, 4.6, -3.6),
            rock("Shelf", 3.0, -1.8, 4.6, 2.0)]
-    cage = {"name": "Cage", "transform": {"position": [-0.6, -3.6 + 0.86]},
+    cage = {"name": "Cage", "transform": {"position": [0.6, -3.6 + 0.86]},
             "components": [{"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Cage",
                             "pixelsPerUnit": 128, "sortingOrder": 7}]}
-    ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", -0.6, -3.6, prisoner=True), cage,
+    ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", 0.6, -3.6, prisoner=True), cage,
            toilet("Male", 3.8, -3.6)]
-    sol = {"digs": [dig([[-1.7, -0.1], [-1.7, -1.9], [-1.1, -1.9], [-1.1, -0.1]], 40),
+    sol = {"digs": [dig([[-0.3, -0.1], [-0.3, -1.9], [0.3, -1.9], [0.3, -0.1]], 40),
                     dig(tunnel(1.0, 2.0, -3.6), 50, 5)],
            "wrongDig": [dig(tunnel(1.0, 2.0, 0.0), 50)]}
     return level(10, "Male", 20, ["Boy", "Friend"], ch), sol
