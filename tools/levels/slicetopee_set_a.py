@@ -155,7 +155,7 @@ def level5():
 
 
 def level6():
-    # A monster patrols the lower passage between x -2.2 and 0.6; the boy
+    # A monster patrols the lower passage between x -2.0 and -0.4; the boy
     # walks the upper one above a floor of earth towards a wall. Dug through
     # beyond the patrol's end, he lands behind the monster and walks on to the
     # toilet; dug over the patrol, he lands in its path and dies.
@@ -166,13 +166,14 @@ def level6():
                "components": [
                    {"type": "Rigidbody2D", "bodyType": "Kinematic"},
                    {"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, 1.0], "offset": [0, 0.5]},
-                   {"type": "SliceToPee.MonsterMoveYoYo", "targetPos": [0.0, -3.4, 0], "duration": 1.4}],
+                   {"type": "SliceToPee.MonsterMoveYoYo", "targetPos": [-0.4, -3.4, 0], "duration": 1.2}],
                "children": [{"name": "Skeleton", "components": [
                    {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/MonsterWalker",
                     "animationName": "Walk", "loop": True, "scale": 0.004, "sortingOrder": 6}]}]}
     # The lower passage: floor at y -4 (the frame's bottom), roof the earth's underside at -1.6.
     ch += [monster, character("Boy", "Boy", -2.2, 0.0), toilet("Male", 2.05, -4.0)]
-    sol = {"digs": [dig([[1.3, -0.1], [1.3, -1.8], [2.0, -1.8], [2.0, -0.1]], 40)],
+    sol = {"digs": [dig([[1.2, -0.2], [2.1, -0.2], [2.1, -0.75], [1.2, -0.75], [1.2, -1.3], [2.1, -1.3],
+                         [2.1, -1.85], [1.2, -1.85]], 50)],
            "wrongDig": [dig([[-1.3, -0.1], [-1.3, -1.8], [-0.6, -1.8], [-0.6, -0.1]], 40)]}
     return level(6, "Male", 15, ["Boy"], ch), sol
 
