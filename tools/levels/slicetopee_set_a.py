@@ -184,13 +184,13 @@ def level7():
     # of earth; dug into, she picks it up, carries it to the block and the
     # blast opens it. Dug the other way (past the pocket, at the block), she
     # only turns round at the stone.
-    ch = [background(0, 0)] + frame(-2.8, -2.0, 5.0, 2.0)
-    ch += [rock("Floor", -2.8, -2.0, 5.0, 0.0),
-           earth("Pocket", -1.4, 0.0, 0.4, 2.0)]
-    block = rock("Cracked", 1.4, 0.0, 2.2, 2.0)
+    ch = [background(0, 0)] + frame(-2.8, -2.0, 2.8, 2.0)
+    ch += [rock("Floor", -2.8, -2.0, 2.8, 0.0),
+           earth("Pocket", -1.4, 0.0, 0.0, 2.0)]
+    block = rock("Cracked", 1.0, 0.0, 1.6, 2.0)
     block["components"][0]["color"] = "#C9A27A"
     block["components"].append({"type": "GroundBreak"})
-    bomb = {"name": "Bomb", "transform": {"position": [0.85, 0.4]},
+    bomb = {"name": "Bomb", "transform": {"position": [0.45, 0.4]},
             "components": [
                 {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Bomb", "pixelsPerUnit": 179.2,
                  "sortingOrder": 3},
@@ -200,8 +200,8 @@ def level7():
                 {"type": "Bomb", "duration": 2.2, "radius": 1.5, "vfx_loop": "#Bomb/Fuse/VFX/Sparks"}],
             "children": [{"name": "Fuse", "transform": {"position": [0.32, 0.36]},
                           "children": [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}]}]}
-    ch += [block, bomb, character("Girl", "Girl", -2.1, 0.0), toilet("Female", 4.0, 0.0)]
-    sol = {"digs": [dig(tunnel(-1.6, 0.6, 0.0), 60)],
+    ch += [block, bomb, character("Girl", "Girl", -2.1, 0.0), toilet("Female", 2.15, 0.0)]
+    sol = {"digs": [dig(tunnel(-1.6, 0.2, 0.0), 60)],
            "wrongDig": [dig([[-1.6, 1.55], [-1.0, 1.55]], 20)]}
     return level(7, "Female", 15, ["Girl"], ch), sol
 
@@ -262,19 +262,19 @@ def level10():
     # drops in, frees him, and the two walk on to the goal; dug straight
     # through the column's top, the boy reaches the toilet alone and the
     # prisoner is lost.
-    ch = [background(0.9, -1.0)] + frame(-2.8, -4.2, 4.6, 2.0)
-    ch += [earth("Floor", -2.8, -1.8, 1.2, 0.0),
-           earth("Column", 1.2, -3.6, 1.8, 2.0),
-           rock("LowerFloor", -2.8, -4.2, 4.6, -3.6),
-           rock("Shelf", 3.0, -1.8, 4.6, 2.0)]
-    cage = {"name": "Cage", "transform": {"position": [0.6, -3.6 + 0.86]},
+    ch = [background(0, -1.0)] + frame(-2.8, -4.2, 2.8, 2.0)
+    ch += [earth("Floor", -2.8, -1.8, 0.8, 0.0),
+           earth("Column", 0.8, -3.6, 1.4, 2.0),
+           rock("LowerFloor", -2.8, -4.2, 2.8, -3.6),
+           rock("Shelf", 2.3, -1.8, 2.8, 2.0)]
+    cage = {"name": "Cage", "transform": {"position": [0.1, -3.6 + 0.86]},
             "components": [{"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Cage",
                             "pixelsPerUnit": 128, "sortingOrder": 7}]}
-    ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", 0.6, -3.6, prisoner=True), cage,
-           toilet("Male", 3.8, -3.6)]
-    sol = {"digs": [dig([[-0.3, -0.1], [-0.3, -1.9], [0.3, -1.9], [0.3, -0.1]], 40),
-                    dig(tunnel(1.0, 2.0, -3.6), 50, 5)],
-           "wrongDig": [dig(tunnel(1.0, 2.0, 0.0), 50)]}
+    ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", 0.1, -3.6, prisoner=True), cage,
+           toilet("Male", 2.0, -3.6)]
+    sol = {"digs": [dig([[-0.8, -0.1], [-0.8, -1.9], [-0.3, -1.9], [-0.3, -0.1]], 40),
+                    dig(tunnel(0.6, 1.6, -3.6), 50, 5)],
+           "wrongDig": [dig(tunnel(0.6, 1.6, 0.0), 50)]}
     return level(10, "Male", 20, ["Boy", "Friend"], ch), sol
 
 
