@@ -262,19 +262,19 @@ def level10():
     # drops in, frees him, and the two walk on to the goal; dug straight
     # through the column's top, the boy reaches the toilet alone and the
     # prisoner is lost.
-    ch = [background(0, -1.0)] + frame(-2.8, -4.2, 2.8, 2.0)
-    ch += [earth("Floor", -2.8, -1.8, 0.8, 0.0),
-           earth("Column", 0.8, -3.6, 1.4, 2.0),
-           rock("LowerFloor", -2.8, -4.2, 2.8, -3.6),
-           rock("Shelf", 2.3, -1.8, 2.8, 2.0)]
-    cage = {"name": "Cage", "transform": {"position": [0.1, -3.6 + 0.86]},
+    ch = [background(0.9, -1.0)] + frame(-2.8, -4.2, 4.6, 2.0)
+    ch += [earth("Floor", -2.8, -1.8, 1.2, 0.0),
+           earth("Column", 1.2, -3.6, 1.8, 2.0),
+           rock("LowerFloor", -2.8, -4.2, 4.6, -3.6),
+           rock("Shelf", 3.0, -1.8, 4.6, 2.0)]
+    cage = {"name": "Cage", "transform": {"position": [0.6, -3.6 + 0.86]},
             "components": [{"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Cage",
                             "pixelsPerUnit": 128, "sortingOrder": 7}]}
-    ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", 0.1, -3.6, prisoner=True), cage,
-           toilet("Male", 2.0, -3.6)]
-    sol = {"digs": [dig([[-0.8, -0.1], [-0.8, -1.9], [-0.3, -1.9], [-0.3, -0.1]], 40),
-                    dig(tunnel(0.6, 1.6, -3.6), 50, 5)],
-           "wrongDig": [dig(tunnel(0.6, 1.6, 0.0), 50)]}
+    ch += [character("Boy", "Boy", -2.2, 0.0), character("Friend", "Boy", 0.6, -3.6, prisoner=True), cage,
+           toilet("Male", 3.8, -3.6)]
+    sol = {"digs": [dig([[-0.3, -0.1], [-0.3, -1.9], [0.3, -1.9], [0.3, -0.1]], 40),
+                    dig(tunnel(1.0, 2.0, -3.6), 50, 5)],
+           "wrongDig": [dig(tunnel(1.0, 2.0, 0.0), 50)]}
     return level(10, "Male", 20, ["Boy", "Friend"], ch), sol
 
 
