@@ -171,6 +171,18 @@ def crate(name, x, y):
     }
 
 
+def turn(name, direction, x0, y0, x1, y1):
+    """An unseen turning point: a character walking into it walks `direction` from then on."""
+    return {
+        "name": name,
+        "transform": pos((x0 + x1) / 2, (y0 + y1) / 2),
+        "components": [
+            {"type": "BoxCollider2D", "size": [r(x1 - x0), r(y1 - y0)], "isTrigger": True},
+            {"type": "TriggerMovement", "eDirection": direction},
+        ],
+    }
+
+
 def level(number, sex, time_play, starts, children, y0=-5, y1=5):
     return {
         "name": "Level%d" % number,
@@ -221,6 +233,7 @@ def level11():
         earth("HoleBoy", 1.1, under, R, floor),
         earth("Niche", -1.95, floor, -1.35, top),
         rock("Between", 0.85, room, 1.05, under),
+        turn("TurnGirl", "Left", 0.35, room, 0.85, room + 1.2),
         rock("Bottom", L, -3.5, R, room),
         toilet("ToiletGirl", "Female", -2.0, room),
         toilet("ToiletBoy", "Male", 2.15, room),
@@ -229,7 +242,7 @@ def level11():
     ]
     t = level(11, "Male", 25, ["Boy", "Girl"], kids)
     digs = [hole(1.8, floor, under, 30),
-            dig([(-1.65, 2.4), (-1.65, 1.2)], 20, 40),
+            dig([(-1.85, 2.75), (-1.85, 1.05), (-1.45, 1.05), (-1.45, 2.75)], 30, 40),
             hole(0.1, floor, under, 30, 10)]
     wrong = [hole(0.1, floor, under, 30)]
     save(11, t, digs, wrong)
