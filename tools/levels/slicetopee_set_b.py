@@ -183,6 +183,43 @@ def turn(name, direction, x0, y0, x1, y1):
     }
 
 
+def flyer(name, x, y, radius, diff=(0, 0)):
+    """The chasing monster: it sleeps until a character comes within `radius`
+    of its point (its place + `diff`), then flies after it through every open
+    cell of the level's grid. It kills what it touches (its "Poison" tag)."""
+    return {
+        "name": name,
+        "tag": "Poison",
+        "transform": pos(x, y),
+        "components": [
+            {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+            {"type": "CircleCollider2D", "radius": 0.3, "isTrigger": True},
+            {"type": "PathAgent", "maxSpeed": 2.4, "repathRate": 0.2, "endReachedDistance": 0.05},
+            {"type": "MonsterAStar", "radius": r(radius), "diff": [r(diff[0]), r(diff[1])],
+             "skeletonAnimation": "#" + name + "/Skeleton"},
+        ],
+        "children": [
+            {"name": "Skeleton", "components": [
+                {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/MonsterFlyer",
+                 "animationName": "Idle", "scale": 0.004, "sortingOrder": 6}]},
+        ],
+    }
+
+
+def grid(x0, y0, x1, y1, cell=0.25):
+    """The monster's map of the open space: cells blocked by rock and earth,
+    scanned again wherever the finger digs."""
+    return {
+        "name": "Grid",
+        "transform": pos(0, 0),
+        "components": [
+            {"type": "GridGraph", "origin": [r(x0), r(y0)], "width": int(round((x1 - x0) / cell)),
+             "height": int(round((y1 - y0) / cell)), "cellSize": cell, "obstacleMask": ["Ground", "Diggable"],
+             "collisionSize": 1.5, "snapDistance": 0.6},
+        ],
+    }
+
+
 def level(number, sex, time_play, starts, children, y0=-5, y1=5):
     return {
         "name": "Level%d" % number,
@@ -297,10 +334,42 @@ def level13():
     save(13, t, digs, wrong)
 
 
+def level14():
+    """A monster sleeps in a pocket under the passage. The short way down
+    goes through its pocket and it chases the boy through the hole; the
+    hole further on keeps earth between them and the monster stays shut in."""
+    L, R = -HALF_W + 0.1, HALF_W - 0.1
+    top, floor, under, low = 3.2, 1.2, 0.7, -3.4
+    kids = frame_walls(-4.5, 4.5) + [
+        rock("Ceiling", L, top, R, 4.5),
+        rock("FloorLeft", L, under, -1.4, floor),
+        earth("Shortcut", -1.4, under, 0.0, floor),
+        rock("FloorRight", 0.0, under, 1.2, floor),
+        earth("Hole", 1.2, under, R, floor),
+        # The pocket: rock round it, earth above and below.
+        rock("PocketLeft", -2.0, -1.0, -1.4, under),
+        rock("PocketRight", 0.0, -1.0, 1.2, under),
+        earth("PocketFloor", -1.4, -1.6, 0.0, -1.0),
+        rock("LowLeft", L, low, -2.0, under),
+        rock("LowShelf", -2.0, -1.6, -1.4, -1.0),
+        flyer("Monster", -0.7, -0.2, 2.2),
+        rock("Bottom", L, -4.5, R, low),
+        turn("TurnLeft", "Left", 1.9, low, R, low + 1.2),
+        toilet("Toilet", "Male", -1.5, low),
+        character("Boy", "Boy", -2.2, floor),
+        grid(L, low, R, top),
+    ]
+    t = level(14, "Male", 20, ["Boy"], kids, -4.5, 4.5)
+    digs = [hole(1.95, floor, under)]
+    wrong = [hole(-0.7, floor, under, 30), hole(-0.7, -1.0, -1.6, 30, 10)]
+    save(14, t, digs, wrong)
+
+
 def main():
     level11()
     level12()
     level13()
+    level14()
 
 
 if __name__ == "__main__":
