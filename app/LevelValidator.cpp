@@ -30,6 +30,9 @@
 #include "toilet/modes/cuttopee/CutToPee.h"
 #include "toilet/modes/cuttopee/CutToPeeManager.h"
 #include "toilet/modes/drawtopee/DrawToPee.h"
+#include "toilet/modes/slicetopee/LevelProps.h"
+#include "toilet/modes/slicetopee/PrisonMovement.h"
+#include "toilet/modes/slicetopee/SliceToPeeManager.h"
 #include "toilet/profile/VexaTool.h"
 #include "toilet/profile/UserConfig.h"
 #include "toilet/Events.h"
@@ -197,6 +200,73 @@ CutPlayResult PlayCutToPee(const std::string& contentDir, int number, const std:
   return r;
 }
 
+std::string DigScript(const std::vector<SliceDig>& digs, std::int64_t first) {
+  std::string text;
+  std::int64_t frame = first;
+  for (const auto& d : digs) {
+    frame += d.after;
+    json via = json::array();
+    for (std::size_t i = 1; i + 1 < d.points.size(); ++i) via.push_back({d.points[i].x, d.points[i].y});
+    json drag = {{"frame", frame}, {"type", "drag"}, {"space", "world"}, {"frames", d.frames},
+                 {"from", {d.points.front().x, d.points.front().y}}, {"to", {d.points.back().x, d.points.back().y}}};
+    if (!via.empty()) drag["via"] = via;
+    text += drag.dump() + "\n";
+    frame += d.frames + 1 + kStrokeGapFrames;
+  }
+  return text;
+}
+
+SlicePlayResult PlaySliceToPee(const std::string& contentDir, int number, const std::vector<SliceDig>& digs,
+                               const LevelPlayOptions& options) {
+  using toilet::SliceToPee::eTypeMovement;
+  SlicePlayResult r;
+  auto made = FreshLevelApp(contentDir, toilet::eMode::SliceToPee, number, options);
+  if (!made) return r.error = "the one-level list was not taken", r;
+  App& app = *made;
+  auto& bus = app.GetService<GameEventBus>();
+  std::vector<Ref<toilet::SliceToPee::PrisonMovement>> starts;
+  double countdownStart = -1;
+  bus.StartListening(toilet::events::CountDown, nullptr, [&] {
+    if (countdownStart < 0) countdownStart = app.time().timeAsDouble();
+  });
+  bus.StartListening(toilet::events::EndGame, nullptr, [&] {
+    r.endings.push_back(bus.GetDataBool(toilet::events::EndGame));
+    if (r.endedAfter >= 0) return;
+    r.endedAfter = app.time().timeAsDouble() - std::max(countdownStart, 0.0);
+    // The characters a goal took are seated (a toilet) or dancing (a door) by now.
+    for (auto& c : starts) {
+      if (!c) continue;
+      eTypeMovement m = c->characterAnimator().currentTypeMovement;
+      if (m == eTypeMovement::Win1 || m == eTypeMovement::Win2) r.atGoal += 1;
+    }
+  });
+  app.trace().SetSink([&](const json& line) {
+    if (line.value("kind", "") == "slicetopee.menu") (line.value("menu", "") == "win" ? r.winMenus : r.loseMenus) += 1;
+    if (options.onTrace) options.onTrace(line);
+  });
+  if (!app.scenes().LoadScene(static_cast<int>(toilet::eMode::SliceToPee) + 2))
+    return r.error = "the SliceToPee play scene is missing", r;
+  app.RunFrames(3);
+  auto* level = app.FindObjectOfType<toilet::SliceToPee::LevelController>();
+  if (!level) return r.error = "the template built no SliceToPee.LevelController", r;
+  for (auto* c : level->liveStarts()) starts.emplace_back(c);
+  if (starts.empty()) return r.error = "characterStarts: the level lists no character", r;
+  r.built = true;
+  r.characters = static_cast<int>(starts.size());
+  r.timeLimit = level->countdownSeconds();
+  std::vector<ScriptEvent> events;
+  std::string err;
+  if (!ParseInputScript(DigScript(digs, app.time().frameCount() + kStartFrames), events, err))
+    return r.error = "solution digs: " + err, r;
+  app.AddService<InputScriptPlayer>(std::move(events));
+  // The countdown starts a second after the level; a second more to spare.
+  auto limit = static_cast<int>((r.timeLimit + 2) / kFrameTime);
+  app.RunUntil([&] { return !r.endings.empty(); }, limit);
+  if (!r.endings.empty()) app.RunFrames(static_cast<int>(kAfterEndSeconds / kFrameTime));
+  r.levelFails = toilet::VexaTool(app).GetLevelFail(1);
+  return r;
+}
+
 namespace {
 
 int TemplateNumber(const fs::path& file) {
@@ -287,6 +357,55 @@ bool ValidateCutToPeeLevel(const std::string& contentDir, int n, std::string& te
   }
   text += fmt::format("{}: ok, won after {:.1f} s of {} s with {} cut{}{}\n", name, win.endedAfter, win.timeLimit,
                       win.cuts, win.cuts == 1 ? "" : "s", notes);
+  return true;
+}
+
+// Validates SliceToPee level `n`: its digs win with every character at a goal,
+// one win menu and no loss counted; no dig, and the wrong dig, each lose with
+// one lose menu and one loss counted.
+bool ValidateSliceToPeeLevel(const std::string& contentDir, int n, std::string& text) {
+  fs::path file = fs::path(contentDir) / "Solutions" / "SliceToPee" / fmt::format("Level{}.json", n);
+  std::string name = fmt::format("SliceToPee/Level{}", n);
+  auto fail = [&](const std::string& why) {
+    text += name + ": FAIL " + why + "\n";
+    return false;
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail("no solution file " + file.string());
+  std::stringstream content;
+  content << in.rdbuf();
+  SliceSolution solution;
+  std::string error;
+  if (!ParseSliceSolution(content.str(), file.string(), solution, error)) return fail(error);
+  SlicePlayResult win = PlaySliceToPee(contentDir, n, solution.digs);
+  if (!win.error.empty()) return fail(win.error);
+  if (win.endings.empty() || !win.endings.front())
+    return fail(win.endings.empty() ? fmt::format("the digs did not end the level within {} s", win.timeLimit)
+                                    : "the digs lost the level");
+  if (win.endedAfter > win.timeLimit)
+    return fail(fmt::format("won after {:.1f} s, over the {} s limit", win.endedAfter, win.timeLimit));
+  if (win.atGoal != win.characters)
+    return fail(fmt::format("won with {} of {} characters at a goal", win.atGoal, win.characters));
+  if (win.winMenus != 1 || win.loseMenus != 0)
+    return fail(fmt::format("the win showed {} win and {} lose menus, not one win menu", win.winMenus, win.loseMenus));
+  if (win.levelFails != 0) return fail(fmt::format("the win counted {} losses in level_fail_", win.levelFails));
+  std::string notes;
+  struct Losing {
+    const char* what;
+    std::vector<SliceDig> digs;
+  };
+  for (const Losing& l : {Losing{"no dig", {}}, Losing{"the wrong dig", solution.wrongDig}}) {
+    SlicePlayResult lost = PlaySliceToPee(contentDir, n, l.digs);
+    if (!lost.error.empty()) return fail(lost.error);
+    if (lost.endings.empty()) return fail(fmt::format("{} did not end the level", l.what));
+    if (lost.endings.front() || lost.winMenus != 0) return fail(fmt::format("{} won the level", l.what));
+    if (lost.loseMenus != 1 || lost.levelFails != 1)
+      return fail(fmt::format("{} showed {} lose menus and counted {} losses, not one", l.what, lost.loseMenus,
+                              lost.levelFails));
+    notes += fmt::format(", {} lost after {:.1f} s", l.what, lost.endedAfter);
+  }
+  text += fmt::format("{}: ok, won after {:.1f} s of {} s ({} character{}){}\n", name, win.endedAfter, win.timeLimit,
+                      win.characters, win.characters == 1 ? "" : "s", notes);
   return true;
 }
 
@@ -421,11 +540,12 @@ int ValidateLevels(const std::string& contentDir, const std::string& mode, std::
     const char* name;
     bool (*validate)(const std::string&, int, std::string&);
   };
-  static constexpr ModeValidator kModes[] = {{"DrawToPee", ValidateDrawToPeeLevel}, {"CutToPee", ValidateCutToPeeLevel}};
+  static constexpr ModeValidator kModes[] = {
+      {"DrawToPee", ValidateDrawToPeeLevel}, {"CutToPee", ValidateCutToPeeLevel}, {"SliceToPee", ValidateSliceToPeeLevel}};
   bool known = mode.empty();
   for (const auto& m : kModes) known = known || mode == m.name;
   if (!known) {
-    out << "--validate-levels: no validator for mode '" << mode << "' (known: DrawToPee, CutToPee)\n";
+    out << "--validate-levels: no validator for mode '" << mode << "' (known: DrawToPee, CutToPee, SliceToPee)\n";
     return 2;
   }
   int passed = 0, failed = 0;

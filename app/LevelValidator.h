@@ -12,6 +12,7 @@
 #include "toilet/Events.h"
 #include "toilet/modes/cuttopee/Solution.h"
 #include "toilet/modes/drawtopee/Solution.h"
+#include "toilet/modes/slicetopee/Solution.h"
 
 namespace pt {
 
@@ -37,7 +38,7 @@ struct LevelPlayOptions {
   // Called once the fresh app's modules are installed, before the level loads
   // (a test attaches a trace sink or asks for screenshots here).
   std::function<void(class App&)> configure;
-  // CutToPee plays count their menus from the trace; each line also goes here.
+  // CutToPee and SliceToPee plays count their menus from the trace; each line also goes here.
   std::function<void(const nlohmann::json&)> onTrace;
 };
 
@@ -78,5 +79,29 @@ struct CutPlayResult {
 // fresh headless app, until a few seconds after the level's first end.
 CutPlayResult PlayCutToPee(const std::string& contentDir, int number, const std::vector<CutSwipe>& swipes,
                            const LevelPlayOptions& options = {});
+
+// The digs as an input script of world-space drags through their points, the
+// first pressed at frame `first` (plus its `after`). World points turn into
+// screen points as each frame plays, so the finger stays on the ground it
+// digs while the camera follows a character.
+std::string DigScript(const std::vector<SliceDig>& digs, std::int64_t first);
+
+// One play of a SliceToPee level: what the level's end looked like to the player.
+struct SlicePlayResult {
+  bool built = false;
+  int characters = 0;         // the level's characterStarts
+  int atGoal = 0;             // characters seated or dancing at a goal flag when the level ended
+  int timeLimit = 0;          // seconds on the countdown (timePlay + 3)
+  std::vector<bool> endings;  // toilet::events::EndGame values in order
+  double endedAfter = -1;     // seconds from the countdown's start to the first ending
+  int winMenus = 0, loseMenus = 0;
+  int levelFails = 0;  // "level_fail_" of the level afterwards
+  std::string error;
+};
+
+// Plays SliceToPee template `number` with `digs` (none: the player waits) in a
+// fresh headless app, until a few seconds after the level's first end.
+SlicePlayResult PlaySliceToPee(const std::string& contentDir, int number, const std::vector<SliceDig>& digs,
+                               const LevelPlayOptions& options = {});
 
 }  // namespace pt

@@ -54,8 +54,8 @@ TEST(CutToPeeValidator, TheShippedLevelsPassAndTheFilterKeepsToTheMode) {
   EXPECT_EQ(lines.back(), "level validation: " + std::to_string(shipped.size()) + " passed, 0 failed");
 
   std::ostringstream unknown;
-  EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "SliceToPee", unknown), 2);
-  EXPECT_NE(unknown.str().find("known: DrawToPee, CutToPee"), std::string::npos) << unknown.str();
+  EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "TapToPee", unknown), 2);
+  EXPECT_NE(unknown.str().find("known: DrawToPee, CutToPee, SliceToPee"), std::string::npos) << unknown.str();
 }
 
 // A copy of the content with CutToPee level 1 only, its template and solution changed by `edit`.

@@ -75,7 +75,7 @@ TEST(LevelValidator, SolutionFileFaultsNameTheField) {
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
   }
   std::ostringstream out;
-  EXPECT_EQ(ValidateLevels(DTP_FIXTURES, "SliceToPee", out), 2) << "a mode without a validator";
+  EXPECT_EQ(ValidateLevels(DTP_FIXTURES, "TapToPee", out), 2) << "a mode without a validator";
 }
 
 }  // namespace

@@ -1,13 +1,35 @@
 #include "toilet/modes/slicetopee/Install.h"
 
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Json.h"
 #include "engine/content/Registry.h"
 #include "engine/object/App.h"
 #include "engine/physics/Codecs.h"
 #include "toilet/modes/slicetopee/PrisonMovement.h"
+#include "toilet/modes/slicetopee/Solution.h"
 
 namespace pt::toilet {
 
+namespace {
+// Solution files are dig lists for the level validator, not templates.
+void CheckSolution(App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {
+  std::string text, err;
+  SliceSolution solution;
+  if (!ReadFileBytes(file, text, err)) {
+    errors.push_back({file, "", err});
+    return;
+  }
+  if (ParseSliceSolution(text, file, solution, err)) return;
+  // "file: field: reason" -> the field as the JSON path, the rest as the reason.
+  std::string rest = err.substr(std::min(err.size(), file.size() + 2));
+  auto colon = rest.find(": ");
+  if (colon == std::string::npos) errors.push_back({file, "", rest});
+  else errors.push_back({file, "/" + rest.substr(0, colon), rest.substr(colon + 2)});
+}
+}  // namespace
+
 void InstallSliceToPee(App& app) {
+  app.GetService<ContentCheckers>().Add("Solutions/SliceToPee/", ".json", CheckSolution);
   auto& reg = app.GetService<ComponentRegistry>();
   using namespace SliceToPee;
   reg.Register<PrisonMovement>("PrisonMovement")
