@@ -220,6 +220,42 @@ def grid(x0, y0, x1, y1, cell=0.25):
     }
 
 
+def water(name, x0, y0, x1, y1):
+    """A pool: the character swims at its surface by itself, so the volume
+    lifts only loose rock and boxes."""
+    return {
+        "name": name,
+        "transform": pos((x0 + x1) / 2, (y0 + y1) / 2),
+        "components": [
+            {"type": "BoxCollider2D", "size": [r(x1 - x0), r(y1 - y0)], "isTrigger": True},
+            {"type": "WaterVolume2D", "color": "#3FA9F5A6", "deepColor": "#1E6FB8CC", "surfaceColor": "#BDEBFF",
+             "surfaceWidth": 0.06, "colliderMask": ["Ground"], "sortingOrder": 8},
+            {"type": "SliceToPee.Water"},
+        ],
+    }
+
+
+def ladder(name, face, bottom, top):
+    """A ladder up the right-hand face (at x = `face`) of a ledge whose top is
+    `top`; a character coming from the right climbs it and steps onto the
+    ledge. The climb starts 0.7 to the right of the ladder's own place, so
+    that place is inside the rock and the trigger reaches out of the face."""
+    h = top - bottom
+    return {
+        "name": name,
+        "transform": pos(face - 0.4, bottom + h / 2),
+        "components": [
+            {"type": "BoxCollider2D", "size": [1.2, r(h)], "isTrigger": True},
+            {"type": "Ladder", "finishPositionY": r(top + FEET + 0.3)},
+        ],
+        "children": [
+            {"name": "Picture", "transform": pos(0.78, 0.15), "components": [
+                {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Ladder", "pixelsPerUnit": 128,
+                 "drawMode": "Tiled", "size": [0.75, r(h + 0.3)], "sortingOrder": 0}]},
+        ],
+    }
+
+
 def level(number, sex, time_play, starts, children, y0=-5, y1=5):
     return {
         "name": "Level%d" % number,
@@ -365,11 +401,43 @@ def level14():
     save(14, t, digs, wrong)
 
 
+def level15():
+    """A deep level: the camera follows the boy down a long fall into a pool;
+    he swims to the ladder of the ledge where the toilet stands. The hole
+    further along opens a narrow shaft onto a saw."""
+    L, R = -HALF_W + 0.1, HALF_W - 0.1
+    y0, y1 = -13.5, 4.5
+    top, floor, under = 4.0, 2.0, 1.5
+    surface, ledge = -10.5, -9.5
+    kids = frame_walls(y0, y1) + [
+        rock("Ceiling", L, top, R, y1),
+        rock("FloorLeft", L, under, -0.6, floor),
+        earth("Hole", -0.6, under, 0.8, floor),
+        rock("FloorRight", 0.8, under, 1.5, floor),
+        earth("HoleFar", 1.5, under, R, floor),
+        rock("ShaftWall", 1.3, -4.0, 1.5, under),
+        rock("ShaftFloor", 1.3, -4.6, R, -4.0),
+        saw("Saw", 2.2, -4.0),
+        rock("Ledge", L, y0, -0.6, ledge),
+        rock("PoolBottom", -0.6, y0, R, -13.0),
+        water("Pool", -0.6, -13.0, R, surface),
+        turn("TurnLeft", "Left", 1.9, -13.0, R, surface + 1.0),
+        ladder("Ladder", -0.6, -13.0, ledge),
+        toilet("Toilet", "Male", -2.0, ledge),
+        character("Boy", "Boy", -2.2, floor),
+    ]
+    t = level(15, "Male", 25, ["Boy"], kids, y0, y1)
+    digs = [hole(0.1, floor, under)]
+    wrong = [hole(2.1, floor, under)]
+    save(15, t, digs, wrong)
+
+
 def main():
     level11()
     level12()
     level13()
     level14()
+    level15()
 
 
 if __name__ == "__main__":
