@@ -432,12 +432,48 @@ def level15():
     save(15, t, digs, wrong)
 
 
+def level16():
+    """Three characters and one order: the first boy to his hole, then the
+    second boy dropped from the shelf above walks over the girl's way to the
+    same hole, and only then the girl's hole and her niche. Her hole opened
+    while a boy still has to pass drops him into her room."""
+    L, R = -HALF_W + 0.1, HALF_W - 0.1
+    shelf_top, shelf, top, floor, under, room = 5.6, 3.5, 3.0, 1.0, 0.5, -1.6
+    kids = frame_walls(-3.5, 6.5) + [
+        rock("ShelfCeiling", L, shelf_top, R, 6.5),
+        rock("ShelfFloor", L, top, -1.7, shelf),
+        earth("Drop", -1.7, top, -0.3, shelf),
+        rock("ShelfEnd", -0.3, top, R, shelf_top),
+        rock("FloorLeft", L, under, -0.6, floor),
+        earth("HoleGirl", -0.6, under, 0.8, floor),
+        rock("FloorMiddle", 0.8, under, 1.1, floor),
+        earth("HoleBoys", 1.1, under, R, floor),
+        earth("Niche", -1.95, floor, -1.35, top),
+        rock("Between", 0.85, room, 1.05, under),
+        turn("TurnGirl", "Left", 0.35, room, 0.85, room + 1.2),
+        rock("Bottom", L, -3.5, R, room),
+        toilet("ToiletGirl", "Female", -2.0, room),
+        toilet("ToiletBoy", "Male", 2.2, room),
+        character("Boy", "Boy", -0.95, floor),
+        character("BoyShelf", "Boy", -2.2, shelf),
+        character("Girl", "Girl", -2.35, floor),
+    ]
+    t = level(16, "Male", 30, ["Boy", "BoyShelf", "Girl"], kids, -3.5, 6.5)
+    digs = [hole(1.8, floor, under, 30),
+            hole(-0.75, shelf, top, 30, 10),
+            dig([(-1.85, 2.75), (-1.85, 1.05), (-1.45, 1.05), (-1.45, 2.75)], 30, 90),
+            hole(0.1, floor, under, 30, 10)]
+    wrong = [hole(1.8, floor, under, 30), hole(0.1, floor, under, 30, 10), hole(-0.75, shelf, top, 30, 10)]
+    save(16, t, digs, wrong)
+
+
 def main():
     level11()
     level12()
     level13()
     level14()
     level15()
+    level16()
 
 
 if __name__ == "__main__":
