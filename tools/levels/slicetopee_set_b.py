@@ -19,7 +19,7 @@ from generator import content_dir  # noqa: E402
 
 CONTENT = None
 HALF_W = 2.8          # half the view's width
-WALL = 0.5            # thickness of the outer walls, just outside the view
+WALL = 0.15          # thickness of the outer walls, at the view's sides
 FEET = 0.7            # a character's centre above its feet
 EARTH_TILE = (6, 4)   # EarthLarge covers this many units; patches line up on it
 
