@@ -81,15 +81,17 @@ def earth(name, x0, y0, x1, y1):
 
 
 def background(y0, y1):
-    """The cave picture (10 x 17.8 units), one copy above the other for a tall level."""
-    copies = max(1, math.ceil((y1 - y0) / 17.8))
+    """The cave picture (10 x 17.8 units), one copy above the other for a tall
+    level, overlapping a little so the picture's edge line does not show."""
+    step = 17.8 - 0.4
+    copies = max(1, math.ceil((y1 - y0) / step))
     mid = (y0 + y1) / 2
     return [{
         "name": "Background%d" % i if copies > 1 else "Background",
-        "transform": pos(0, mid + (i - (copies - 1) / 2) * 17.8),
+        "transform": pos(0, mid + (i - (copies - 1) / 2) * step),
         "components": [
             {"type": "SpriteRenderer", "sprite": "@Sprites/Toilet/SliceToPee/Background", "pixelsPerUnit": 54,
-             "sortingOrder": -50},
+             "sortingOrder": -50 - i},
         ],
     } for i in range(copies)]
 
