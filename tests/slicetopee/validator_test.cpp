@@ -11,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LevelValidator.h"
+#include "app/Scenes.h"
+#include "engine/content/ContentCheck.h"
+#include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 
 namespace pt {
@@ -175,6 +178,26 @@ TEST(SliceToPeeValidator, SolutionFileFaultsNameTheField) {
   EXPECT_EQ(ok.digs[0].after, 30);
   EXPECT_EQ(ok.digs[0].frames, 12);
   EXPECT_EQ(ok.wrongDig[0].frames, 40) << "the default drag time";
+}
+
+// --check-content reads the solution files as dig lists, not as templates.
+TEST(SliceToPeeValidator, TheContentCheckNamesTheFieldOfABadSolutionFile) {
+  Copy copy;
+  auto check = [&] {
+    auto app = test::MakeGameApp(copy.dir.str(), (copy.dir.path() / "data").string());
+    InstallScenes(*app);
+    return CheckContent(*app).errors;
+  };
+  auto isSolution = [](const ContentError& e) { return e.file.find("Solutions/SliceToPee/") != std::string::npos; };
+  auto clean = check();
+  EXPECT_EQ(std::count_if(clean.begin(), clean.end(), isSolution), 0);
+  copy.dir.Write("Solutions/SliceToPee/Level1.json", R"({"digs": [{"points": [[0, "x"]]}], "wrongDig": []})");
+  auto errors = check();
+  ASSERT_EQ(std::count_if(errors.begin(), errors.end(), isSolution), 1);
+  const ContentError& e = *std::find_if(errors.begin(), errors.end(), isSolution);
+  EXPECT_EQ(fs::path(e.file).filename(), "Level1.json");
+  EXPECT_EQ(e.path, "/digs[0].points[0]");
+  EXPECT_EQ(e.reason, "expected [x, y]");
 }
 
 TEST(SliceToPeeValidator, DigsBecomeWorldDragsThroughTheirPointsSpacedByTheirWaits) {
