@@ -65,6 +65,38 @@ TEST_F(SliceManager, CameraStartsOnTheFirstCharacterAndMovesToTheNewLastOneWhenT
   EXPECT_FALSE(Manager().levelEnded());
 }
 
+TEST_F(SliceManager, ViewKeepsToTheLevelsSolidCollidersAndCentresOnALevelNarrowerThanTheScreen) {
+  auto w = Build({{-2.5f, 0}});
+  auto box = [&](const char* name, Vec2 at, Vec2 size, bool trigger) {
+    GameObject* go = app->CreateGameObject(name, level->transform());
+    go->transform()->SetPosition(at);
+    auto* c = go->AddComponent<BoxCollider2D>();
+    c->SetSize(size);
+    c->SetIsTrigger(trigger);
+  };
+  // Walls 4 units apart (narrower than the 5.625-wide view), a floor, and a
+  // trigger and a character far outside them that must not widen the bounds.
+  box("WallLeft", {-2, 0}, {0.2f, 12}, false);
+  box("WallRight", {2, 0}, {0.2f, 12}, false);
+  box("Floor", {0, -5.9f}, {4.2f, 0.2f}, false);
+  box("Trigger", {9, 9}, {1, 1}, true);
+  Start();
+  ASSERT_TRUE(Cameras().virtualCam->bounds.has_value());
+  Rect b = *Cameras().virtualCam->bounds;
+  EXPECT_NEAR(b.x, -2.1f, 0.05f);
+  EXPECT_NEAR(b.x + b.width, 2.1f, 0.05f);
+  EXPECT_NEAR(b.y, -6.0f, 0.05f);
+  EXPECT_NEAR(b.y + b.height, 6.0f, 0.05f);
+  // The character stands near the left wall, yet the view is centred on the level.
+  app->RunFrames(2);
+  EXPECT_NEAR(Cameras().virtualCam->transform()->position().x, 0, 0.05f);
+  // A level with nothing solid leaves the view unbounded.
+  app->DestroyImmediate(level);
+  Build({{0, 0}});
+  Start(false);
+  EXPECT_FALSE(Cameras().virtualCam->bounds.has_value());
+}
+
 TEST_F(SliceManager, CameraPassingToAPrisonerLosesTheLevelASecondLater) {
   auto w = Build({{-2, 0}, {0, 0}, {2, 0}});
   w[1]->directionInput = PrisonMovement::kPrisoner;
