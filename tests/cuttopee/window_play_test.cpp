@@ -30,6 +30,7 @@
 #include "toilet/manager/FadeMenu.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/manager/GameSwitch.h"
+#include "toilet/manager/LevelConfig.h"
 #include "toilet/modes/cuttopee/CutToPee.h"
 #include "toilet/modes/cuttopee/CutToPeeManager.h"
 #include "toilet/profile/PrefKeys.h"
@@ -43,7 +44,7 @@ namespace {
 constexpr int kWidth = 540, kHeight = 960;
 // Level 4 is CutToPee template 1: the strut under the plank's right end.
 const Vec2 kStrutFrom{2.35f, -1.0f}, kStrutTo{2.5f, -2.6f};
-// Level 5 is template 2: the shelf between the wall and the block.
+// Level 5 (in this run's stored list) is template 2: the shelf between the wall and the block.
 const Vec2 kShelfFrom{-2.75f, 0.2f}, kShelfTo{-2.6f, -1.4f};
 
 class WindowTest : public ::testing::Test {
@@ -78,6 +79,15 @@ struct WindowGame {
     auto& store = earlier.GetService<PlayerPrefs>();
     store.SetInt(prefs::BestLevel, 4);
     store.SetInt(prefs::MaxLevel, 4);
+    // The shipped list goes on from level 4 to another mode; this run wants
+    // two CutToPee levels in a row, so its stored list (as the remote config
+    // would leave it) makes level 5 CutToPee template 2.
+    LevelConfig list;
+    std::string text, error;
+    ASSERT_TRUE(ReadFileBytes(std::string(PT_CONTENT_DIR) + "/Data/Toilet/LevelDatas.json", text, error)) << error;
+    ASSERT_TRUE(ParseLevelConfig(text, list, error)) << error;
+    list.levels[4] = {5, static_cast<int>(eMode::CutToPee), 2};
+    store.SetString(prefs::LevelDatas, LevelConfigToJson(list));
   }
 
   bool Open() {
