@@ -3,7 +3,6 @@
 # Included after Dependencies.cmake: the precompiled headers need the packages.
 
 option(PT_PCH "Precompile the standard library and the third-party headers once for all targets" ON)
-option(PT_PCH_PROJECT "Precompile the project's most included headers too (cmake/pch/Project.h)" OFF)
 
 # Unity (jumbo) builds: each target compiles its files in batches, one
 # compiler run per batch, so the project's own headers and the templates they
@@ -88,10 +87,6 @@ if(PT_PCH)
   endif()
   target_compile_options(pt_pch PRIVATE ${PT_WARNINGS})
   target_precompile_headers(pt_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Library.h)
-  if(PT_PCH_PROJECT)
-    target_include_directories(pt_pch PRIVATE ${CMAKE_SOURCE_DIR})
-    target_precompile_headers(pt_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Project.h)
-  endif()
 
   add_library(pt_test_pch OBJECT ${pt_pch_stub})
   target_link_libraries(pt_test_pch PRIVATE nlohmann_json::nlohmann_json fmt::fmt PkgConfig::SDL2 GTest::gtest GTest::gmock)
@@ -100,10 +95,6 @@ if(PT_PCH)
   endif()
   target_compile_options(pt_test_pch PRIVATE ${PT_WARNINGS})
   target_precompile_headers(pt_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Test.h)
-  if(PT_PCH_PROJECT)
-    target_include_directories(pt_test_pch PRIVATE ${CMAKE_SOURCE_DIR})
-    target_precompile_headers(pt_test_pch PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/Project.h)
-  endif()
 endif()
 
 # pt_use_pch(TARGET [TEST]): TARGET compiles against the shared library header
