@@ -4,6 +4,20 @@
 
 option(PT_PCH "Precompile the standard library and the third-party headers once for all targets" ON)
 
+# Unity (jumbo) builds: each target compiles its files in batches, one
+# compiler run per batch, so the project's own headers and the templates they
+# instantiate are compiled once per batch instead of once per file. CI and the
+# sanitizer tree of scripts/test build this way; developers' build/ does not
+# (a change to one file recompiles only that file). A file that cannot share a
+# batch sets SKIP_UNITY_BUILD_INCLUSION; every file must still compile on its
+# own, which the non-unity build checks.
+option(PT_UNITY "Compile each target's files in batches (unity build)" OFF)
+set(PT_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch (PT_UNITY)")
+if(PT_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${PT_UNITY_BATCH_SIZE})
+endif()
+
 set(PT_WARNINGS -Wall -Wextra -Wpedantic)
 if(PT_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 inlines std::string differently in a file compiled against a
@@ -11,6 +25,13 @@ if(PT_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSIO
   # `std::string(...) + "..."` (-Warray-bounds, then -Wstringop-overflow),
   # which it does not without one.
   list(APPEND PT_WARNINGS -Wno-array-bounds -Wno-stringop-overflow)
+endif()
+if(PT_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a batch every file is #included, so GCC takes the types a file keeps in
+  # its anonymous namespace (and its lambdas, in coroutine frames) for types
+  # of a header, and warns that a type with linkage holds them. Each is still
+  # defined in one file; the non-unity build keeps the warning.
+  list(APPEND PT_WARNINGS -Wno-subobject-linkage)
 endif()
 if(PT_WERROR)
   list(APPEND PT_WARNINGS -Werror)

@@ -43,7 +43,7 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 // Level 4 is CutToPee template 1: the strut under the plank's right end.
-const Vec2 kStrutFrom{2.35f, -1.0f}, kStrutTo{2.5f, -2.6f};
+const Vec2 kStrutSwipeFrom{2.35f, -1.0f}, kStrutSwipeTo{2.5f, -2.6f};
 // Level 5 (in this run's stored list) is template 2: the shelf between the wall and the block.
 const Vec2 kShelfFrom{-2.75f, 0.2f}, kShelfTo{-2.6f, -1.4f};
 
@@ -247,10 +247,10 @@ TEST_F(WindowTest, ACutLevelPlayedByMouseFromTheHubWinsOnceAndTheReplayShowsTheC
   // The swipe: the line follows the finger; the release cuts the strut.
   bool lineShown = false;
   float lineDarker = 0;
-  ASSERT_TRUE(g.Swipe(kStrutFrom, kStrutTo, 12, [&] {
+  ASSERT_TRUE(g.Swipe(kStrutSwipeFrom, kStrutSwipeTo, 12, [&] {
     lineShown = cutter.sliding && cutter.lineRenderer->gameObject()->activeSelf();
     // A tenth of the way along, between the tutorial's first two dots, over the sky.
-    Vec2 along = g.Screen(kStrutFrom + (kStrutTo - kStrutFrom) * 0.1f);
+    Vec2 along = g.Screen(kStrutSwipeFrom + (kStrutSwipeTo - kStrutSwipeFrom) * 0.1f);
     if (auto shot = g.Shot("swipe")) lineDarker = Darker(*shot, along, {-10, 0});
   }));
   EXPECT_TRUE(lineShown) << "the swipe line follows the finger";
@@ -260,8 +260,8 @@ TEST_F(WindowTest, ACutLevelPlayedByMouseFromTheHubWinsOnceAndTheReplayShowsTheC
   EXPECT_EQ(g.cuts[0].value("sprites", 0), 1) << "the strut is cut";
   EXPECT_GE(g.cuts[0].value("pieces", 0), 1) << "and a piece of it falls";
   EXPECT_FALSE(cutter.lineRenderer->gameObject()->activeSelf());
-  EXPECT_NEAR(cutter.prevStartPos.x, kStrutFrom.x, 0.03f);
-  EXPECT_NEAR(cutter.prevEndPos.y, kStrutTo.y, 0.03f);
+  EXPECT_NEAR(cutter.prevStartPos.x, kStrutSwipeFrom.x, 0.03f);
+  EXPECT_NEAR(cutter.prevEndPos.y, kStrutSwipeTo.y, 0.03f);
   app.RunFrames(20);
   g.Shot("fall");
 

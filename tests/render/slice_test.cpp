@@ -11,8 +11,8 @@
 namespace pt {
 namespace {
 
-const Color kRed = Color::FromRGBA8(0xFF0000FF), kGreen = Color::FromRGBA8(0x00FF00FF),
-            kBlue = Color::FromRGBA8(0x0000FFFF);
+const Color kSliceRed = Color::FromRGBA8(0xFF0000FF), kSliceGreen = Color::FromRGBA8(0x00FF00FF),
+            kSliceBlue = Color::FromRGBA8(0x0000FFFF);
 
 void ExpectQuad(const SliceQuad& got, Rect rect, Rect uv, const std::string& what) {
   EXPECT_NEAR(got.rect.x, rect.x, 1e-4f) << what;
@@ -119,7 +119,7 @@ std::vector<DrawnQuad> CaptureQuads(App& app) {
 std::shared_ptr<Texture2D> FramedTexture() {
   auto t = std::make_shared<Texture2D>(12, 12);
   for (int y = 0; y < 12; ++y)
-    for (int x = 0; x < 12; ++x) t->SetPixel(x, y, x >= 4 && x < 8 && y >= 4 && y < 8 ? kGreen : kRed);
+    for (int x = 0; x < 12; ++x) t->SetPixel(x, y, x >= 4 && x < 8 && y >= 4 && y < 8 ? kSliceGreen : kSliceRed);
   t->Apply();
   return t;
 }
@@ -141,7 +141,7 @@ float TY(float y) { return 240 - y * kPx; }
 
 TEST(SlicedSpriteTest, DrawnQuadsKeepTheCornersAndStretchTheRest) {
   auto app = test::MakeRenderApp(270, 480);
-  test::AddCamera(*app, {0, 0}, 9.6f, kBlue);
+  test::AddCamera(*app, {0, 0}, 9.6f, kSliceBlue);
   auto* s = AddSliced(*app, FramedTexture(), SpriteDrawMode::Sliced, {8, 3});
   s->border = SpriteBorder::Pixels({4, 4, 4, 4});
   EXPECT_EQ(s->size(), (Vec2{8, 3}));
@@ -175,20 +175,20 @@ TEST(SlicedSpriteTest, DrawnQuadsKeepTheCornersAndStretchTheRest) {
 
   // The pixels: red corners and edges one unit wide, a green centre, where a
   // simple stretch would have drawn the left 2.7 units red.
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 - 2 * 25, 240), kGreen, 0.05f));
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 - 88, 240 - 25), kRed, 0.05f));  // left edge
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135, 240 + 32), kRed, 0.05f));       // top edge
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 + 2 * 25, 240), kGreen, 0.05f));
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 + 105, 240), kBlue, 0.05f));  // past the end
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 - 2 * 25, 240), kSliceGreen, 0.05f));
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 - 88, 240 - 25), kSliceRed, 0.05f));  // left edge
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135, 240 + 32), kSliceRed, 0.05f));       // top edge
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 + 2 * 25, 240), kSliceGreen, 0.05f));
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, 135 + 105, 240), kSliceBlue, 0.05f));  // past the end
 }
 
 TEST(SlicedSpriteTest, TiledRepeatsThePictureAtItsSizeAndCutsTheLastOne) {
   auto app = test::MakeRenderApp(270, 480);
-  test::AddCamera(*app, {0, 0}, 9.6f, kBlue);
+  test::AddCamera(*app, {0, 0}, 9.6f, kSliceBlue);
   // 16 x 8 px, left half red, right half green: a tile of 2 x 1 units.
   auto tex = std::make_shared<Texture2D>(16, 8);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, x < 8 ? kRed : kGreen);
+    for (int x = 0; x < 16; ++x) tex->SetPixel(x, y, x < 8 ? kSliceRed : kSliceGreen);
   tex->Apply();
   auto* s = AddSliced(*app, tex, SpriteDrawMode::Tiled, {7, 1});
   s->pixelsPerUnit = 8;
@@ -205,23 +205,23 @@ TEST(SlicedSpriteTest, TiledRepeatsThePictureAtItsSizeAndCutsTheLastOne) {
   // Red then green in every whole tile; the cut one is red only.
   const float reds[] = {-3, -1, 1, 3}, greens[] = {-2, 0, 2};
   for (float x : reds)
-    EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(x)), 240), kRed, 0.05f)) << x;
+    EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(x)), 240), kSliceRed, 0.05f)) << x;
   for (float x : greens)
-    EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(x)), 240), kGreen, 0.05f)) << x;
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(3.8f)), 240), kBlue, 0.05f));
+    EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(x)), 240), kSliceGreen, 0.05f)) << x;
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(3.8f)), 240), kSliceBlue, 0.05f));
 
   // Flipped, the cut tile moves to the other end.
   s->flipX = true;
   quads = CaptureQuads(*app);
   ASSERT_EQ(quads.size(), 4u);
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(-3)), 240), kRed, 0.05f));
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(3)), 240), kRed, 0.05f));
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(2)), 240), kGreen, 0.05f));
-  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(1)), 240), kRed, 0.05f));
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(-3)), 240), kSliceRed, 0.05f));
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(3)), 240), kSliceRed, 0.05f));
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(2)), 240), kSliceGreen, 0.05f));
+  EXPECT_TRUE(test::Near(test::ScreenPixel(*app, static_cast<int>(TX(1)), 240), kSliceRed, 0.05f));
   // Mirrored tiles still meet: no background shows between them.
   auto shot = app->GetService<Renderer>().ReadScreen();
   for (int x = static_cast<int>(TX(-3.5f)) + 1; x < static_cast<int>(TX(3.5f)) - 1; ++x)
-    EXPECT_FALSE(test::Near(shot->GetPixel(x, 240), kBlue, 0.3f)) << "a seam at x " << x;
+    EXPECT_FALSE(test::Near(shot->GetPixel(x, 240), kSliceBlue, 0.3f)) << "a seam at x " << x;
 }
 
 // 40 x 20 px: a 10 px dark frame around a light centre.

@@ -23,8 +23,8 @@ namespace pt::toilet {
 
 namespace {
 GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
-EventManager& ClientEvents(App& app) { return app.GetService<EventManager>(); }
-void SetActive(const Ref<GameObject>& go, bool on) {
+EventManager& MenuEvents(App& app) { return app.GetService<EventManager>(); }
+void SetActiveIfAny(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
 }  // namespace
@@ -65,13 +65,13 @@ void IngameMenu::Show() {
   App& a = app();
   UIMenu::Show();
   Listen();
-  SetActive(adsObj, true);
+  SetActiveIfAny(adsObj, true);
   auto& user = UserConfig::Instance(a);
   user.amountPlay += 1;
   a.log().Info("删除评价面板");
   if (!ShowSkinOffer()) {
     TimedSequenceHelper::DelayInvoke(
-        a, [&a] { ClientEvents(a).DispatchClientEvent(ClientEventType::ShowTimer); }, 1.0f, false);
+        a, [&a] { MenuEvents(a).DispatchClientEvent(ClientEventType::ShowTimer); }, 1.0f, false);
     auto& sdk = SDKManager::Instance(a);
     sdk.ShowBanner("0");
     sdk.ShowInters();
@@ -79,18 +79,18 @@ void IngameMenu::Show() {
   VexaToolState& st = VexaTool(a).state();
   if (st.IsTryLevelEndGame) {
     if (levelTxt) levelTxt->SetText(LevelCaption(a, st.TryLevel));
-    SetActive(objSkipBtn, false);
+    SetActiveIfAny(objSkipBtn, false);
     a.log().Info("体验关卡：{}", st.TryLevel);
   } else {
     if (levelTxt) levelTxt->SetText(LevelCaption(a, user.CurLevel()));
-    SetActive(objSkipBtn, true);
+    SetActiveIfAny(objSkipBtn, true);
   }
   if (GameObject* box = CountDownBox()) box->SetActive(false);
   // The buttons go by the mode of the level built (on a try level CurLevel is
   // already the player's own level again, which may be of another mode).
   bool slice = GameManager::Instance(a).eMode == eMode::SliceToPee;
-  SetActive(hintBtn, !slice);
-  SetActive(coinBtn, slice);
+  SetActiveIfAny(hintBtn, !slice);
+  SetActiveIfAny(coinBtn, slice);
 }
 
 bool IngameMenu::ShowSkinOffer() {
@@ -142,7 +142,7 @@ Seq IngameMenu::CountDownSequence(App& app, Ref<IngameMenu> self, int seconds) {
   }
   app.log().Info("计时结束，游戏失败！");
   Bus(app).EmitWithData(events::EndGame, false);
-  ClientEvents(app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
+  MenuEvents(app).DispatchClientEvent(ClientEventType::Timer_GameFailed);
 }
 
 void IngameMenu::OnCountDown() {
@@ -160,7 +160,7 @@ void IngameMenu::OnEndDraw() { app().log().Info("结束画线"); }
 void IngameMenu::OnEndGame() {
   app().log().Info("=====EndGame======");
   canControlUI = false;
-  SetActive(adsObj, false);
+  SetActiveIfAny(adsObj, false);
 }
 
 void IngameMenu::PressedHintBtn() {

@@ -15,7 +15,7 @@
 namespace pt::toilet::SliceToPee {
 
 namespace {
-constexpr float kEffectLifetime = 3.0f;
+constexpr float kRescueEffectLifetime = 3.0f;
 
 SoundManager* Sounds(App& app) { return SoundManager::Find(app); }
 
@@ -134,7 +134,7 @@ void PrisonMovement::SavePrison(PrisonMovement& other) {
     if (GameObject* fx = Instantiate(a, "VFX/VFX_Rescue")) {
       Vec3 p = transform()->position();
       fx->transform()->SetPosition({p.x, p.y, 0});
-      a.Destroy(fx, kEffectLifetime);
+      a.Destroy(fx, kRescueEffectLifetime);
     }
   other.directionInput = directionInput;
   other.characterAnimator().SetFacingDirection(directionInput > 0, true);
