@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "toilet/manager/GameManager.h"
 #include "toilet/profile/UserConfig.h"
+#include "toilet/shop/ShopMenus.h"
+#include "toilet/ui/UIManager.h"
 #include "toilet/ui/EndMenus.h"
 #include "toilet/Events.h"
 
@@ -92,7 +94,7 @@ class DemoPlayer : public Service {
   static constexpr float kLookAtHubSeconds = 2;
   static constexpr float kLookAtLevelSeconds = 2;  // the fade has to lift before a finger gets through
   static constexpr float kAfterEndSeconds = 3;  // the end sequence clears the level after 2 s
-  static constexpr int kLevelsToPlay = 3;
+  static constexpr int kLevelsToPlay = 6;  // the list's first six: every mode once or more
 
   int order() const override { return -102; }  // feeds Input before Input reads its events
 
@@ -181,8 +183,30 @@ class DemoPlayer : public Service {
     since_ = Now(app);
   }
 
+  // Every fourth level start offers a skin before the countdown begins: turn
+  // it down once its skip button has grown in, as a player would.
+  bool DeclineSkinOffer(App& app) {
+    if (!toilet::UIManager::HasInstance(app)) return false;
+    auto& ui = toilet::UIManager::Instance(app);
+    for (toilet::UIMenu* menu : {ui.trySkinMenu.get(), ui.changeSkinMenu.get()}) {
+      auto* offer = dynamic_cast<toilet::SkinOfferMenu*>(menu);
+      if (!offer || !offer->gameObject()->activeInHierarchy()) continue;
+      auto* rect = offer->skipBtn ? dynamic_cast<RectTransform*>(offer->skipBtn->transform()) : nullptr;
+      if (!rect || !offer->skipBtn->activeInHierarchy() || rect->localScale().x < 1) return true;
+      PressMiddleOf(app, *rect, "no thanks on the skin offer");
+      step_ = Step::Release;
+      return true;
+    }
+    return false;
+  }
+
   void DrawWhenLevelShows(App& app) {
-    if (app.scenes().activeScene().name != "DrawToPee") return;
+    const std::string& scene = app.scenes().activeScene().name;
+    if (scene != "DrawToPee" && scene != "CutToPee" && scene != "SliceToPee") return;
+    if (DeclineSkinOffer(app)) {
+      since_ = Now(app);
+      return;
+    }
     auto& gm = toilet::GameManager::Instance(app);
     if (!gm.currentLevel) return;
     // A Ref, not the address: the next level may be built where the last one was.
@@ -194,19 +218,42 @@ class DemoPlayer : public Service {
     int level = toilet::UserConfig::Instance(app).CurLevel();
     const toilet::LevelData* data = toilet::GameManager::Levels(app).Find(level);
     if (!data) return Finish(app, "no level data");
-    std::string solutionPath = "Solutions/DrawToPee/Level" + std::to_string(data->template_);
+    auto mode = static_cast<toilet::eMode>(data->mode);
+    std::string solutionPath =
+        std::string("Solutions/") + toilet::ModeName(mode) + "/Level" + std::to_string(data->template_);
     auto text = app.GetService<Resources>().LoadText(solutionPath);
-    LevelSolution solution;
-    std::string error;
-    if (!text || !ParseLevelSolution(*text, solutionPath, solution, error))
-      return Finish(app, "level " + std::to_string(level) + " has no solution to play");
+    if (!text) return Finish(app, "level " + std::to_string(level) + " has no solution to play");
+    // Each mode's finger: strokes drawn, straight swipes cut, drags dug.
+    std::string script, error, what;
+    std::int64_t first = app.time().frameCount() + 1;
+    std::size_t count = 0;
+    bool parsed = false;
+    if (mode == toilet::eMode::CutToPee) {
+      CutSolution cut;
+      parsed = ParseCutSolution(*text, solutionPath, cut, error);
+      script = SwipeScript(cut.swipes, first);
+      count = cut.swipes.size();
+      what = "cutting";
+    } else if (mode == toilet::eMode::SliceToPee) {
+      SliceSolution dig;
+      parsed = ParseSliceSolution(*text, solutionPath, dig, error);
+      script = DigScript(dig.digs, first);
+      count = dig.digs.size();
+      what = "digging";
+    } else {
+      LevelSolution draw;
+      parsed = ParseLevelSolution(*text, solutionPath, draw, error);
+      script = StrokeScript(draw.strokes, first);
+      count = draw.strokes.size();
+      what = "drawing";
+    }
+    if (!parsed) return Finish(app, error);
     std::vector<ScriptEvent> events;
-    if (!ParseInputScript(StrokeScript(solution.strokes, app.time().frameCount() + 1), events, error))
-      return Finish(app, error);
+    if (!ParseInputScript(script, events, error)) return Finish(app, error);
     strokes_ = std::make_unique<InputScriptPlayer>(std::move(events));
     playing_ = level;
-    app.log().Info("demo: level {}: drawing {} stroke{}", level, solution.strokes.size(),
-                   solution.strokes.size() == 1 ? "" : "s");
+    app.log().Info("demo: level {} ({}): {} {} time{}", level, toilet::ModeName(mode), what, count,
+                   count == 1 ? "" : "s");
     if (!listening_) {
       listening_ = true;
       app.GetService<GameEventBus>().StartListening(toilet::events::EndGame, nullptr, [this, &app] { OnEndGame(app); });
@@ -291,8 +338,9 @@ void InstallDemoPlayer(App& app) { app.AddService<DemoPlayer>(); }
 std::int64_t DemoFrames(const std::string& startScene) {
   // The engine demo walks its two scenes in 9 s; the game's start takes 6 s of
   // start animation, the 2 s loading bar, a look at the hub and the fade into
-  // the first level.
-  return startScene.rfind("Demo", 0) == 0 ? 60 * 9 : 60 * 60;
+  // the first level; then six levels of about 14 s each (look, play, the end
+  // sequence, the win menu growing in).
+  return startScene.rfind("Demo", 0) == 0 ? 60 * 9 : 60 * 120;
 }
 
 }  // namespace pt

@@ -97,16 +97,20 @@ TEST(HeadlessRun, TheDemoStartsTheGameAndPlaysTheFirstLevels) {
     // The game manager starts in the hub, after the loading scene switched the log off.
     if (kind == "log" && l.value("text", "").find("GameManager 物体名称") != std::string::npos) keptLogLine = true;
   }
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Loading", "Hub", "DrawToPee"}));
+  // Through the hub into each mode's play scene, as the level list goes on.
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Loading", "Hub", "DrawToPee", "CutToPee", "DrawToPee", "SliceToPee"}));
   EXPECT_GE(hubFrame, 60 * 8) << "6 s of start animation and the 2 s bar";
   EXPECT_GE(musicFrame, hubFrame);
   EXPECT_GT(loadLevelFrame, hubFrame);
   EXPECT_TRUE(keptLogLine) << "the demo keeps the log on";
   EXPECT_NE(printed.find("scene DrawToPee loaded"), std::string::npos) << printed;
-  // It draws the shipped solutions of the first levels and says how they ended.
-  for (int level = 1; level <= 3; ++level)
+  // It plays the shipped solutions of the first levels, one of each mode
+  // among them, and says how they ended.
+  for (int level = 1; level <= 6; ++level)
     EXPECT_NE(printed.find("demo: level " + std::to_string(level) + " won"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("demo: played 3 levels"), std::string::npos) << printed;
+  for (const char* mode : {"(CutToPee): cutting", "(SliceToPee): digging", "(DrawToPee): drawing"})
+    EXPECT_NE(printed.find(mode), std::string::npos) << mode;
+  EXPECT_NE(printed.find("demo: played 6 levels"), std::string::npos) << printed;
 }
 
 // A player who starts the game and reads the log finds nothing gone wrong:

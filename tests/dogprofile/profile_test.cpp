@@ -1,7 +1,8 @@
 // The dog game's profile: first run and re-entry, what survives a restart,
 // the stored skin list in its byte format, coins apart from the toilet game's,
 // the try-skin choice, the daily claim's stored date and the vibrations.
-#include <regex>
+
+#include <cctype>
 
 #include "dog/profile/PrefKeys2.h"
 #include "dog/profile/Vibration2.h"
@@ -231,7 +232,12 @@ TEST_F(DogProfile, DailyClaimIsStoredAsUtcAndReadOnAnyDevice) {
   user().SetDailyLogin(3);
   user().SetLastTimeOpen(Local(2026, 12, 24, 15));  // the claim: 24 December, afternoon
   std::string stored = prefs().GetString(PrefKey{"lastTimeOpen"});
-  EXPECT_TRUE(std::regex_match(stored, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"))) << stored;
+  // YYYY-MM-DDTHH:MM:SSZ: digits everywhere but the fixed separators.
+  const std::string shape = "dddd-dd-ddTdd:dd:ddZ";
+  bool matches = stored.size() == shape.size();
+  for (std::size_t i = 0; matches && i < shape.size(); ++i)
+    matches = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(stored[i])) != 0 : stored[i] == shape[i];
+  EXPECT_TRUE(matches) << stored;
   ASSERT_TRUE(UserConfig2::ParseUtc(stored, t));
   EXPECT_EQ(t, UserConfig2::StartOfLocalDay(Local(2026, 12, 24, 15))) << "the claim day's local midnight";
 
