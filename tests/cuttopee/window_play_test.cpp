@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WindowTest.h"
 #include "toilet/bonus/DailyBonusMenu.h"
 #include "toilet/hub/MainMenu.h"
 #include "toilet/manager/FadeMenu.h"
@@ -47,14 +48,7 @@ const Vec2 kStrutSwipeFrom{2.35f, -1.0f}, kStrutSwipeTo{2.5f, -2.6f};
 // Level 5 (in this run's stored list) is template 2: the shelf between the wall and the block.
 const Vec2 kShelfFrom{-2.75f, 0.2f}, kShelfTo{-2.6f, -1.4f};
 
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no display";
-    if (std::system("xdotool version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool (scripts/setup installs it)";
-  }
-};
+using test::WindowTest;
 
 // The game in a window of its own, its mouse moved by the X server.
 struct WindowGame {

@@ -1,0 +1,303 @@
+// A SliceToPee level taller than the screen played in the real window with the
+// X server's own mouse (xdotool's XTest events): from the hub into level 15
+// (SliceToPee template 4, three floors of earth one under another), the
+// solution's three digs dragged by hand while the camera follows the boy down,
+// each point of a dig placed on the screen through the camera of that moment,
+// to one win menu. CI runs it under Xvfb; without a display or xdotool it is
+// skipped. PT_WINDOW_SHOT=DIR keeps the pictures of the key moments
+// (slicetopee-window-*.png, as in docs/screenshots/).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fmt/format.h>
+
+#include "app/Modules.h"
+#include "app/Scenes.h"
+#include "engine/content/Json.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/Window.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WindowTest.h"
+#include "toilet/bonus/DailyBonusMenu.h"
+#include "toilet/hub/MainMenu.h"
+#include "toilet/manager/FadeMenu.h"
+#include "toilet/manager/GameManager.h"
+#include "toilet/manager/GameSwitch.h"
+#include "toilet/manager/LevelConfig.h"
+#include "toilet/modes/slicetopee/PrisonMovement.h"
+#include "toilet/modes/slicetopee/Solution.h"
+#include "toilet/modes/slicetopee/SliceToPeeManager.h"
+#include "toilet/profile/PrefKeys.h"
+#include "toilet/ui/EndMenus.h"
+#include "toilet/ui/IngameMenu.h"
+#include "toilet/ui/UIManager.h"
+
+namespace pt::toilet {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+// In the shipped list, level 15 is SliceToPee template 4: 18 units tall, the
+// boy on the top floor, the toilet at the bottom.
+constexpr int kTallLevel = 15;
+constexpr float kBoyStartY = 6.7f;
+constexpr float kToiletY = -9.44f;
+
+using test::WindowTest;
+
+// The game in a window of its own, its mouse moved by the X server.
+struct WindowGame {
+  test::TempDir data;
+  std::unique_ptr<App> app;
+  SDL_Window* window = nullptr;
+  Vec2 origin;  // the window's top left on the X screen
+  const char* keep = std::getenv("PT_WINDOW_SHOT");
+  std::vector<std::string> menus;  // "win" / "lose", in order
+
+  // The view as the player saw it, frame by frame while the level plays.
+  float topViewY = -1e9f, lowestViewY = 1e9f, lowestBoyY = 1e9f;
+  int framesWatched = 0, boyOutOfView = 0;
+
+  // A player who has reached level 15: the data folder as an earlier session left it.
+  void PrepareProfile() {
+    AppConfig c;
+    c.contentDir = PT_CONTENT_DIR;
+    c.dataDir = data.str();
+    c.logToStderr = false;
+    App earlier(c);
+    InstallModules(earlier);
+    auto& store = earlier.GetService<PlayerPrefs>();
+    store.SetInt(prefs::BestLevel, kTallLevel);
+    store.SetInt(prefs::MaxLevel, kTallLevel);
+  }
+
+  bool Open() {
+    PrepareProfile();
+    AppConfig c;
+    c.headless = false;
+    c.mute = true;  // the sounds still go into the trace
+    c.width = kWidth;
+    c.height = kHeight;
+    c.contentDir = PT_CONTENT_DIR;
+    c.dataDir = data.str();
+    c.logToStderr = false;
+    app = std::make_unique<App>(c);
+    InstallModules(*app);
+    InstallScenes(*app);
+    if (!app->GetService<Renderer>().windowed()) return false;
+    window = app->GetService<Window>().sdl();
+    app->trace().SetSink([this](const nlohmann::json& l) {
+      if (l.value("kind", "") == "slicetopee.menu") menus.push_back(l.value("menu", ""));
+    });
+    app->RunFrames(2);  // the window is mapped and placed
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    origin = {static_cast<float>(x), static_cast<float>(y)};
+    return w == kWidth && h == kHeight;
+  }
+
+  Input& input() { return app->GetService<Input>(); }
+  bool InScene(const char* name) { return app->scenes().activeScene().name == name; }
+  SliceToPeeManager& Manager() { return SliceToPeeManager::Instance(*app); }
+  IngameMenu* Hud() { return UIManager::Instance(*app).FindIngameMenu(); }
+  bool HudTakesInput() { return Hud() && Hud()->canControlUI && GameManager::Instance(*app).canControl; }
+  std::string LevelName() {
+    auto& level = Manager().currentLevel;
+    return level ? level->gameObject()->name() : "";
+  }
+
+  // Each frame of play: where the camera looks and whether the boy is in its view.
+  void Watch() {
+    Camera* cam = Camera::main(*app);
+    auto* boy = SliceToPeeManager::HasInstance(*app) ? Manager().GetCharacterTarget() : nullptr;
+    if (!cam || !boy) return;
+    Vec3 centre = cam->transform()->position();
+    Vec3 at = boy->transform()->position();
+    float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+    ++framesWatched;
+    topViewY = std::max(topViewY, centre.y);
+    lowestViewY = std::min(lowestViewY, centre.y);
+    lowestBoyY = std::min(lowestBoyY, at.y);
+    if (std::abs(at.y - centre.y) > halfH || std::abs(at.x - centre.x) > halfW) ++boyOutOfView;
+  }
+  bool RunUntil(const std::function<bool()>& done, int frames) {
+    return app->RunUntil([&] { return Watch(), done(); }, frames);
+  }
+  void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) app->Frame(), Watch();
+  }
+
+  // ---- the mouse, in the game's screen pixels (from the bottom left) ----
+  static bool Xdo(const std::string& args) { return std::system(("xdotool " + args).c_str()) == 0; }
+  // X events reach the game asynchronously: each step waits for the game to see it.
+  bool MoveTo(Vec2 p) {
+    int x = static_cast<int>(std::lround(origin.x + p.x)), y = static_cast<int>(std::lround(origin.y + kHeight - p.y));
+    if (!Xdo(fmt::format("mousemove {} {}", x, y))) return false;
+    return RunUntil([&] { return Vec2::Distance(input().mousePosition(), p) < 1.5f; }, 120);
+  }
+  bool Press() { return Xdo("mousedown 1") && RunUntil([&] { return input().GetMouseButton(0); }, 120); }
+  bool Release() { return Xdo("mouseup 1") && RunUntil([&] { return !input().GetMouseButton(0); }, 120); }
+  bool Click(Vec2 p) { return MoveTo(p) && Press() && Release(); }
+  // Through the camera of this moment: it moves while the boy falls.
+  Vec2 Screen(Vec2 world) { return Camera::main(*app)->WorldToScreenPoint(Vec3{world, 0}).xy(); }
+  // The middle of an interface element, checked to be what a press there hits.
+  Vec2 Centre(GameObject* go) {
+    auto* rect = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    if (!rect) return {-1, -1};
+    Vec2 c = rect->worldRect().center();
+    Graphic* hit = app->GetService<UISystem>().Raycast(c);
+    bool onIt = hit && (hit->gameObject() == go || hit->transform()->IsChildOf(go->transform()));
+    return onIt ? c : Vec2{-1, -1};
+  }
+  bool ClickOn(GameObject* go) {
+    Vec2 c = Centre(go);
+    return c.x >= 0 && Click(c);
+  }
+  // A player waits for the level to show: the fade between levels covers it.
+  bool Shows(Vec2 world) {
+    auto& ui = app->GetService<UISystem>();
+    auto fading = [&] {
+      if (!FadeMenu::HasInstance(*app)) return false;
+      auto& fade = FadeMenu::Instance(*app).fadeMenu;
+      return fade && fade->activeInHierarchy();
+    };
+    return RunUntil([&] { return !fading() && !ui.Raycast(Screen(world)); }, 300);
+  }
+  // A dig of the solution: the finger pressed at its first point and dragged
+  // through the others in about `frames` moves, each point put on the screen
+  // with the camera as it is then. `midway` runs with the finger halfway.
+  bool Dig(const SliceDig& dig, const std::function<void()>& midway = {}) {
+    const auto& pts = dig.points;
+    if (pts.empty() || !Shows(pts.front()) || !MoveTo(Screen(pts.front())) || !Press()) return false;
+    float length = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i) length += Vec2::Distance(pts[i - 1], pts[i]);
+    int steps = std::max(dig.frames, 1), done = 0;
+    for (std::size_t i = 1; i < pts.size(); ++i) {
+      float part = length > 0 ? Vec2::Distance(pts[i - 1], pts[i]) / length : 1;
+      int n = std::max(1, static_cast<int>(std::lround(part * static_cast<float>(steps))));
+      for (int k = 1; k <= n; ++k) {
+        float t = static_cast<float>(k) / static_cast<float>(n);
+        if (!MoveTo(Screen(pts[i - 1] + (pts[i] - pts[i - 1]) * t))) return false;
+        if (++done == steps / 2 && midway) midway();
+      }
+    }
+    if (pts.size() == 1) RunFrames(steps);  // the finger held there
+    return Release();
+  }
+
+  // ---- what the player sees ----
+  // The next frame as drawn, written before it is shown.
+  bool Shot(const char* name) {
+    std::string path = fmt::format("{}/slicetopee-window-{}.png", keep ? keep : data.str(), name);
+    std::filesystem::remove(path);
+    app->GetService<Renderer>().RequestScreenshot(app->time().frameCount(), path);
+    app->Frame();
+    Watch();
+    std::string bytes, err;
+    Texture2D picture;
+    if (!ReadFileBytes(path, bytes, err) || !picture.LoadImage(bytes, &err)) {
+      ADD_FAILURE() << "screenshot " << path << ": " << err;
+      return false;
+    }
+    return picture.width() == kWidth && picture.height() == kHeight;
+  }
+};
+
+TEST_F(WindowTest, ASliceLevelPlayedByMouseFromTheHubWinsWithTheCameraFollowing) {
+  // The digs that win template 4, as the level check plays them.
+  SliceSolution solution;
+  {
+    std::string file = std::string(PT_CONTENT_DIR) + "/Solutions/SliceToPee/Level4.json", text, error;
+    ASSERT_TRUE(ReadFileBytes(file, text, error)) << error;
+    ASSERT_TRUE(ParseSliceSolution(text, file, solution, error)) << error;
+    ASSERT_EQ(solution.digs.size(), 3u) << "one hole per floor";
+  }
+
+  WindowGame g;
+  ASSERT_TRUE(g.Open()) << "a 540 x 960 game window";
+  App& app = *g.app;
+
+  // The hub, its daily bonus claimed as a player would.
+  app.scenes().LoadScene(kLoadingScene);
+  ASSERT_TRUE(app.RunUntil([&] { return g.InScene("Hub"); }, 1200));
+  app.RunFrames(2);  // the hub's menus start
+  MainMenu* hub = app.FindObjectOfType<MainMenu>();
+  ASSERT_NE(hub, nullptr);
+  auto* bonus = dynamic_cast<DailyBonusMenu*>(UIManager::Instance(app).dailyBonusMenu.get());
+  if (bonus && bonus->gameObject()->activeInHierarchy()) {
+    app.RunFrames(60);  // its popup grows in
+    auto* toggle = bonus->GetComponentInChildren<DailyToggle>(true);
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(g.ClickOn(toggle->ObjBtnClain.get())) << "the bonus's claim button";
+    ASSERT_TRUE(app.RunUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 600));
+  }
+  ASSERT_TRUE(app.RunUntil(
+      [&] {
+        return hub->characterRect->anchoredPosition().x == MainMenu::kCharacterToX && hub->playBtn->localScale().x == 1;
+      },
+      600))
+      << "the entrance ends";
+  EXPECT_EQ(hub->levelTxt->text, fmt::format("关卡 {}", kTallLevel));
+
+  // Play: the SliceToPee scene with template 4, the view on the boy at the top.
+  ASSERT_TRUE(g.ClickOn(hub->playBtn->gameObject()));
+  ASSERT_TRUE(g.RunUntil([&] { return g.InScene("SliceToPee") && g.HudTakesInput(); }, 600));
+  EXPECT_EQ(g.LevelName(), "Level4");
+  EXPECT_EQ(g.Hud()->levelTxt->text, fmt::format("关卡 {}", kTallLevel));
+  auto* boy = g.Manager().GetCharacterTarget();
+  ASSERT_NE(boy, nullptr);
+  EXPECT_NEAR(boy->transform()->position().y, kBoyStartY, 0.3f);
+  Camera* cam = Camera::main(app);
+  ASSERT_NE(cam, nullptr);
+  EXPECT_LT(cam->orthographicSize * 2, 18.f) << "the level is taller than the view";
+  ASSERT_TRUE(g.Shows(solution.digs[0].points.front()));
+  g.RunFrames(30);
+  const float startViewY = cam->transform()->position().y;
+  EXPECT_GT(startViewY + cam->orthographicSize, kBoyStartY) << "the view starts at the top floor";
+  EXPECT_GT(startViewY - cam->orthographicSize, kToiletY) << "the toilet is out of sight";
+  ASSERT_TRUE(g.Shot("start"));
+
+  // The three digs, each after the solution's wait, the last ones low in the
+  // level where only the following camera shows them.
+  for (std::size_t i = 0; i < solution.digs.size(); ++i) {
+    const SliceDig& dig = solution.digs[i];
+    g.RunFrames(dig.after);
+    std::function<void()> midway;
+    if (i == 0) midway = [&] { ASSERT_TRUE(g.Shot("dig")); };
+    if (i == 2) midway = [&] { ASSERT_TRUE(g.Shot("follow")); };
+    ASSERT_TRUE(g.Dig(dig, midway)) << "dig " << i + 1;
+    ASSERT_TRUE(g.menus.empty()) << "no end before dig " << i + 1 << " is done";
+  }
+
+  // The boy drops to the bottom floor and walks to the toilet: one win menu.
+  ASSERT_TRUE(g.RunUntil([&] { return !g.menus.empty(); }, 60 * 30));
+  auto* win = app.FindObjectOfType<WinMenu>();
+  ASSERT_NE(win, nullptr);
+  ASSERT_TRUE(g.RunUntil([&] { return win->nextBtn->transform()->localScale().x == 1; }, 400));
+  g.RunFrames(120);  // a second end would show by now
+  EXPECT_EQ(g.menus, std::vector<std::string>{"win"});
+  EXPECT_TRUE(g.Manager().won());
+  ASSERT_TRUE(g.Shot("win"));
+
+  // The camera followed: down from the top by most of the level's height,
+  // with the boy in its view on every frame it was watched.
+  EXPECT_LT(g.lowestBoyY, -8.f) << "the boy reached the bottom floor";
+  EXPECT_GT(g.framesWatched, 300);
+  EXPECT_NEAR(g.topViewY, startViewY, 0.5f) << "the view never rose above the top";
+  EXPECT_LT(g.lowestViewY, startViewY - 6.f) << "the view went down with the boy";
+  EXPECT_LT(g.lowestViewY - cam->orthographicSize, kToiletY) << "and showed the toilet";
+  EXPECT_EQ(g.boyOutOfView, 0) << "the boy stayed in the view";
+}
+
+}  // namespace
+}  // namespace pt::toilet
