@@ -48,11 +48,11 @@ const Vec2 kStrutSwipeFrom{2.35f, -1.0f}, kStrutSwipeTo{2.5f, -2.6f};
 // Level 5 (in this run's stored list) is template 2: the shelf between the wall and the block.
 const Vec2 kShelfFrom{-2.75f, 0.2f}, kShelfTo{-2.6f, -1.4f};
 
-using test::WindowTest;
+using ::pt::test::WindowTest;
 
 // The game in a window of its own, its mouse moved by the X server.
 struct WindowGame {
-  test::TempDir data;
+  ::pt::test::TempDir data;
   std::unique_ptr<App> app;
   SDL_Window* window = nullptr;
   Vec2 origin;  // the window's top left on the X screen

@@ -52,11 +52,11 @@ constexpr int kTallLevel = 15;
 constexpr float kBoyStartY = 6.7f;
 constexpr float kToiletY = -9.44f;
 
-using test::WindowTest;
+using ::pt::test::WindowTest;
 
 // The game in a window of its own, its mouse moved by the X server.
 struct WindowGame {
-  test::TempDir data;
+  ::pt::test::TempDir data;
   std::unique_ptr<App> app;
   SDL_Window* window = nullptr;
   Vec2 origin;  // the window's top left on the X screen
