@@ -22,6 +22,7 @@
 #include "app/Modules.h"
 #include "app/Scenes.h"
 #include "core/Core.h"
+#include "engine/content/Json.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/App.h"
 #include "platform/GameSetting.h"
@@ -314,6 +315,35 @@ bool ValidateDrawToPeeLevel(const std::string& contentDir, int n, std::string& t
   return true;
 }
 
+// What the CutToPee and SliceToPee validators ask of a winning play (`what`:
+// "the swipes", "the digs"); empty when it is a clean win.
+template <class Result> std::string WinFault(const Result& win, const char* what) {
+  if (!win.error.empty()) return win.error;
+  if (win.endings.empty()) return fmt::format("{} did not end the level within {} s", what, win.timeLimit);
+  if (!win.endings.front()) return fmt::format("{} lost the level", what);
+  if (win.endedAfter > win.timeLimit)
+    return fmt::format("won after {:.1f} s, over the {} s limit", win.endedAfter, win.timeLimit);
+  return "";
+}
+
+// The menus and the count of a clean win, checked after any mode's own checks.
+template <class Result> std::string WinMenuFault(const Result& win) {
+  if (win.winMenus != 1 || win.loseMenus != 0)
+    return fmt::format("the win showed {} win and {} lose menus, not one win menu", win.winMenus, win.loseMenus);
+  if (win.levelFails != 0) return fmt::format("the win counted {} losses in level_fail_", win.levelFails);
+  return "";
+}
+
+// A play that must lose (`what`: "no cut", "the wrong dig"): one lose menu, one loss counted.
+template <class Result> std::string LossFault(const Result& lost, const char* what) {
+  if (!lost.error.empty()) return lost.error;
+  if (lost.endings.empty()) return fmt::format("{} did not end the level", what);
+  if (lost.endings.front() || lost.winMenus != 0) return fmt::format("{} won the level", what);
+  if (lost.loseMenus != 1 || lost.levelFails != 1)
+    return fmt::format("{} showed {} lose menus and counted {} losses, not one", what, lost.loseMenus, lost.levelFails);
+  return "";
+}
+
 // Validates CutToPee level `n`: its swipes win with one win menu and no loss
 // counted; no cut, and the wrong cut, each lose with one loss counted.
 bool ValidateCutToPeeLevel(const std::string& contentDir, int n, std::string& text) {
@@ -323,23 +353,13 @@ bool ValidateCutToPeeLevel(const std::string& contentDir, int n, std::string& te
     text += name + ": FAIL " + why + "\n";
     return false;
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("no solution file " + file.string());
-  std::stringstream content;
-  content << in.rdbuf();
+  std::string content, error;
+  if (!ReadFileBytes(file.string(), content, error)) return fail("no solution file " + file.string());
   CutSolution solution;
-  std::string error;
-  if (!ParseCutSolution(content.str(), file.string(), solution, error)) return fail(error);
+  if (!ParseCutSolution(content, file.string(), solution, error)) return fail(error);
   CutPlayResult win = PlayCutToPee(contentDir, n, solution.swipes);
-  if (!win.error.empty()) return fail(win.error);
-  if (win.endings.empty() || !win.endings.front())
-    return fail(win.endings.empty() ? fmt::format("the swipes did not end the level within {} s", win.timeLimit)
-                                    : "the swipes lost the level");
-  if (win.endedAfter > win.timeLimit)
-    return fail(fmt::format("won after {:.1f} s, over the {} s limit", win.endedAfter, win.timeLimit));
-  if (win.winMenus != 1 || win.loseMenus != 0)
-    return fail(fmt::format("the win showed {} win and {} lose menus, not one win menu", win.winMenus, win.loseMenus));
-  if (win.levelFails != 0) return fail(fmt::format("the win counted {} losses in level_fail_", win.levelFails));
+  if (std::string why = WinFault(win, "the swipes"); !why.empty()) return fail(why);
+  if (std::string why = WinMenuFault(win); !why.empty()) return fail(why);
   std::string notes;
   struct Losing {
     const char* what;
@@ -347,12 +367,7 @@ bool ValidateCutToPeeLevel(const std::string& contentDir, int n, std::string& te
   };
   for (const Losing& l : {Losing{"no cut", {}}, Losing{"the wrong cut", solution.wrongCut}}) {
     CutPlayResult lost = PlayCutToPee(contentDir, n, l.swipes);
-    if (!lost.error.empty()) return fail(lost.error);
-    if (lost.endings.empty()) return fail(fmt::format("{} did not end the level", l.what));
-    if (lost.endings.front() || lost.winMenus != 0) return fail(fmt::format("{} won the level", l.what));
-    if (lost.loseMenus != 1 || lost.levelFails != 1)
-      return fail(fmt::format("{} showed {} lose menus and counted {} losses, not one", l.what, lost.loseMenus,
-                              lost.levelFails));
+    if (std::string why = LossFault(lost, l.what); !why.empty()) return fail(why);
     notes += fmt::format(", {} lost after {:.1f} s", l.what, lost.endedAfter);
   }
   text += fmt::format("{}: ok, won after {:.1f} s of {} s with {} cut{}{}\n", name, win.endedAfter, win.timeLimit,
@@ -370,25 +385,15 @@ bool ValidateSliceToPeeLevel(const std::string& contentDir, int n, std::string& 
     text += name + ": FAIL " + why + "\n";
     return false;
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return fail("no solution file " + file.string());
-  std::stringstream content;
-  content << in.rdbuf();
+  std::string content, error;
+  if (!ReadFileBytes(file.string(), content, error)) return fail("no solution file " + file.string());
   SliceSolution solution;
-  std::string error;
-  if (!ParseSliceSolution(content.str(), file.string(), solution, error)) return fail(error);
+  if (!ParseSliceSolution(content, file.string(), solution, error)) return fail(error);
   SlicePlayResult win = PlaySliceToPee(contentDir, n, solution.digs);
-  if (!win.error.empty()) return fail(win.error);
-  if (win.endings.empty() || !win.endings.front())
-    return fail(win.endings.empty() ? fmt::format("the digs did not end the level within {} s", win.timeLimit)
-                                    : "the digs lost the level");
-  if (win.endedAfter > win.timeLimit)
-    return fail(fmt::format("won after {:.1f} s, over the {} s limit", win.endedAfter, win.timeLimit));
+  if (std::string why = WinFault(win, "the digs"); !why.empty()) return fail(why);
   if (win.atGoal != win.characters)
     return fail(fmt::format("won with {} of {} characters at a goal", win.atGoal, win.characters));
-  if (win.winMenus != 1 || win.loseMenus != 0)
-    return fail(fmt::format("the win showed {} win and {} lose menus, not one win menu", win.winMenus, win.loseMenus));
-  if (win.levelFails != 0) return fail(fmt::format("the win counted {} losses in level_fail_", win.levelFails));
+  if (std::string why = WinMenuFault(win); !why.empty()) return fail(why);
   std::string notes;
   struct Losing {
     const char* what;
@@ -396,12 +401,7 @@ bool ValidateSliceToPeeLevel(const std::string& contentDir, int n, std::string& 
   };
   for (const Losing& l : {Losing{"no dig", {}}, Losing{"the wrong dig", solution.wrongDig}}) {
     SlicePlayResult lost = PlaySliceToPee(contentDir, n, l.digs);
-    if (!lost.error.empty()) return fail(lost.error);
-    if (lost.endings.empty()) return fail(fmt::format("{} did not end the level", l.what));
-    if (lost.endings.front() || lost.winMenus != 0) return fail(fmt::format("{} won the level", l.what));
-    if (lost.loseMenus != 1 || lost.levelFails != 1)
-      return fail(fmt::format("{} showed {} lose menus and counted {} losses, not one", l.what, lost.loseMenus,
-                              lost.levelFails));
+    if (std::string why = LossFault(lost, l.what); !why.empty()) return fail(why);
     notes += fmt::format(", {} lost after {:.1f} s", l.what, lost.endedAfter);
   }
   text += fmt::format("{}: ok, won after {:.1f} s of {} s ({} character{}){}\n", name, win.endedAfter, win.timeLimit,

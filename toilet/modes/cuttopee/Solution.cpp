@@ -3,20 +3,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "toilet/manager/SolutionFields.h"
+
 namespace pt {
 
 using nlohmann::json;
 
 namespace {
-
-bool ReadFrames(const json& s, const char* key, int lowest, int& out, const std::string& at, std::string& error) {
-  if (!s.contains(key)) return true;
-  const json& v = s[key];
-  if (!v.is_number_integer() || v.get<int>() < lowest || v.get<int>() > 10000)
-    return error = fmt::format("{}.{}: expected a whole number from {} to 10000", at, key, lowest), false;
-  out = v.get<int>();
-  return true;
-}
 
 bool ParseSwipes(const json& j, const std::string& where, std::vector<CutSwipe>& out, std::string& error) {
   if (!j.is_array()) return error = where + ": expected a list of swipes", false;
@@ -35,7 +28,7 @@ bool ParseSwipes(const json& j, const std::string& where, std::vector<CutSwipe>&
       p[k] = {q[0].get<float>(), q[1].get<float>()};
     }
     CutSwipe swipe{p[0], p[1]};
-    if (!ReadFrames(s, "frames", 1, swipe.frames, at, error) || !ReadFrames(s, "after", 0, swipe.after, at, error))
+    if (!ReadSolutionFrames(s, "frames", 1, swipe.frames, at, error) || !ReadSolutionFrames(s, "after", 0, swipe.after, at, error))
       return false;
     out.push_back(swipe);
   }

@@ -5,20 +5,13 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "toilet/manager/SolutionFields.h"
+
 namespace pt {
 
 using nlohmann::json;
 
 namespace {
-
-bool ReadFrames(const json& s, const char* key, int lowest, int& out, const std::string& at, std::string& error) {
-  if (!s.contains(key)) return true;
-  const json& v = s[key];
-  if (!v.is_number_integer() || v.get<int>() < lowest || v.get<int>() > 10000)
-    return error = fmt::format("{}.{}: expected a whole number from {} to 10000", at, key, lowest), false;
-  out = v.get<int>();
-  return true;
-}
 
 bool ParseDigs(const json& j, const std::string& where, std::vector<SliceDig>& out, std::string& error) {
   if (!j.is_array()) return error = where + ": expected a list of digs", false;
@@ -36,7 +29,7 @@ bool ParseDigs(const json& j, const std::string& where, std::vector<SliceDig>& o
         return error = fmt::format("{}.points[{}]: expected [x, y]", at, k), false;
       dig.points.push_back({q[0].get<float>(), q[1].get<float>()});
     }
-    if (!ReadFrames(s, "frames", 1, dig.frames, at, error) || !ReadFrames(s, "after", 0, dig.after, at, error))
+    if (!ReadSolutionFrames(s, "frames", 1, dig.frames, at, error) || !ReadSolutionFrames(s, "after", 0, dig.after, at, error))
       return false;
     out.push_back(std::move(dig));
   }
