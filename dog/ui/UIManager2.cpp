@@ -60,6 +60,12 @@ bool UIManager2::CreatePanel(const char* name, Transform* parent) {
   return true;
 }
 
+void UIManager2::DropCreated(const char* name) {
+  app().log().Error("UIManager2: the template \"{}{}\" carries another panel", kPanelFolder, name);
+  app().Destroy(created_);
+  created_ = nullptr;
+}
+
 namespace {
 bool ShowPanel(UIMenu2* panel) {
   if (panel) panel->Show();

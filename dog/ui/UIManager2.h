@@ -72,12 +72,16 @@ class UIManager2 : public Singleton2<UIManager2> {
   // Creates kPanelFolder + name under `parent` once, at (0, 0, 0) and scale
   // 1; none when the template or its component is missing.
   template <class T> T* Panel(Ref<T>& slot, const char* name, Transform* parent) {
-    if (!slot) slot = Ref<T>(CreatePanel(name, parent) ? created_->template GetComponent<T>() : nullptr);
+    if (slot || !CreatePanel(name, parent)) return slot.get();
+    slot = Ref<T>(created_->template GetComponent<T>());
+    if (!slot) DropCreated(name);
     return slot.get();
   }
 
  private:
   bool CreatePanel(const char* name, Transform* parent);
+  // A template whose root carries another panel than the slot's: logged and removed.
+  void DropCreated(const char* name);
   GameObject* created_ = nullptr;
 };
 
