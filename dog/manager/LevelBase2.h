@@ -23,6 +23,8 @@ class LevelBase2 : public Component {
   // Stops the level's bees where they are (the lose menu opens over them);
   // a level without bees has nothing to stop.
   virtual void StopBees() {}
+  // Shows or hides the level's hint (the hint button's reward); a level without one ignores it.
+  virtual void ActiveHint(bool) {}
   float GetTimePlayed() const;
 };
 

@@ -17,6 +17,9 @@
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
 #include "dog/manager/StandIn2.h"
+#include "dog/ui/IngameMenu2.h"
+#include "dog/ui/MyLoseMenu.h"
+#include "dog/ui/StandInLevel2.h"
 #include "dog/profile/UserConfig2.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Controls.h"
@@ -79,8 +82,8 @@ struct Dog {
     for (auto& l : trace) n += l.value("kind", "") == kind && l.value(key, "") == value;
     return n;
   }
-  void Press(const std::string& path) {
-    GameObject* go = app->Find(path);
+  void Press(const std::string& path) { Press(app->Find(path), path); }
+  void Press(GameObject* go, const std::string& path = "") {
     ASSERT_NE(go, nullptr) << path;
     if (auto* animated = go->GetComponent<toilet::AnimatedButton>()) return animated->Press();
     auto* b = go->GetComponent<ui::Button>();
@@ -141,7 +144,9 @@ TEST(DogLoading, TheBarFollowsTheLoadOfGameplayThenTheSceneShows) {
     EXPECT_NE(sound->GetCatchedAudioClip(clip), nullptr) << clip << " is in MainSound2";
   EXPECT_TRUE(sound->bgMusicName == "Dog/Music1" || sound->bgMusicName == "Dog/Music2") << sound->bgMusicName;
   ASSERT_NE(d.level(), nullptr) << "Level/Level1 is built";
-  EXPECT_EQ(d.level()->levelTxt->GetText(), "第1关");
+  ASSERT_NE(IngameMenu2::Find(d.a()), nullptr);
+  EXPECT_TRUE(IngameMenu2::Find(d.a())->gameObject()->activeSelf()) << "with the HUD over it";
+  EXPECT_EQ(IngameMenu2::Find(d.a())->levelTxt->GetText(), "第1关");
   EXPECT_TRUE(gm->canControlUI);
 }
 
@@ -246,9 +251,10 @@ TEST(StandInLevel, WonOrLostOverTheEndGameEvent) {
   struct Case {
     const char* button;
     bool win;
+    float seconds;  // a line waits for the countdown, a sting ends at once
     const char* sound;
   };
-  for (const Case& c : {Case{"WinButton", true, "Laugh"}, Case{"LoseButton", false, "Lose"}}) {
+  for (const Case& c : {Case{"ThreeStars", true, 6.2f, "Laugh"}, Case{"Lose", false, 0.1f, "Lose"}}) {
     SCOPED_TRACE(c.button);
     Dog d;
     d.EnterAndPlay();
@@ -260,30 +266,32 @@ TEST(StandInLevel, WonOrLostOverTheEndGameEvent) {
     ASSERT_NE(level, nullptr);
     std::string root = level->gameObject()->name();
     d.Press(root + "/Canvas/Play/" + c.button);
-    d.a().RunFrames(1);
+    d.a().RunFrames(static_cast<int>(c.seconds * 60));
     EXPECT_EQ(ends, std::vector<bool>{c.win});
     EXPECT_TRUE(level->isEnd);
-    EXPECT_EQ(level->winObj->activeSelf(), c.win);
-    EXPECT_EQ(level->loseObj->activeSelf(), !c.win);
     EXPECT_FALSE(level->playButtons->activeSelf());
-    EXPECT_TRUE(level->endButtons->activeSelf());
     EXPECT_FALSE(GameManager2::Find(d.a())->canControlUI);
-    EXPECT_EQ(d.Count("sound", "clip", c.sound), 1);
 
     // A second end is ignored: the level ended once.
-    level->Win();
+    level->DrawThreeStars();
     level->Lose();
     EXPECT_EQ(ends.size(), 1u);
-
-    // Replay builds the level anew.
-    d.Press(root + "/Canvas/End/ReplayButton");
+    if (c.win) {
+      EXPECT_EQ(d.Count("sound", "clip", c.sound), 1);
+      continue;
+    }
+    // The lose menu's retry builds the level anew.
+    d.a().RunFrames(70);
+    EXPECT_EQ(d.Count("sound", "clip", c.sound), 1);
+    auto* lose = d.a().FindObjectOfType<MyLoseMenu>();
+    ASSERT_NE(lose, nullptr);
+    d.Press(lose->retryBtn.get());
     d.a().RunFrames(2);
     StandInLevel2* again = d.level();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, level);
     EXPECT_FALSE(again->isEnd);
     EXPECT_TRUE(again->playButtons->activeSelf());
-    EXPECT_FALSE(again->winObj->activeSelf());
     EXPECT_TRUE(GameManager2::Find(d.a())->canControlUI);
     EXPECT_EQ(d.a().FindObjectsOfType<StandInLevel2>().size(), 1u) << "the old level is gone";
   }
@@ -348,9 +356,11 @@ TEST(DogGame, BackToTheHubAndInAgain) {
 
   d.EnterAndPlay();
   std::string root = d.level()->gameObject()->name();
-  d.Press(root + "/Canvas/Play/LoseButton");
-  d.a().RunFrames(1);
-  d.Press(root + "/Canvas/End/BackButton");
+  d.Press(root + "/Canvas/Play/Lose");
+  d.a().RunFrames(70);
+  auto* lose = d.a().FindObjectOfType<MyLoseMenu>();
+  ASSERT_NE(lose, nullptr) << "the lose menu leads to the toilet game";
+  d.Press(lose->btnToilet.get());
   float leftAt = d.a().time().time();
   d.a().RunFrames(1);
   EXPECT_EQ(d.active(), "Loading") << "the toilet game's loading scene, at once";
