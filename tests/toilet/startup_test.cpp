@@ -181,9 +181,9 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   // The dog game runs on to its play scene; its level's end leads back.
   ASSERT_TRUE(s.RunUntilScene("Gameplay", 300));
   s.a().RunFrames(2);
-  Press(s.a(), "Level1/Canvas/Play/LoseButton");
-  s.a().RunFrames(1);
-  Press(s.a(), "Level1/Canvas/End/BackButton");
+  Press(s.a(), "Level1/Canvas/Play/Lose");
+  s.a().RunFrames(70);  // the dog's fall, then the lose menu
+  Press(s.a(), "Canvas/ParentUI1/LoseMenu/Toilet");
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   ASSERT_EQ(destroyEvents.size(), 2u);
