@@ -16,6 +16,7 @@
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/NoticePanel2.h"
+#include "dog/ui/RatePanel2.h"
 #include "dog/ui/UIManager2.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
@@ -169,6 +170,27 @@ TEST_F(DogGameplay, TheNoticeIsCreatedOnceUnderThePopupsWithItsTextAndClosesWith
   EXPECT_EQ(ui().noticeMenu.get(), notice);
   EXPECT_EQ(notice->contentTxt->GetText(), "金币不足");
   EXPECT_EQ(ui().parentUI2->childCount(), 1u);
+}
+
+TEST_F(DogGameplay, TheRatePopupLightsTheChosenStarsAndStoresTheRating) {
+  ASSERT_TRUE(ui().ShowRateMenu());
+  RatePanel2* rate = ui().rateMenu.get();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(rate->transform()->parent(), ui().parentUI2.get());
+  auto lit = [&] {
+    int n = 0;
+    for (auto& star : rate->stars) n += star && star->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(lit(), 5) << "all five at first";
+  rate->transform()->Find("Popup/Star2")->GetComponent<AnimatedButton2>()->Press();
+  EXPECT_EQ(rate->scoreRate, 2);
+  EXPECT_EQ(lit(), 2);
+  EXPECT_FALSE(profile().Rate());
+  rate->transform()->Find("Popup/Rate")->GetComponent<ui::Button>()->Press();
+  EXPECT_TRUE(profile().Rate());
+  Run(0.3f);
+  EXPECT_FALSE(rate->gameObject()->activeSelf());
 }
 
 TEST_F(DogGameplay, TheFadeRunsItsActionOnceTheScreenIsCoveredAndGoesWithTheDogGame) {
