@@ -17,9 +17,12 @@
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/NoticePanel2.h"
 #include "dog/ui/RatePanel2.h"
+#include "dog/ui/UIElement2.h"
 #include "dog/ui/UIManager2.h"
 #include "engine/content/Content.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AndroidBridge.h"
@@ -392,6 +395,40 @@ TEST(DogCanvas, TheCanvasKeepsTheReferenceHeightOnlyOnWindowsWiderThanNineBySixt
     auto* fit = go->GetComponent<CanvasAdapter2>();
     EXPECT_FLOAT_EQ(fit->width, static_cast<float>(c.width));
     EXPECT_FLOAT_EQ(go->GetComponent<CanvasScaler>()->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+  }
+}
+
+TEST(DogUIElement, EachEnableWaitsItsDelayThenLoopsTheAnimation) {
+  test::TempDir dir;
+  auto app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  GameObject* canvas = app->CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* go = app->CreateGameObject("Dog");
+  go->transform()->SetParent(canvas->transform(), false);
+  go->SetActive(false);  // woken with its fields set, as a template's object is
+  auto* dog = go->AddComponent<SkeletonGraphic>();
+  dog->skeletonData.path = "Skeletons/Dog/Dog";
+  dog->animationName = "Idle";
+  dog->loop = true;
+  auto* element = go->AddComponent<UIElement2>();
+  element->element = Ref<SkeletonGraphic>(dog);
+  element->anim = "Laugh";
+  element->delay = 0.5f;
+  auto current = [&]() -> std::string {
+    TrackEntry* t = dog->state() ? dog->state()->GetCurrent(0) : nullptr;
+    return t ? t->animationName() : "";
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    go->SetActive(true);
+    app->RunFrames(24);  // 0.4 s
+    EXPECT_NE(current(), "Laugh") << "still waiting";
+    app->RunFrames(12);
+    EXPECT_EQ(current(), "Laugh");
+    ASSERT_NE(dog->state()->GetCurrent(0), nullptr);
+    EXPECT_TRUE(dog->state()->GetCurrent(0)->loop);
+    go->SetActive(false);
+    dog->state()->SetAnimation(0, "Idle", true);  // as the next showing finds it
   }
 }
 
