@@ -16,11 +16,20 @@
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/NoticePanel2.h"
+#include "dog/ui/RatePanel2.h"
+#include "dog/ui/UIElement2.h"
 #include "dog/ui/UIManager2.h"
 #include "engine/content/Content.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/AndroidBridge.h"
+#include "platform/Platform.h"
+#include "platform/SDKManager.h"
+#include "dog/ui/CanvasAdapter2.h"
+#include "dog/ui/MineSDKManager2.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 
@@ -171,6 +180,27 @@ TEST_F(DogGameplay, TheNoticeIsCreatedOnceUnderThePopupsWithItsTextAndClosesWith
   EXPECT_EQ(ui().parentUI2->childCount(), 1u);
 }
 
+TEST_F(DogGameplay, TheRatePopupLightsTheChosenStarsAndStoresTheRating) {
+  ASSERT_TRUE(ui().ShowRateMenu());
+  RatePanel2* rate = ui().rateMenu.get();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(rate->transform()->parent(), ui().parentUI2.get());
+  auto lit = [&] {
+    int n = 0;
+    for (auto& star : rate->stars) n += star && star->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(lit(), 5) << "all five at first";
+  rate->transform()->Find("Popup/Star2")->GetComponent<AnimatedButton2>()->Press();
+  EXPECT_EQ(rate->scoreRate, 2);
+  EXPECT_EQ(lit(), 2);
+  EXPECT_FALSE(profile().Rate());
+  rate->transform()->Find("Popup/Rate")->GetComponent<ui::Button>()->Press();
+  EXPECT_TRUE(profile().Rate());
+  Run(0.3f);
+  EXPECT_FALSE(rate->gameObject()->activeSelf());
+}
+
 TEST_F(DogGameplay, TheFadeRunsItsActionOnceTheScreenIsCoveredAndGoesWithTheDogGame) {
   FadeMenu2* fade = FadeMenu2::Find(*app);
   ASSERT_NE(fade, nullptr);
@@ -283,6 +313,123 @@ TEST_F(DogRegistry, ATemplateWithTheWrongPanelIsRefusedAndLeavesNothing) {
   EXPECT_FALSE(ui.ShowRateMenu());
   app->RunFrames(1);
   EXPECT_EQ(parent2->childCount(), 0u);
+}
+
+TEST_F(DogRegistry, AtStartTheDailyBonusShowsOnlyWhenDue) {
+  struct Case {
+    int dailyLogin;
+    bool shown;
+  } cases[] = {{0, true}, {7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dailyLogin);
+    WritePanel("DailyBonusMenu", "UIMenu2");
+    Make();
+    UserConfig2::Instance(*app).SetDailyLogin(c.dailyLogin);
+    app->RunFrames(1);  // the registry starts
+    Transform* bonus = parent1->Find("DailyBonusMenu");
+    EXPECT_EQ(bonus != nullptr && bonus->gameObject()->activeSelf(), c.shown);
+  }
+}
+
+TEST_F(DogRegistry, TheUKeySwitchesTheInLevelInterfaceAndTheCoinsTogether) {
+  Make();
+  auto& ui = UIManager2::Instance(*app);
+  GameObject* ingame = app->CreateGameObject("Ingame");
+  GameObject* coins = app->CreateGameObject("Coins");
+  ui.contentIngame = Ref<Transform>(ingame->transform());
+  ui.economyObj = Ref<GameObject>(coins);
+  app->RunFrames(1);
+  auto& input = app->GetService<Input>();
+  for (bool on : {false, true, false}) {
+    input.KeyDown(KeyCode::U);
+    app->RunFrames(1);
+    input.KeyUp(KeyCode::U);
+    app->RunFrames(1);
+    EXPECT_EQ(ingame->activeSelf(), on);
+    EXPECT_EQ(coins->activeSelf(), on);
+  }
+}
+
+TEST(DogSDK, OneWrapperWhoseRewardRunsOnlyForAWatchedVideo) {
+  test::TempDir dir;
+  auto app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+  // A channel with videos whose answers the test gives, as the phone would.
+  auto& s = app->GetService<PlatformServices>().settings;
+  s.channel = ChannelType::XiaoMi;
+  s.channelChosen = true;
+  auto answer = [&](const char* code) {
+    ReceiveBridgeAnswer(*app, SDKManager::Interface(*app), app->GetService<PlatformServices>().bridgeState,
+                        nlohmann::json{{"type", bridge::kVideoOrIntersCode}, {"msg", code}}.dump());
+  };
+  MineSDKManager2& sdk = MineSDKManager2::Get(*app);
+  EXPECT_EQ(&MineSDKManager2::Get(*app), &sdk) << "created once";
+  int rewards = 0;
+  sdk.ShowReward([&] { ++rewards; });
+  answer("0");  // closed before the end
+  EXPECT_EQ(rewards, 0);
+  sdk.ShowReward([&] { ++rewards; });
+  answer("1");
+  answer("1");  // a repeated answer pays nothing more
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST(DogCanvas, TheCanvasKeepsTheReferenceHeightOnlyOnWindowsWiderThanNineBySixteen) {
+  struct Case {
+    int width, height;
+    float match;
+  } cases[] = {{540, 960, 0}, {1080, 1920, 0}, {1200, 1600, 1}, {800, 1920, 0}};
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.Write("C.json", R"({"name": "C", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+      {"type": "CanvasScaler", "matchWidthOrHeight": 0.5}, {"type": "CanvasAdapter2"}]})");
+    AppConfig config;
+    config.contentDir = dir.str();
+    config.dataDir = (dir.path() / "data").string();
+    config.logToStderr = false;
+    config.width = c.width;
+    config.height = c.height;
+    App app(config);
+    InstallModules(app);
+    GameObject* go = Instantiate(app, "C");
+    app.RunFrames(1);
+    auto* fit = go->GetComponent<CanvasAdapter2>();
+    EXPECT_FLOAT_EQ(fit->width, static_cast<float>(c.width));
+    EXPECT_FLOAT_EQ(go->GetComponent<CanvasScaler>()->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+  }
+}
+
+TEST(DogUIElement, EachEnableWaitsItsDelayThenLoopsTheAnimation) {
+  test::TempDir dir;
+  auto app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  GameObject* canvas = app->CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* go = app->CreateGameObject("Dog");
+  go->transform()->SetParent(canvas->transform(), false);
+  go->SetActive(false);  // woken with its fields set, as a template's object is
+  auto* dog = go->AddComponent<SkeletonGraphic>();
+  dog->skeletonData.path = "Skeletons/Dog/Dog";
+  dog->animationName = "Idle";
+  dog->loop = true;
+  auto* element = go->AddComponent<UIElement2>();
+  element->element = Ref<SkeletonGraphic>(dog);
+  element->anim = "Laugh";
+  element->delay = 0.5f;
+  auto current = [&]() -> std::string {
+    TrackEntry* t = dog->state() ? dog->state()->GetCurrent(0) : nullptr;
+    return t ? t->animationName() : "";
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    go->SetActive(true);
+    app->RunFrames(24);  // 0.4 s
+    EXPECT_NE(current(), "Laugh") << "still waiting";
+    app->RunFrames(12);
+    EXPECT_EQ(current(), "Laugh");
+    ASSERT_NE(dog->state()->GetCurrent(0), nullptr);
+    EXPECT_TRUE(dog->state()->GetCurrent(0)->loop);
+    go->SetActive(false);
+    dog->state()->SetAnimation(0, "Idle", true);  // as the next showing finds it
+  }
 }
 
 TEST(DogPanelMotions, BackdropPopAndLateButtonsFollowTheirTimes) {
