@@ -84,7 +84,7 @@ bool UIManager2::ShowWinMenu() {
 
 bool UIManager2::ShowLoseMenu() {
   if (auto* gm = GameManager2::Find(app()); gm && gm->currentLevel) gm->currentLevel->StopBees();
-  PlayWinSound(app());
+  // The lose menu plays the loss's own jingle as it opens.
   return ShowPanel(Panel(loseMenu, "LoseMenu", parentUI1.get()));
 }
 

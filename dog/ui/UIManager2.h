@@ -39,7 +39,7 @@ class UIManager2 : public Singleton2<UIManager2> {
 
   // Plays "Win" first.
   bool ShowWinMenu();
-  // Stops the current level's bees and plays "Win" first.
+  // Stops the current level's bees first (the panel plays "Lose").
   bool ShowLoseMenu();
   bool ShowShopSkinMenu();
   bool ShowDailyBonusMenu();

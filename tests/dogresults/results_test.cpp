@@ -102,6 +102,11 @@ struct Results {
                         json{{"type", bridge::kVideoOrIntersCode}, {"msg", code}}.dump());
     app->RunFrames(1);
   }
+  int Sounds(const std::string& clip) {
+    int n = 0;
+    for (auto& l : trace) n += l.value("kind", "") == "sound" && l.value("clip", "") == clip;
+    return n;
+  }
   // Whether the notice popup shows `text` (the dog game runs with its log off).
   int Logged(const std::string& text) {
     auto* notice = Panel<NoticePanel2>();
@@ -188,6 +193,8 @@ TEST(DogHud, ALossStopsTheCountdownAndOpensTheLoseMenu) {
   EXPECT_TRUE(r.Shown<MyLoseMenu>());
   EXPECT_FALSE(r.Shown<IngameMenu2>());
   EXPECT_EQ(r.Panel<MyLoseMenu>()->levelTxt->text, "第4关");
+  EXPECT_EQ(r.Sounds("Lose"), 1);
+  EXPECT_EQ(r.Sounds("Win"), 0) << "a loss does not cheer";
   r.RunSeconds(6);
   EXPECT_FALSE(r.Shown<WinMenu2>()) << "no win after the loss";
   EXPECT_EQ(r.user().CurLevel(), 4);
