@@ -1,0 +1,280 @@
+"""SliceToPee levels 17-26: the waiter and the walking monster taught, then
+hazards and props met again in pairs and threes.
+
+Built from the building blocks of slicetopee_set_b (rock, earth, passages,
+toilets, saws, crates, lasers, ladders, water, the chasing flyer) plus the
+pieces only these levels use: the waiter a character punches out of its way,
+the walking monster, the patrolling monster, bombs and cracked stone, the
+fan's wind, teleports and caged prisoners. The view is 5.6 wide; every level
+keeps within x -2.8..2.8 and walls its passages with rock so a character
+walks back and forth (turn triggers) until the player has dug its way.
+
+Writes Levels/SliceToPee/Level<N>.json and Solutions/SliceToPee/Level<N>.json
+for N in 17..26. Run: python3 tools/levels/slicetopee_set_c.py [--content DIR]."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generator import content_dir  # noqa: E402
+import slicetopee_set_b as sb  # noqa: E402
+from slicetopee_set_b import (FEET, HALF_W, character, crate, dig, earth, flyer, frame_walls, grid,  # noqa: E402
+                              hole, ladder, laser, level, pos, r, rock, saw, toilet, turn, water)
+
+L, R = -HALF_W + 0.1, HALF_W - 0.1  # the inner faces of the outer walls
+ART = "@Sprites/Toilet/SliceToPee/"
+
+
+# ---------------------------------------------------------------- pieces of these levels
+
+def paces(name, x0, x1, floor):
+    """Turn triggers 0.45 inside both ends of a passage: its walker goes back
+    and forth over the place the player digs, so a hole is found whenever it opens."""
+    return [turn(name + "Right", "Right", x0 + 0.35, floor, x0 + 0.55, floor + 1.4),
+            turn(name + "Left", "Left", x1 - 0.55, floor, x1 - 0.35, floor + 1.4)]
+
+
+def waiter(name, x, floor):
+    """A waiter with his tray: harmless, but he stands in the way; a character
+    walking into him punches him down (the character stops for the punch)."""
+    return {
+        "name": name, "tag": "Waiter", "transform": pos(x, floor + 0.65),
+        "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.4, 1.3]},
+                       {"type": "Waiter"}],
+        "children": [{"name": "Skeleton", "transform": pos(0, -0.65), "components": [
+            {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/Waiter",
+             "animationName": "Idle", "loop": True, "scale": 0.0028, "sortingOrder": 5}]}],
+    }
+
+
+def walker(name, x, floor, direction=-1):
+    """The walking monster: it walks from the start on the characters' rules
+    (stops at walls, falls where the ground is dug, never turns) and kills a
+    character it touches. Its body is on "Default", so the characters' probes
+    do not take it for one of them: they walk into it."""
+    return {
+        "name": name, "tag": "Poison", "transform": pos(x, floor + 0.5),
+        "components": [
+            {"type": "Rigidbody2D", "mass": 1, "constraints": "FreezeRotation", "neverSleep": True,
+             "sharedMaterial": {"friction": 0, "bounciness": 0}},
+            {"type": "CapsuleCollider2D", "size": [0.5, 1.0]},
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, 0.9]},
+            {"type": "SliceToPee.Monster", "movementSpeed": 1.6, "groundCheck": "#%s/GroundCheck" % name,
+             "directionInput": direction, "circleCastCheckers": ["#%s/WallProbe" % name],
+             "skeleton": "#%s/Skeleton" % name},
+        ],
+        "children": [
+            {"name": "Skeleton", "transform": pos(0, -0.5), "components": [
+                {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/MonsterWalker",
+                 "animationName": "Idle", "loop": True, "scale": 0.004, "sortingOrder": 6}]},
+            {"name": "GroundCheck", "transform": pos(0, -0.5)},
+            {"name": "WallProbe", "transform": pos(0.05, 0.1), "components": [
+                {"type": "CircleCastChecker", "eDirection": "Right"}]},
+        ],
+    }
+
+
+def yoyo(name, x0, x1, floor, duration):
+    """The patrolling monster: walks from x0 to x1 and back for ever on `floor`."""
+    return {"name": name, "tag": "Poison", "transform": pos(x0, floor),
+            "components": [
+                {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [0.7, 1.0], "offset": [0, 0.5]},
+                {"type": "SliceToPee.MonsterMoveYoYo", "targetPos": [r(x1), r(floor), 0], "duration": duration}],
+            "children": [{"name": "Skeleton", "components": [
+                {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/MonsterWalker",
+                 "animationName": "Walk", "loop": True, "scale": 0.004, "sortingOrder": 6}]}]}
+
+
+def cracked(name, x0, y0, x1, y1):
+    """Cracked stone: rock no finger digs, that a bomb's blast destroys."""
+    block = rock(name, x0, y0, x1, y1)
+    block["components"][1]["color"] = "#C9A27A"
+    block["components"].append({"type": "GroundBreak"})
+    return block
+
+
+def bomb(name, x, floor, duration=2.2):
+    """A bomb a character picks up by walking into it and carries until it goes off."""
+    return {"name": name, "transform": pos(x, floor + 0.4),
+            "components": [
+                {"type": "SpriteRenderer", "sprite": ART + "Bomb", "pixelsPerUnit": 179.2, "sortingOrder": 3},
+                {"type": "CircleCollider2D", "radius": 0.35},
+                {"type": "AudioSource", "playOnAwake": False},
+                {"type": "Bomb", "duration": duration, "radius": 1.5,
+                 "vfx_loop": "#%s/Fuse/VFX/Sparks" % name}],
+            "children": [{"name": "Fuse", "transform": pos(0.32, 0.36),
+                          "children": [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}]}]}
+
+
+def fan(name, x, floor, top, force=0.45):
+    """A fan on the floor at x and the rising wind above it up to `top`."""
+    h = top - floor
+    return [{"name": name, "transform": pos(x, floor),
+             "components": [{"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/Fan",
+                             "animationName": "Spin", "loop": True, "scale": 0.0078125, "sortingOrder": 5}]},
+            {"name": name + "Wind", "transform": pos(x, floor + h / 2),
+             "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1.4, r(h)]},
+                            {"type": "WindZone", "force": [0, force]}],
+             "children": [{"name": "VFX", "template": "@VFX/VFX_Wind"}]}]
+
+
+def portal(name, x, floor, exit_x, exit_floor):
+    """A teleport standing on `floor` at x and its exit ring on `exit_floor`."""
+    return [{"name": name, "transform": pos(x, floor),
+             "components": [
+                 {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/Teleport",
+                  "animationName": "In", "loop": True, "scale": 0.0078125, "sortingOrder": 5},
+                 {"type": "BoxCollider2D", "isTrigger": True, "size": [0.4, 1.4], "offset": [0, 0.8]},
+                 {"type": "Teleport", "outTf": "#%sExit" % name}]},
+            {"name": name + "Exit", "transform": pos(exit_x, exit_floor + FEET),
+             "children": [{"name": "Ring", "transform": pos(0, -FEET), "components": [
+                 {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/Teleport",
+                  "animationName": "Out", "loop": True, "scale": 0.0078125, "sortingOrder": 4,
+                  "initialSkin": "out"}]}]}]
+
+
+def prisoner(name, kind, x, floor):
+    """A character locked in a cage: it waits until a free one walks into it."""
+    obj = character(name, kind, x, floor)
+    obj["overrides"] = {"": {"PrisonMovement": {"directionInput": -2, "isAllowRun": False}}}
+    cage = {"name": name + "Cage", "transform": pos(x, floor + 0.86),
+            "components": [{"type": "SpriteRenderer", "sprite": ART + "Cage", "pixelsPerUnit": 128,
+                            "sortingOrder": 7}]}
+    return [obj, cage]
+
+
+def bank_toilet(name, sex, x, floor, reach=1.0):
+    """A toilet on a pool's far bank: its trigger reaches `reach` further left
+    over the water, so a swimmer stopped by the bank's face still gets there."""
+    t = toilet(name, sex, x, floor)
+    box = t["components"][1]
+    box["size"] = [r(0.6 + reach), 1.1]
+    box["offset"] = [r(-reach / 2), 0]
+    return t
+
+
+def wall_dig(x, top, floor, frames=30, after=0):
+    """Down and up again through a wall of earth standing on rock at `floor`
+    up to `top`: a gap 1.1 wide round x, so the walker goes through."""
+    return dig([(x - 0.15, top - 0.2), (x - 0.15, floor + 0.15), (x + 0.15, floor + 0.15), (x + 0.15, top - 0.2)],
+               frames, after)
+
+
+# ---------------------------------------------------------------- the levels
+
+def level17():
+    """The waiter: he stands between the boy's landing place and the toilet,
+    and the boy punches him out of the way. The hole over the cellar on the
+    right only drops the boy where no way leads on."""
+    top, floor, under, room = 3.0, 1.0, 0.5, -1.6
+    kids = frame_walls(-3.5, 4.5) + [
+        rock("Ceiling", L, top, R, 4.5),
+        rock("FloorLeft", L, under, -0.5, floor),
+        earth("Hole", -0.5, under, 0.9, floor),
+        rock("FloorMiddle", 0.9, under, 1.3, floor),
+        earth("HoleCellar", 1.3, under, R, floor),
+        rock("CellarWall", 1.05, room, 1.3, under),
+        rock("Bottom", L, -3.5, R, room),
+        *paces("Upper", L, R, floor),
+        turn("RoomLeft", "Left", 0.6, room, 0.8, room + 1.4),
+        waiter("Waiter", -0.9, room),
+        toilet("Toilet", "Male", -2.1, room),
+        character("Boy", "Boy", -1.9, floor),
+    ]
+    t = level(17, "Male", 20, ["Boy"], kids)
+    save(17, t, [hole(0.2, floor, under)], [hole(2.0, floor, under)])
+
+
+def level18():
+    """The walking monster presses on a wall of earth between it and the boy.
+    Opening the wall first lets it walk into him; the floor under it dug
+    first drops it into the room below, where it walks off to the left, and
+    the boy, let through the wall, follows it down and walks right to the
+    toilet."""
+    top, floor, under, room = 3.0, 1.0, 0.2, -1.8
+    kids = frame_walls(-3.5, 4.5) + [
+        rock("Ceiling", L, top, R, 4.5),
+        rock("FloorLeft", L, under, 0.4, floor),
+        earth("Wall", -0.3, floor, 0.4, top),
+        earth("MonsterFloor", 0.4, under, R, floor),
+        rock("Bottom", L, -3.5, R, room),
+        turn("UpperRight", "Right", L + 0.35, floor, L + 0.55, floor + 1.4),
+        walker("Monster", 1.6, floor, -1),
+        toilet("Toilet", "Male", 2.15, room),
+        character("Boy", "Boy", -2.0, floor),
+    ]
+    t = level(18, "Male", 20, ["Boy"], kids)
+    digs = [hole(1.05, floor, under, 30), wall_dig(0.05, top, floor, 30, 45)]
+    wrong = [wall_dig(0.05, top, floor, 30)]
+    save(18, t, digs, wrong)
+
+
+def level19():
+    """The waiter at the ladder's foot: the hole on the left drops the boy in
+    the room where he turns, punches the waiter and climbs to the toilet's
+    ledge; the hole on the right, the room's open end, drops him on a saw."""
+    top, floor, under, room, ledge = 4.4, 2.4, 1.9, -1.6, -0.3
+    kids = frame_walls(-3.5, 5.5) + [
+        rock("Ceiling", L, top, R, 5.5),
+        rock("FloorLeft", L, under, -0.5, floor),
+        earth("Hole", -0.5, under, 0.9, floor),
+        rock("FloorMiddle", 0.9, under, 1.3, floor),
+        earth("HoleSaw", 1.3, under, R, floor),
+        rock("Bottom", L, -3.5, R, room),
+        rock("Ledge", L, room, -1.3, ledge),
+        ladder("Ladder", -1.3, room, ledge),
+        *paces("Upper", L, R, floor),
+        turn("RoomLeft", "Left", 0.8, room, 1.0, room + 1.4),
+        waiter("Waiter", -0.55, room),
+        saw("Saw", 2.05, room),
+        toilet("Toilet", "Male", -2.1, ledge),
+        character("Boy", "Boy", -1.9, floor),
+    ]
+    t = level(19, "Male", 20, ["Boy"], kids, -3.5, 5.5)
+    save(19, t, [hole(0.2, floor, under)], [hole(2.0, floor, under)])
+
+
+def level20():
+    """The walking monster again, over a pool: dropped first, it sinks and
+    stands for good on the bottom; then the wall is opened, the boy falls in
+    after it and swims over its head to the toilet on the far bank. The wall
+    opened first lets the monster walk into the boy."""
+    top, floor, under = 3.0, 1.0, 0.2
+    surface, bottom, bank = -1.4, -3.8, -1.4
+    kids = frame_walls(-4.5, 4.5) + [
+        rock("Ceiling", L, top, R, 4.5),
+        rock("FloorLeft", L, under, -0.6, floor),
+        earth("Wall", -0.6, floor, 0.1, top),
+        earth("MonsterFloor", -0.6, under, 1.5, floor),
+        rock("FloorRight", 1.5, under, R, floor),
+        rock("PoolLeft", L, -4.5, -1.4, under),
+        rock("PoolBottom", -1.4, -4.5, 1.6, bottom),
+        water("Pool", -1.4, bottom, 1.6, surface),
+        rock("Bank", 1.6, -4.5, R, bank),
+        turn("UpperRight", "Right", L + 0.35, floor, L + 0.55, floor + 1.4),
+        walker("Monster", 1.0, floor, -1),
+        bank_toilet("Toilet", "Male", 2.15, bank),
+        character("Boy", "Boy", -2.0, floor),
+    ]
+    t = level(20, "Male", 22, ["Boy"], kids, -4.5, 4.5)
+    digs = [hole(0.75, floor, under, 30), wall_dig(-0.25, top, floor, 30, 45)]
+    wrong = [wall_dig(-0.25, top, floor, 30)]
+    save(20, t, digs, wrong)
+
+
+def save(number, template, digs, wrong):
+    sb.save(number, template, digs, wrong)
+
+
+LEVELS = [level17, level18, level19, level20]
+
+
+def main():
+    for make in LEVELS:
+        make()
+
+
+if __name__ == "__main__":
+    sb.CONTENT = str(content_dir("SliceToPee levels 17-26 and their solutions."))
+    main()
