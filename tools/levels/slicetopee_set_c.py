@@ -94,14 +94,16 @@ def cracked(name, x0, y0, x1, y1):
     return block
 
 
-def bomb(name, x, floor, duration=2.2):
-    """A bomb a character picks up by walking into it and carries until it goes off."""
+def bomb(name, x, floor, duration=2.2, radius=1.5):
+    """A bomb a character picks up by walking into it and carries over its
+    head (0.9 above its middle) until it goes off, breaking cracked stone
+    within `radius`: a slab under the carrier's feet is 1.6 below the bomb."""
     return {"name": name, "transform": pos(x, floor + 0.4),
             "components": [
                 {"type": "SpriteRenderer", "sprite": ART + "Bomb", "pixelsPerUnit": 179.2, "sortingOrder": 3},
                 {"type": "CircleCollider2D", "radius": 0.35},
                 {"type": "AudioSource", "playOnAwake": False},
-                {"type": "Bomb", "duration": duration, "radius": 1.5,
+                {"type": "Bomb", "duration": duration, "radius": radius,
                  "vfx_loop": "#%s/Fuse/VFX/Sparks" % name}],
             "children": [{"name": "Fuse", "transform": pos(0.32, 0.36),
                           "children": [{"name": "VFX", "template": "@VFX/VFX_BombFuse"}]}]}
@@ -263,11 +265,60 @@ def level20():
     save(20, t, digs, wrong)
 
 
+def level21():
+    """A bomb, cracked stone and a laser: the girl digs to the bomb in the
+    mound and carries it on; the wall of earth in front of the beam stops her
+    on the cracked slab, which the blast breaks under her, and she falls to
+    the toilet below. Dug on through the wall, she walks into the beam."""
+    top, floor, under, room = 3.0, 1.0, 0.5, -1.6
+    kids = frame_walls(-3.5, 4.5) + [
+        rock("Ceiling", L, top, R, 4.5),
+        rock("FloorLeft", L, under, -0.4, floor),
+        cracked("Slab", -0.4, under, 0.8, floor),
+        rock("FloorRight", 0.8, under, R, floor),
+        earth("Mound", -1.9, floor, -0.9, top),
+        earth("Wall", 1.0, floor, 1.5, top),
+        bomb("Bomb", -1.35, floor, radius=2.0),
+        laser("Laser", 2.1, top - 0.35, -90),
+        rock("Bottom", L, -3.5, R, room),
+        turn("StartRight", "Right", L + 0.35, floor, L + 0.55, floor + 1.4),
+        toilet("Toilet", "Female", 2.1, room),
+        character("Girl", "Girl", -2.3, floor),
+    ]
+    t = level(21, "Female", 20, ["Girl"], kids)
+    digs = [dig([(-2.0, floor + 0.2), (-0.8, floor + 0.2), (-0.8, floor + 0.8), (-2.0, floor + 0.8),
+                 (-2.0, floor + 1.3), (-0.8, floor + 1.3)], 45)]
+    wrong = [dig([(-2.0, floor + 0.2), (1.7, floor + 0.2), (1.7, floor + 0.8), (-2.0, floor + 0.8),
+                  (-2.0, floor + 1.3), (1.7, floor + 1.3)], 70)]
+    save(21, t, digs, wrong)
+
+
+def level22():
+    """A monster patrols the low passage; the boy's friend is caged beyond
+    its walk, the toilet further on. The hole must open between the patrol's
+    end and the cage: over the patrol the boy drops onto the monster, past
+    the cage he reaches the toilet alone and his friend is left behind."""
+    top, floor, under, low = 3.0, 1.0, 0.2, -1.8
+    kids = frame_walls(-3.5, 4.5) + [
+        rock("Ceiling", L, top, R, 4.5),
+        earth("Floor", L, under, R, floor),
+        *paces("Upper", L, R, floor),
+        rock("Bottom", L, -3.5, R, low),
+        yoyo("Monster", -2.2, -0.9, low, 1.1),
+        turn("LowRight", "Right", 0.05, low, 0.25, low + 1.4),
+        *prisoner("Friend", "Boy", 1.25, low),
+        toilet("Toilet", "Male", 2.2, low),
+        character("Boy", "Boy", -1.0, floor),
+    ]
+    t = level(22, "Male", 20, ["Boy", "Friend"], kids)
+    save(22, t, [hole(0.45, floor, under)], [hole(2.0, floor, under)])
+
+
 def save(number, template, digs, wrong):
     sb.save(number, template, digs, wrong)
 
 
-LEVELS = [level17, level18, level19, level20]
+LEVELS = [level17, level18, level19, level20, level21, level22]
 
 
 def main():
