@@ -342,11 +342,42 @@ def level23():
     save(23, t, digs, wrong)
 
 
+def level24():
+    """A tall level of three floors. Under the boy's passage a laser beam
+    splits the room below: left of it the portal down to the toilet, right
+    of it a sleeping flyer. The hole on the left drops him before the beam
+    and he walks back into the portal; the hole on the right wakes the flyer,
+    which chases him down."""
+    top, floor, under, low, sealed, bottom = 3.0, 1.0, 0.5, -1.8, -3.4, -5.6
+    # The rock under the lowest floor is deep so the camera, kept within the
+    # level's rock, comes down far enough to show that floor above the buttons.
+    kids = frame_walls(-8.0, 4.5) + [
+        rock("Ceiling", L, top, R, 4.5),
+        rock("FloorLeft", L, under, -1.4, floor),
+        earth("Hole", -1.4, under, 0.0, floor),
+        rock("FloorMiddle", 0.0, under, 1.2, floor),
+        earth("HoleFar", 1.2, under, R, floor),
+        *paces("Upper", L, R, floor),
+        laser("Laser", 0.6, under - 0.3, -90),
+        turn("RoomLeft", "Left", -0.15, low, 0.05, low + 1.4),
+        *portal("Portal", -2.1, low, -2.2, bottom),
+        flyer("Flyer", 1.9, -0.7, 1.5),
+        rock("Between", L, sealed, R, low),
+        rock("Bottom", L, -8.0, R, bottom),
+        turn("BottomRight", "Right", L + 0.35, bottom, L + 0.55, bottom + 1.4),
+        toilet("Toilet", "Male", 2.15, bottom),
+        character("Boy", "Boy", -2.1, floor),
+        grid(L, bottom, R, top),
+    ]
+    t = level(24, "Male", 22, ["Boy"], kids, -8.0, 4.5)
+    save(24, t, [hole(-0.7, floor, under)], [hole(1.9, floor, under)])
+
+
 def save(number, template, digs, wrong):
     sb.save(number, template, digs, wrong)
 
 
-LEVELS = [level17, level18, level19, level20, level21, level22, level23]
+LEVELS = [level17, level18, level19, level20, level21, level22, level23, level24]
 
 
 def main():
