@@ -51,7 +51,10 @@ def walker(name, x, floor, direction=-1):
     """The walking monster: it walks from the start on the characters' rules
     (stops at walls, falls where the ground is dug, never turns) and kills a
     character it touches. Its body is on "Default", so the characters' probes
-    do not take it for one of them: they walk into it."""
+    do not take it for one of them: they walk into it. Its facing changes
+    only when its walking direction does, so one that starts walking left is
+    drawn mirrored and probes to the left from the start."""
+    left = direction < 0
     return {
         "name": name, "tag": "Poison", "transform": pos(x, floor + 0.5),
         "components": [
@@ -66,10 +69,10 @@ def walker(name, x, floor, direction=-1):
         "children": [
             {"name": "Skeleton", "transform": pos(0, -0.5), "components": [
                 {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/MonsterWalker",
-                 "animationName": "Idle", "loop": True, "scale": 0.004, "sortingOrder": 6}]},
+                 "animationName": "Idle", "loop": True, "scale": 0.004, "initialFlipX": left, "sortingOrder": 6}]},
             {"name": "GroundCheck", "transform": pos(0, -0.5)},
             {"name": "WallProbe", "transform": pos(0.05, 0.1), "components": [
-                {"type": "CircleCastChecker", "eDirection": "Right"}]},
+                {"type": "CircleCastChecker", "eDirection": "Left" if left else "Right"}]},
         ],
     }
 
@@ -159,7 +162,9 @@ def bank_toilet(name, sex, x, floor, reach=1.0):
 def wall_dig(x, top, floor, frames=30, after=0):
     """Down and up again through a wall of earth standing on rock at `floor`
     up to `top`: a gap 1.1 wide round x, so the walker goes through."""
-    return dig([(x - 0.15, top - 0.2), (x - 0.15, floor + 0.15), (x + 0.15, floor + 0.15), (x + 0.15, top - 0.2)],
+    # The low turn runs a little under the floor line: a disc that only grazes
+    # it leaves a rim a few hundredths high that stops a walker.
+    return dig([(x - 0.15, top - 0.2), (x - 0.15, floor - 0.05), (x + 0.15, floor - 0.05), (x + 0.15, top - 0.2)],
                frames, after)
 
 
@@ -373,11 +378,44 @@ def level24():
     save(24, t, [hole(-0.7, floor, under)], [hole(1.9, floor, under)])
 
 
+def level25():
+    """A bomb, cracked stone, a walking monster and a waiter: the blast must
+    break the cracked gate to the toilet but not the cracked shelf the
+    monster stands on above it. Left standing, the wall of earth stops the
+    girl far enough from the shelf when the bomb goes off; dug only after
+    the blast, it lets her through to punch the waiter and sit. Dug first,
+    she carries the bomb to the gate and the blast drops the monster on her."""
+    floor, top, shelf, pocket_top = 0.0, 2.0, 2.4, 4.0
+    kids = frame_walls(-1.0, 4.6) + [
+        rock("Bottom", L, -1.0, R, floor),
+        rock("Ceiling", L, top, 0.5, 4.6),
+        rock("PocketWall", 0.5, top, 0.9, pocket_top),
+        rock("PocketTop", 0.9, pocket_top, R, 4.6),
+        cracked("Gate", 0.0, floor, 0.5, top),
+        cracked("Shelf", 0.9, top, R, shelf),
+        earth("Mound", -2.0, floor, -1.2, top),
+        earth("Wall", -0.7, floor, -0.2, top),
+        bomb("Bomb", -1.6, floor, radius=1.6),
+        walker("Monster", 2.0, shelf, -1),
+        waiter("Waiter", 1.3, floor),
+        toilet("Toilet", "Female", 2.15, floor),
+        character("Girl", "Girl", -2.4, floor),
+    ]
+    t = level(25, "Female", 20, ["Girl"], kids, -1.0, 4.6)
+    # Four passes up to the ceiling: a sliver left hanging under it would catch the carrier's head.
+    mound = dig([(-2.1, floor + 0.05), (-1.15, floor + 0.05), (-1.15, floor + 0.65), (-2.1, floor + 0.65),
+                 (-2.1, floor + 1.25), (-1.15, floor + 1.25), (-1.15, floor + 1.85), (-2.1, floor + 1.85)], 50)
+    digs = [mound, wall_dig(-0.45, top, floor, 30, 150)]
+    wrong = [dig([(-2.1, floor + 0.2), (-0.05, floor + 0.2), (-0.05, floor + 0.8), (-2.1, floor + 0.8),
+                  (-2.1, floor + 1.4), (-0.05, floor + 1.4)], 60)]
+    save(25, t, digs, wrong)
+
+
 def save(number, template, digs, wrong):
     sb.save(number, template, digs, wrong)
 
 
-LEVELS = [level17, level18, level19, level20, level21, level22, level23, level24]
+LEVELS = [level17, level18, level19, level20, level21, level22, level23, level24, level25]
 
 
 def main():
