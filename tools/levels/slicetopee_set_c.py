@@ -302,7 +302,8 @@ def level22():
     """A monster patrols the low passage; the boy's friend is caged beyond
     its walk, the toilet further on. The hole must open between the patrol's
     end and the cage: over the patrol the boy drops onto the monster, past
-    the cage he reaches the toilet alone and his friend is left behind."""
+    the cage he lands on the crate before the toilet, breaks it, sits alone
+    and his friend is left behind."""
     top, floor, under, low = 3.0, 1.0, 0.2, -1.8
     kids = frame_walls(-3.5, 4.5) + [
         rock("Ceiling", L, top, R, 4.5),
@@ -312,7 +313,8 @@ def level22():
         yoyo("Monster", -2.2, -0.9, low, 1.1),
         turn("LowRight", "Right", 0.05, low, 0.25, low + 1.4),
         *prisoner("Friend", "Boy", 1.25, low),
-        toilet("Toilet", "Male", 2.2, low),
+        crate("Crate", 1.8, low + 0.36),
+        toilet("Toilet", "Male", 2.25, low),
         character("Boy", "Boy", -1.0, floor),
     ]
     t = level(22, "Male", 20, ["Boy", "Friend"], kids)
@@ -411,11 +413,50 @@ def level25():
     save(25, t, digs, wrong)
 
 
+def level26():
+    """Up the wind to free a friend: the plug over the fan dug away, the wind
+    lifts the boy onto the block where his friend sits caged before a stack
+    of crates and the toilet. Two things must stay: the earth at his feet
+    (under it a monster patrols) and the earth between the shaft and the
+    flyer's hollow in the rock (dug too wide, the flyer gets out and chases
+    him up the shaft)."""
+    floor, roof, plug_top, block, top = 0.0, 1.8, 2.6, 3.2, 5.6
+    tunnel = -2.4
+    # Rock deep under the tunnel and high over the block: the camera, kept
+    # within the level's rock, can then show both clear of the buttons.
+    kids = frame_walls(-4.2, 7.4) + [
+        rock("Bottom", L, -4.2, R, tunnel),
+        earth("Floor", L, -0.6, -0.7, floor),
+        rock("FanFloor", -0.7, tunnel, R, floor),
+        rock("TunnelEnd", -0.9, tunnel, -0.7, -0.6),
+        yoyo("Monster", -2.3, -1.3, tunnel, 1.0),
+        rock("RoofLow", L, roof, -0.7, 2.0),
+        rock("HollowLeft", L, 2.0, -2.2, 3.0),
+        earth("HollowWall", -1.3, 2.0, -0.7, 3.0),
+        rock("RoofHigh", L, 3.0, -0.7, block),
+        flyer("Flyer", -1.75, 2.5, 3.0),
+        rock("Block", 0.7, floor, R, block),
+        earth("Plug", -0.7, roof, 0.7, plug_top),
+        rock("Ceiling", L, top, R, 7.4),
+        *fan("Fan", 0.0, floor, 3.4),
+        *prisoner("Friend", "Boy", 1.35, block),
+        crate("CrateLow", 1.95, block + 0.36),
+        crate("CrateHigh", 1.95, block + 1.07),
+        toilet("Toilet", "Male", 2.35, block),
+        character("Boy", "Boy", -2.2, floor),
+        grid(L, tunnel, R, top),
+    ]
+    t = level(26, "Male", 22, ["Boy", "Friend"], kids, -4.2, 7.4)
+    digs = [dig([(-0.5, roof + 0.1), (0.5, roof + 0.1), (0.5, plug_top - 0.1), (-0.5, plug_top - 0.1)], 40)]
+    wrong = [dig([(-1.7, roof + 0.3), (0.5, roof + 0.3), (0.5, plug_top - 0.1), (-1.7, plug_top - 0.1)], 50)]
+    save(26, t, digs, wrong)
+
+
 def save(number, template, digs, wrong):
     sb.save(number, template, digs, wrong)
 
 
-LEVELS = [level17, level18, level19, level20, level21, level22, level23, level24, level25]
+LEVELS = [level17, level18, level19, level20, level21, level22, level23, level24, level25, level26]
 
 
 def main():
