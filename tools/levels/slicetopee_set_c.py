@@ -328,13 +328,15 @@ def level23():
     under the plug leaves her pinned below it in the wind."""
     floor, roof, plug_top, block, room_top = 0.0, 1.8, 2.6, 3.2, 5.6
     upper, top = 6.2, 8.2
-    kids = frame_walls(-1.0, 8.8) + [
+    # Rock well over the top passage: the camera, kept within the level's
+    # rock, can then show the girl's passage clear of the menu at the top.
+    kids = frame_walls(-1.0, 10.2) + [
         rock("Bottom", L, -1.0, R, floor),
         rock("Roof", L, roof, -0.7, room_top),
         rock("Block", 0.7, floor, R, block),
         earth("Plug", -0.7, roof, 0.7, plug_top),
         rock("UpperFloor", L, room_top, R, upper),
-        rock("Ceiling", L, top, R, 8.8),
+        rock("Ceiling", L, top, R, 10.2),
         earth("Wall", 0.0, upper, 0.45, top),
         turn("UpperRight", "Right", L + 0.35, upper, L + 0.55, upper + 1.4),
         *portal("Portal", 1.7, upper, -2.2, floor),
@@ -342,7 +344,7 @@ def level23():
         toilet("Toilet", "Female", 2.0, block),
         character("Girl", "Girl", -2.1, upper),
     ]
-    t = level(23, "Female", 20, ["Girl"], kids, -1.0, 8.8)
+    t = level(23, "Female", 20, ["Girl"], kids, -1.0, 10.2)
     digs = [wall_dig(0.2, top, upper, 30),
             dig([(-0.9, roof + 0.15), (0.9, roof + 0.15), (0.9, plug_top - 0.15), (-0.9, plug_top - 0.15)], 40, 10)]
     wrong = [wall_dig(0.2, top, upper, 30), dig([(-0.5, roof - 0.05), (0.5, roof - 0.05)], 20, 10)]
