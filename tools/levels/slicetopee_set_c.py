@@ -34,17 +34,25 @@ def paces(name, x0, x1, floor):
             turn(name + "Left", "Left", x1 - 0.55, floor, x1 - 0.35, floor + 1.4)]
 
 
-def waiter(name, x, floor):
-    """A waiter with his tray: harmless, but he stands in the way; a character
-    walking into him punches him down (the character stops for the punch)."""
-    return {
+def waiter(name, x, floor, body=False):
+    """A waiter with his tray: he stands in the way and a character walking
+    into him punches him down (it stops for the punch). With `body` he is
+    also solid stone to a laser (a thin box on "Ground" in him): he shields
+    what stands behind him until someone punches him. His trigger then
+    reaches 0.6 past that box, so a character touches it before its wall
+    probe finds the box (it would stand facing him for ever)."""
+    obj = {
         "name": name, "tag": "Waiter", "transform": pos(x, floor + 0.65),
-        "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.4, 1.3]},
+        "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [1.4 if body else 0.4, 1.3]},
                        {"type": "Waiter"}],
         "children": [{"name": "Skeleton", "transform": pos(0, -0.65), "components": [
             {"type": "SkeletonAnimation", "skeletonData": "@Skeletons/Toilet/SliceToPee/Waiter",
              "animationName": "Idle", "loop": True, "scale": 0.0028, "sortingOrder": 5}]}],
     }
+    if body:
+        obj["children"].append({"name": "Body", "layer": "Ground", "components": [
+            {"type": "BoxCollider2D", "size": [0.2, 1.3]}]})
+    return obj
 
 
 def walker(name, x, floor, direction=-1):
@@ -218,28 +226,32 @@ def level18():
 
 
 def level19():
-    """The waiter at the ladder's foot: the hole on the left drops the boy in
-    the room where he turns, punches the waiter and climbs to the toilet's
-    ledge; the hole on the right, the room's open end, drops him on a saw."""
+    """The waiter as a shield: a laser beam falls on his head at the foot of
+    the room. The hole on the left drops the boy before a turn that sends him
+    to the ladder and up to the toilet's ledge, the waiter left standing. The
+    hole on the right drops him beside a saw and the waiter: walking right he
+    meets the saw, walking left he punches the waiter and the beam comes
+    down on him."""
     top, floor, under, room, ledge = 4.4, 2.4, 1.9, -1.6, -0.3
     kids = frame_walls(-3.5, 5.5) + [
         rock("Ceiling", L, top, R, 5.5),
-        rock("FloorLeft", L, under, -0.5, floor),
-        earth("Hole", -0.5, under, 0.9, floor),
-        rock("FloorMiddle", 0.9, under, 1.3, floor),
+        rock("FloorLeft", L, under, -1.0, floor),
+        earth("Hole", -1.0, under, 0.4, floor),
+        rock("FloorMiddle", 0.4, under, 1.3, floor),
         earth("HoleSaw", 1.3, under, R, floor),
         rock("Bottom", L, -3.5, R, room),
         rock("Ledge", L, room, -1.3, ledge),
         ladder("Ladder", -1.3, room, ledge),
         *paces("Upper", L, R, floor),
-        turn("RoomLeft", "Left", 0.8, room, 1.0, room + 1.4),
-        waiter("Waiter", -0.55, room),
-        saw("Saw", 2.05, room),
+        turn("RoomLeft", "Left", 0.0, room, 0.2, room + 1.4),
+        waiter("Waiter", 1.15, room, body=True),
+        laser("Laser", 1.15, under - 0.35, -90),
+        saw("Saw", 2.3, room),
         toilet("Toilet", "Male", -2.1, ledge),
         character("Boy", "Boy", -1.9, floor),
     ]
     t = level(19, "Male", 20, ["Boy"], kids, -3.5, 5.5)
-    save(19, t, [hole(0.2, floor, under)], [hole(2.0, floor, under)])
+    save(19, t, [hole(-0.3, floor, under)], [hole(2.0, floor, under)])
 
 
 def level20():
