@@ -1,5 +1,5 @@
 // A SliceToPee level taller than the screen played in the real window with the
-// X server's own mouse (xdotool's XTest events): from the hub into level 15
+// X server's own mouse (xdotool's XTest events): from the hub into level 13
 // (SliceToPee template 4, three floors of earth one under another), the
 // solution's three digs dragged by hand while the camera follows the boy down,
 // each point of a dig placed on the screen through the camera of that moment,
@@ -46,9 +46,9 @@
 namespace pt::toilet {
 namespace {
 
-// In the shipped list, level 15 is SliceToPee template 4: 18 units tall, the
+// In the shipped list, level 13 is SliceToPee template 4: 18 units tall, the
 // boy on the top floor, the toilet at the bottom.
-constexpr int kTallLevel = 15;
+constexpr int kTallLevel = 13;
 constexpr float kBoyStartY = 6.7f;
 constexpr float kToiletY = -9.44f;
 
@@ -64,7 +64,7 @@ struct WindowGame : ::pt::test::ToiletWindowGame {
   bool Open() {
     shotPrefix = "slicetopee-window";
     everyFrame = [this] { Watch(); };
-    // A player who has reached level 15: the data folder as an earlier session left it.
+    // A player who has reached level 13: the data folder as an earlier session left it.
     auto prepare = [](PlayerPrefs& store) {
       store.SetInt(prefs::BestLevel, kTallLevel);
       store.SetInt(prefs::MaxLevel, kTallLevel);
