@@ -1,0 +1,48 @@
+#include "dog/ui/ChapterUI2.h"
+
+#include "dog/profile/UserConfig2.h"
+#include "dog/ui/ListMotions2.h"
+#include "dog/ui/UIManager2.h"
+
+namespace pt::dog {
+
+int ChapterUI2::Stars() const {
+  auto& user = UserConfig2::Instance(const_cast<ChapterUI2*>(this)->app());
+  int first = FirstLevelOf(ID);
+  int s = 0;
+  for (int n = first; n < first + kLevelsPerChapter; ++n) s += user.GetScoreLevel(n);
+  return s;
+}
+
+void ChapterUI2::Init(int index) {
+  App& a = app();
+  ID = index;
+  GrowIn(a, transform(), kGrowSeconds, kGrowStagger * static_cast<float>(index));
+  int first = FirstLevelOf(index);
+  if (chapterTxt) chapterTxt->SetText(std::to_string(first) + " - " + std::to_string(first + kLevelsPerChapter - 1));
+  isLock = !UserConfig2::Instance(a).IsChapterOpen(index);
+  SetActive2(lockObj, isLock);
+  SetActive2(unlockObj, !isLock);
+  if (isLock) {
+    if (starToUnlockTxt) starToUnlockTxt->SetText("上一关" + std::to_string(kStarsToOpenChapter));
+  } else if (starTxt) {
+    starTxt->SetText(std::to_string(Stars()) + "/" + std::to_string(kLevelsPerChapter * kMaxStarsPerLevel));
+  }
+  // The chapter's face is the picture of its fifth level.
+  if (icon) icon->SetSprite("IconLevel/" + std::to_string(first + 4));
+}
+
+void ChapterUI2::PressedBtn() {
+  App& a = app();
+  auto& ui = UIManager2::Instance(a);
+  int chapter = ID;  // the shows below may hide this entry's list
+  if (isLock) {
+    if (UserConfig2::Instance(a).ChapterOfferFor(chapter) == eChapterOffer::Jump) ui.ShowJumpoff(chapter);
+    else ui.ShowUnlockLevel(chapter);
+    return;
+  }
+  if (ui.chapterMenu) ui.chapterMenu->Hide();
+  ui.ShowLevelMenu(chapter);
+}
+
+}  // namespace pt::dog
