@@ -20,6 +20,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
 #include "dog/profile/Install.h"
+#include "dog/ui/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -65,6 +66,7 @@ void InstallModules(App& app) {
   toilet::InstallToiletBonus(app);
   dog::InstallDogProfile(app);
   dog::InstallDogManager(app);
+  dog::InstallDogUI(app);
 }
 
 }  // namespace pt
