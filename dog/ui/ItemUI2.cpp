@@ -2,6 +2,7 @@
 
 #include "core/events/GameEventBus.h"
 #include "dog/Events.h"
+#include "dog/profile/Skins2.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/ListMotions2.h"

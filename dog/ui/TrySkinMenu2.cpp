@@ -3,6 +3,7 @@
 #include "core/events/GameEventBus.h"
 #include "core/ui/PanelMotions.h"
 #include "dog/Events.h"
+#include "dog/profile/Skins2.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/ItemUI2.h"
 #include "dog/ui/MineSDKManager2.h"
