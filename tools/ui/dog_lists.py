@@ -6,9 +6,8 @@ with a sky ribbon for the title, a back arrow at the top left (the coin pill
 keeps the top right) and a scrolling column of entries; an entry shows a
 level picture of tools/art/dog_level_icons.py. Positions are in the 1080 x 1920
 reference canvas."""
-import json
 
-from dog_list_kit import (BLACK_TEXT, SPRITES, STAR_TOTAL_BAR, back_button, canvas_root, content_dir, image, label,
+from dog_list_kit import (BLACK_TEXT, SPRITES, STAR_TOTAL_BAR, back_button, panel_root, content_dir, image, label,
                           rect, ribbon, scroll_view, star_pill, write_templates)
 from generator import cpp_constants  # dog_list_kit puts tools/ on the path
 
@@ -52,7 +51,7 @@ def chapter_menu():
     top = (0.5, 1)
     menu = {"type": "ChapterMenu2", "totalStarTxt": "#Stars/Text", "content": "#List/Viewport/Content",
             "chapterUI": "@UI2/Items/ChapterItem", "parentChapterUI": "#List/Viewport/Content"}
-    return canvas_root("ChapterMenu", menu, [
+    return panel_root("ChapterMenu", menu, [
         image("Bg", "@Sprites/Dog/Props/Background", (0, 0), (0, 0), stretch=True),
         ribbon("Title", "选择章节", (0, -250), top),
         back_button("Back", "PressedBackBtn"),
@@ -123,7 +122,7 @@ def level_menu():
                          image("Glyph", "Icons/Play", (0, 3), (56, 56), raycast=False)])),
         progress_bar("ChapterStars", (0, -58), 860, "Count", "0/30",
                      image("Icon", "StarFull", (-386, 0), (92, 92), raycast=False))])
-    return canvas_root("LevelMenu", menu, [
+    return panel_root("LevelMenu", menu, [
         image("Bg", "@Sprites/Dog/Props/Background", (0, 0), (0, 0), stretch=True),
         ribbon("Title", "1-10", (0, -250), top),
         back_button("Back", "PressedBackBtn"),

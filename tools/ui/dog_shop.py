@@ -3,7 +3,7 @@
 (content/UI2/Items/ShopItem.json: the dog in one skin and its price, use
 button or in-use mark) and the try-skin offer (content/UI2/TrySkinMenu.json)
 with the pieces of dog_list_kit.py."""
-from dog_list_kit import (back_button, backdrop, button, canvas_root, content_dir, dog_figure, image, label, rect,
+from dog_list_kit import (back_button, backdrop, button, panel_root, content_dir, dog_figure, image, label, rect,
                           ribbon, scroll_view, write_templates)
 
 # The coins of the shop's free-coins video: on its button and in
@@ -21,7 +21,7 @@ def shop_item():
     price = {"name": "Price", "components": [rect((0, 8), (220, 80))], "children": [
         image("Coin", "Coin", (-66, 0), (70, 70), raycast=False),
         label("Text", "100", (30, 0), (140, 80), 58)]}
-    buy = button("Buy", "", (0, bottom), (250, 100), "ButtonHoney", "PressedBuyBtn")
+    buy = button("Buy", "", (0, bottom), (250, 100), "PressedBuyBtn", "honey")
     buy["children"] = [price]
     used = image("InUse", "ButtonGrey", (0, bottom), (250, 100), sliced=True, raycast=False, children=[
         image("Mark", "UsedMark", (-82, 6), (70, 70), raycast=False), label("Text", "使用中", (30, 8), (160, 80), 48)])
@@ -33,7 +33,7 @@ def shop_item():
         image("Burst", "@Sprites/Dog/Props/Spark", (0, 50), (300, 300), color="#FFE08A", raycast=False, active=False),
         dog_figure("Dog", (0, bottom + 74), 0.5),
         buy,
-        button("Use", "使用", (0, bottom), (250, 100), "ButtonGreen", "PressedUseBtn", font=54, active=False),
+        button("Use", "使用", (0, bottom), (250, 100), "PressedUseBtn", "green", font=54, active=False),
         dict(used, active=False),
         image("Notice", "Badge", (w / 2 - 34, h / 2 - 34), (64, 64), raycast=False, active=False),
     ]}
@@ -44,13 +44,13 @@ def shop():
     menu = {"type": "ShopSkinMenu2", "adsBtn": "#Ads", "itemUI": "@UI2/Items/ShopItem",
             "parentItemUI": "#List/Viewport/Content", "videoCoins": SHOP_VIDEO_COINS}
     board = image("Board", "Panel", (0, -20), (1020, 1300), sliced=True, raycast=False)
-    return canvas_root("ShopSkinMenu", menu, [
+    return panel_root("ShopSkinMenu", menu, [
         image("Bg", "@Sprites/Dog/Props/Background", (0, 0), (0, 0), stretch=True),
         board,
         ribbon("Title", "狗狗皮肤", (0, -250), top, "HeaderWin"),
         back_button("Back", "Hide"),
         scroll_view("List", top=400, bottom=360, spacing=24, padding=30, grid=(CARD, COLUMNS), side=56),
-        button("Ads", f"免费 +{SHOP_VIDEO_COINS}", (0, 210), (560, 150), "ButtonGreen", "PressedAdsBtn", (0.5, 0),
+        button("Ads", f"免费 +{SHOP_VIDEO_COINS}", (0, 210), (560, 150), "PressedAdsBtn", "green", (0.5, 0),
                icon="Video"),
     ])
 
@@ -64,11 +64,11 @@ def try_skin():
         image("Floor", "@Sprites/Dog/Props/Ground", (0, -296), (640, 96), sliced=True, raycast=False),
         dog_figure("Dog", (0, -270), 1.25),
     ])
-    return canvas_root("TrySkinMenu", menu, [
+    return panel_root("TrySkinMenu", menu, [
         backdrop(),
         board,
-        button("TakeIt", "免费获得", (0, -560), (620, 180), "ButtonGreen", "PressedTakeItBtn", font=72, icon="Video"),
-        button("Skip", "不，谢谢", (0, -760), (400, 120), "ButtonGrey", "PressedNoThankBtn", font=54),
+        button("TakeIt", "免费获得", (0, -560), (620, 180), "PressedTakeItBtn", "green", font=72, icon="Video"),
+        button("Skip", "不，谢谢", (0, -760), (400, 120), "PressedNoThankBtn", "grey", font=54),
     ])
 
 
