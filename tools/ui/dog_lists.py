@@ -26,24 +26,25 @@ def chapter_item():
     w, h = CHAPTER_ITEM
     me = "#"
     icon_w, icon_h = 276, 230
+    icon_x = -w / 2 + 40 + icon_w / 2
+    right = (icon_x + icon_w / 2 + w / 2) / 2  # the middle of the space beside the picture
     return {"name": "ChapterItem", "components": [
         rect((0, 0), CHAPTER_ITEM),
-        {"type": "Image", "sprite": SPRITES + "ChapterTile", "imageType": "Sliced"},
+        {"type": "Image", "sprite": SPRITES + "PanelSky", "imageType": "Sliced"},
         {"type": "AnimatedButton2", "onClick": [{"target": me, "method": "PressedBtn"}]},
         {"type": "ChapterUI2", "chapterTxt": "#Levels", "starTxt": "#Unlock/Stars", "starToUnlockTxt": "#Lock/Need",
          "icon": "#Frame/Icon", "lockObj": "#Lock", "unlockObj": "#Unlock"}], "children": [
-        image("Frame", "Panel", (-w / 2 + 40 + icon_w / 2, 4), (icon_w + 28, icon_h + 28), sliced=True, children=[
+        image("Frame", "Panel", (icon_x, 0), (icon_w + 28, icon_h + 28), sliced=True, children=[
             image("Icon", None, (0, 0), (icon_w, icon_h), raycast=False)]),
-        label("Levels", "1 - 10", (150, 56), (480, 120), 92),
-        {"name": "Unlock", "components": [rect((150, -64), (460, 110))], "children": [
+        label("Levels", "1 - 10", (right, 56), (480, 120), 92),
+        {"name": "Unlock", "components": [rect((right, -64), (460, 110))], "children": [
             star_pill("Pill", (0, 0), (340, 100)),
             label("Stars", "0/30", (40, 2), (220, 90), 66)]},
         {"name": "Lock", "active": False, "components": [rect(stretch=True)], "children": [
-            image("Veil", "ChapterTileLocked", (0, 0), CHAPTER_ITEM, sliced=True, color="#FFFFFFD8", raycast=False),
-            image("Padlock", "Lock", (-w / 2 + 40 + icon_w / 2, 4), (120, 144), raycast=False),
-            label("Levels", "1 - 10", (150, 56), (480, 120), 92, "#E6EAF0"),
-            image("Star", "StarFull", (20, -64), (90, 90), raycast=False),
-            label("Need", f"上一关{STARS_TO_OPEN}", (190, -62), (300, 100), 60)]},
+            image("Veil", "Panel", (0, 0), CHAPTER_ITEM, sliced=True, color="#8C97A8C0", raycast=False),
+            image("Padlock", "Lock", (icon_x, 4), (130, 156), raycast=False),
+            image("Star", "StarFull", (right - 130, -64), (90, 90), raycast=False),
+            label("Need", f"上一关{STARS_TO_OPEN}", (right + 40, -62), (300, 100), 60)]},
     ]}
 
 
@@ -62,7 +63,7 @@ def chapter_menu():
 
 # --- the level list ---
 
-LEVEL_ITEM = (300, 372)
+LEVEL_ITEM = (300, 400)
 COLUMNS = 3
 
 
@@ -89,11 +90,11 @@ def level_item():
         {"type": "LevelUI2", "levelTxt": "#Label", "icon": "#Icon", "lockObj": "#Lock",
          "stars": ["#Stars/Slot1/Full", "#Stars/Slot2/Full", "#Stars/Slot3/Full"]}], "children": [
         image("Icon", None, (0, h / 2 - 22 - ih / 2), (iw, ih), raycast=False),
-        label("Label", "第1关", (0, -72), (w - 30, 70), 54, BLACK_TEXT, outline=False),
-        stars_row((0, -132)),
+        label("Label", "第1关", (0, -76), (w - 30, 64), 52, BLACK_TEXT, outline=False),
+        stars_row((0, -144), size=64, gap=76),
         {"name": "Lock", "active": False, "components": [rect(stretch=True)], "children": [
-            image("Veil", "LevelTileLocked", (0, 0), LEVEL_ITEM, color="#FFFFFFE0", raycast=False),
-            image("Padlock", "Lock", (0, 30), (110, 132), raycast=False)]},
+            image("Veil", "Panel", (0, 0), LEVEL_ITEM, sliced=True, color="#8C97A8C0", raycast=False),
+            image("Padlock", "Lock", (0, 40), (120, 144), raycast=False)]},
     ]}
 
 

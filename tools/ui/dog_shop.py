@@ -62,7 +62,7 @@ def try_skin():
         ribbon("Title", "试穿新皮肤", (0, 500), sprite="HeaderWin"),
         image("Shine", "@Sprites/Dog/Props/Spark", (0, 40), (700, 700), color="#FFE08A", raycast=False),
         image("Floor", "@Sprites/Dog/Props/Ground", (0, -296), (640, 96), sliced=True, raycast=False),
-        dog_figure("Dog", (0, -270), 1.25),
+        dog_figure("Dog", (0, -262), 1.25),
     ])
     return panel_root("TrySkinMenu", menu, [
         backdrop(),
