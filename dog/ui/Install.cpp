@@ -7,6 +7,7 @@
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/LevelMenu2.h"
+#include "dog/ui/MainMenu2.h"
 #include "dog/ui/NoticePanel2.h"
 #include "dog/ui/RatePanel2.h"
 #include "dog/ui/ShopSkinMenu2.h"
@@ -170,11 +171,45 @@ void RegisterDailyBonus(ComponentRegistry& reg) {
       .Method("PressedClaimBtn", &DailyBonusMenu2::PressedClaimBtn);
 }
 
+// The main menu of the gameplay scene.
+void RegisterMainMenu(ComponentRegistry& reg) {
+  reg.Register<MainMenu2>("MainMenu2")
+      .Field("canCache", &MainMenu2::canCache)
+      .Field("noticeSkin", &MainMenu2::noticeSkin)
+      .Field("hintPlay", &MainMenu2::hintPlay)
+      .Field("onMusic", &MainMenu2::onMusic)
+      .Field("offMusic", &MainMenu2::offMusic)
+      .Field("onSound", &MainMenu2::onSound)
+      .Field("offSound", &MainMenu2::offSound)
+      .Field("onVibrate", &MainMenu2::onVibrate)
+      .Field("offVibrate", &MainMenu2::offVibrate)
+      .Field("boardSettingExpand", &MainMenu2::boardSettingExpand)
+      .Field("musicBtn", &MainMenu2::musicBtn)
+      .Field("soundBtn", &MainMenu2::soundBtn)
+      .Field("vibrateBtn", &MainMenu2::vibrateBtn)
+      .Field("btnToilet", &MainMenu2::btnToilet)
+      .Field("btnMan", &MainMenu2::btnMan)
+      .Method("PressedPlayBtn", &MainMenu2::PressedPlayBtn)
+      .Method("PressedChapterBtn", &MainMenu2::PressedChapterBtn)
+      .Method("PressedSkinBtn", &MainMenu2::PressedSkinBtn)
+      .Method("PressedEditorBtn", &MainMenu2::PressedEditorBtn)
+      .Method("PressedOnlineBtn", &MainMenu2::PressedOnlineBtn)
+      .Method("PressedRemoveAdsBtn", &MainMenu2::PressedRemoveAdsBtn)
+      .Method("PressedSettingBtn", &MainMenu2::PressedSettingBtn)
+      .Method("PressedMusicBtn", &MainMenu2::PressedMusicBtn)
+      .Method("PressedSoundBtn", &MainMenu2::PressedSoundBtn)
+      .Method("PressedVibrateBtn", &MainMenu2::PressedVibrateBtn)
+      .Method("OnClickBtnToilet", &MainMenu2::OnClickBtnToilet)
+      .Method("OnClickBtnMan", &MainMenu2::OnClickBtnMan)
+      .Method("HintPlay", &MainMenu2::HintPlay);
+}
+
 }  // namespace
 
 void InstallDogUI(App& app) {
   ComponentRegistry& reg = app.GetService<ComponentRegistry>();
   RegisterBase(reg);
+  RegisterMainMenu(reg);
   RegisterLists(reg);
   RegisterSkins(reg);
   RegisterDailyBonus(reg);

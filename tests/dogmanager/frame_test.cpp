@@ -64,11 +64,18 @@ struct Dog {
     return app->RunUntil([&] { return active() == name; }, maxFrames);
   }
   void Enter() { app->scenes().LoadScene(kLoadingScene2); }
-  // Into the dog game and on to its play scene.
+  // Into the dog game, on to its play scene and, from its main menu, into
+  // the current level (built once the fade has covered the screen).
   void EnterAndPlay() {
     Enter();
     ASSERT_TRUE(RunUntilScene(kGameplayScene, 240));
     app->RunFrames(2);
+    Play();
+  }
+  void Play() {
+    Press("Canvas/ParentUI1/MainMenu/PlayButton");
+    ASSERT_TRUE(app->RunUntil([&] { return level() != nullptr; }, 120));
+    app->RunFrames(1);
   }
   StandInLevel2* level() {
     auto* gm = GameManager2::Find(*app);
@@ -140,6 +147,8 @@ TEST(DogLoading, TheBarFollowsTheLoadOfGameplayThenTheSceneShows) {
   for (const char* clip : {"Laugh", "BeeFly", "Win", "Lose", "Button"})
     EXPECT_NE(sound->GetCatchedAudioClip(clip), nullptr) << clip << " is in MainSound2";
   EXPECT_TRUE(sound->bgMusicName == "Dog/Music1" || sound->bgMusicName == "Dog/Music2") << sound->bgMusicName;
+  EXPECT_EQ(d.level(), nullptr) << "the main menu comes first";
+  d.Play();
   ASSERT_NE(d.level(), nullptr) << "Level/Level1 is built";
   EXPECT_EQ(d.level()->levelTxt->GetText(), "第1关");
   EXPECT_TRUE(gm->canControlUI);
@@ -239,6 +248,8 @@ TEST(DogLoading, TheDogScenesGoByNameNotByTheToiletGamesNumbers) {
   EXPECT_FALSE(UserConfig2::Instance(d.a()).isEditting);
   EXPECT_EQ(d.a().FindObjectsOfType<GameManager2>().size(), 1u) << "the scene's second one gave way";
   EXPECT_EQ(d.a().FindObjectsOfType<SoundManager2>().size(), 1u);
+  EXPECT_EQ(d.level(), nullptr) << "back at the main menu";
+  d.Play();
   EXPECT_NE(d.level(), nullptr);
 }
 
@@ -369,6 +380,7 @@ TEST(DogGame, BackToTheHubAndInAgain) {
   d.a().RunFrames(2);
   EXPECT_EQ(d.a().FindObjectsOfType<GameManager2>().size(), 1u);
   EXPECT_EQ(d.a().FindObjectsOfType<SoundManager2>().size(), 1u);
+  d.Play();
   ASSERT_NE(d.level(), nullptr);
   EXPECT_FALSE(d.level()->isEnd);
   EXPECT_EQ(d.scenes, (std::vector<std::string>{kLoadingScene2, kGameplayScene, "Loading", "Hub", kLoadingScene2,

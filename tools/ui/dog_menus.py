@@ -104,6 +104,83 @@ def fade_animator():
     ]}
 
 
+def switch(name, on_icon, off_icon, method):
+    """A settings switch: folded under the gear until the tray opens."""
+    return node(name, [rect((0, 0), (SWITCH_SIZE, SWITCH_SIZE)),
+                       {"type": "Image", "sprite": UI + "ButtonRoundSky", "preserveAspect": True},
+                       {"type": "AnimatedButton2"}, {"type": "Button", "onClick": [{"target": "#", "method": method}]}], [
+        picture("On", ICONS + on_icon, (0, 4), (70, 70)),
+        picture("Off", ICONS + off_icon, (0, 4), (70, 70), active=False)], active=False)
+
+
+def settings():
+    tray = group("SettingTray", SETTINGS_AT, (10, 10), TOP_LEFT, [
+        sliced("Board", UI + "SettingsBoard", (0, -250), (170, 430), active=False),
+        switch("MusicBtn", "MusicOn", "MusicOff", "PressedMusicBtn"),
+        switch("SoundBtn", "SoundOn", "SoundOff", "PressedSoundBtn"),
+        switch("VibrateBtn", "VibrateOn", "VibrateOff", "PressedVibrateBtn")])
+    gear = round_button("SettingButton", "Gear", SETTINGS_AT, "PressedSettingBtn", 150, anchor=TOP_LEFT)
+    return [tray, gear]
+
+
+def menu_tile(name, icon, text, pos, method, sky=False, children=None):
+    """A square button of the menu's row: a round icon over its caption."""
+    return node(name, [rect(pos, (220, 250)), {"type": "Image", "sprite": UI + ("PanelSky" if sky else "Panel"),
+                                                "imageType": "Sliced"},
+                       {"type": "AnimatedButton2"}, {"type": "Button", "onClick": [{"target": "#", "method": method}]}], [
+        picture("Icon", ICONS + icon, (0, 34), (120, 120)),
+        label("Caption", text, (0, -72), (200, 70), 52, COCOA, outline=False)] + (children or []))
+
+
+def main_menu():
+    play_face = node("Face", [rect(stretch=True), {"type": "Animator", "controller": "@Animators/Dog/HintPlay2"}], [
+        picture("Icon", ICONS + "Play", (-170, 8), (130, 130)),
+        label("Text", "开始", (60, 8), (340, 150), 100)])
+    play = node("PlayButton", [rect((0, 650), (620, 230), BOTTOM), {"type": "Image", "sprite": UI + "ButtonGreen",
+                                                                    "imageType": "Sliced"},
+                               {"type": "AnimatedButton2"}, {"type": "Button", "onClick": [{"target": "#", "method": "PressedPlayBtn"}]}],
+                [play_face])
+    row_y = 360
+    return panel_root("MainMenu", {
+        "type": "MainMenu2", "noticeSkin": "#Row/SkinButton/Notice", "hintPlay": "#PlayButton/Face",
+        "onMusic": "#SettingTray/MusicBtn/On", "offMusic": "#SettingTray/MusicBtn/Off",
+        "onSound": "#SettingTray/SoundBtn/On", "offSound": "#SettingTray/SoundBtn/Off",
+        "onVibrate": "#SettingTray/VibrateBtn/On", "offVibrate": "#SettingTray/VibrateBtn/Off",
+        "boardSettingExpand": "#SettingTray/Board", "musicBtn": "#SettingTray/MusicBtn",
+        "soundBtn": "#SettingTray/SoundBtn", "vibrateBtn": "#SettingTray/VibrateBtn",
+        "btnToilet": "#ToiletButton", "btnMan": "#ManButton"}, [
+        node("Sky", [rect(stretch=True), {"type": "Image", "sprite": "@Sprites/Dog/Props/Background"}]),
+        sliced("Ground", "@Sprites/Dog/Props/Ground", (0, 170), (1200, 420), BOTTOM),
+        header("Title", "保护狗狗", (0, -400), "Win", 96) | {"components": [rect((0, -400), (860, 250), TOP),
+            {"type": "Image", "sprite": UI + "HeaderWin", "preserveAspect": True, "raycastTarget": False}]},
+        node("Dog", [rect((0, 800), (400, 420), BOTTOM),
+                     {"type": "SkeletonGraphic", "skeletonData": "@Skeletons/Dog/Dog", "initialSkin": "Skin1",
+                      "animationName": "Idle", "loop": True, "scale": 1.25}]),
+        node("Bee", [rect((300, 1180), (160, 160), BOTTOM),
+                     {"type": "SkeletonGraphic", "skeletonData": "@Skeletons/Dog/Bee", "initialSkin": "Skin1",
+                      "animationName": "Fly", "loop": True, "scale": 1.1}]),
+        play,
+        group("Row", (0, row_y), (1000, 260), BOTTOM, [
+            menu_tile("ChapterButton", "Chapters", "关卡", (-360, 0), "PressedChapterBtn"),
+            menu_tile("SkinButton", "Shop", "皮肤", (-120, 0), "PressedSkinBtn", children=[badge("Notice", (86, 100))]),
+            menu_tile("EditorButton", "Editor", "编辑", (120, 0), "PressedEditorBtn", sky=True),
+            menu_tile("OnlineButton", "Paw", "在线", (360, 0), "PressedOnlineBtn", sky=True)]),
+        round_button("NoAdsButton", "Video", (-100, -220), "PressedRemoveAdsBtn", 120, anchor=TOP_RIGHT,
+                     children=[picture("Mark", UI + "NoAds", (0, 0), (120, 120))]),
+        button("RemoveAdsButton", "去广告", (330, -110), (230, 100), "PressedRemoveAdsBtn", "grey", TOP_LEFT, 48),
+        button("ToiletButton", "马桶", (200, 90), (300, 120), "OnClickBtnToilet", "sky", (0, 0), 56),
+        button("ManButton", "小人", (-200, 90), (300, 120), "OnClickBtnMan", "red", (1, 0), 56),
+    ] + settings())
+
+
+def hint_animator():
+    keys = [(0, 1), (0.15, 1.08), (0.3, 1), (0.45, 1.08), (0.6, 1)]
+    return {"defaultState": "Still", "states": [
+        {"name": "Still"},
+        {"name": "Hint", "clip": {"length": 0.6, "curves": [
+            {"path": "", "property": "scale", "keys": [{"time": t, "value": v, "ease": "OutQuad"} for t, v in keys]}]}}]}
+
+
 def scene(main_menu=False):
     camera = {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
               "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#BFE9FF"}]}
@@ -129,7 +206,8 @@ def main():
     write_templates(content, {
         "UI2/NoticeMenu": notice(), "UI2/RateMenu": rate(), "UI2/EconomyMenu": economy(),
         "UI2/Items/FlyingCoin": flying_coin(), "UI2/FadeMenu": fade(), "Animators/Dog/FadeMenu2": fade_animator(),
-        "Scenes/Dog/Gameplay": scene(),
+        "UI2/MainMenu": main_menu(), "Animators/Dog/HintPlay2": hint_animator(),
+        "Scenes/Dog/Gameplay": scene(main_menu=True),
     })
 
 
