@@ -1,7 +1,7 @@
 #include "dog/ui/ChapterUI2.h"
 
 #include "dog/profile/UserConfig2.h"
-#include "dog/ui/ListMotions2.h"
+#include "dog/ui/ListPieces2.h"
 #include "dog/ui/UIManager2.h"
 
 namespace pt::dog {
@@ -29,7 +29,7 @@ void ChapterUI2::Init(int index) {
     starTxt->SetText(std::to_string(Stars()) + "/" + std::to_string(kLevelsPerChapter * kMaxStarsPerLevel));
   }
   // The chapter's face is the picture of its fifth level.
-  if (icon) icon->SetSprite("IconLevel/" + std::to_string(first + 4));
+  if (icon) icon->SetSprite(LevelIconPath(first + 4));
 }
 
 void ChapterUI2::PressedBtn() {

@@ -4,7 +4,7 @@
 #include "core/ui/PanelMotions.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/EconomyMenu2.h"
-#include "dog/ui/ListMotions2.h"
+#include "dog/ui/ListPieces2.h"
 #include "engine/tween/Tweens.h"
 
 namespace pt::dog {

@@ -1,6 +1,6 @@
 #include "dog/ui/DayUI2.h"
 
-#include "dog/ui/ListMotions2.h"
+#include "dog/ui/ListPieces2.h"
 #include "engine/tween/Tweens.h"
 
 namespace pt::dog {

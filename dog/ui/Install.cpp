@@ -7,6 +7,7 @@
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/LevelMenu2.h"
+#include "dog/ui/ListPieces2.h"
 #include "dog/ui/MainMenu2.h"
 #include "dog/ui/NoticePanel2.h"
 #include "dog/ui/RatePanel2.h"
@@ -16,6 +17,7 @@
 #include "dog/ui/UIManager2.h"
 #include "dog/ui/UIMenu2.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
 
 namespace pt::dog {
@@ -118,6 +120,22 @@ void RegisterLists(ComponentRegistry& reg) {
       .Method("PressedBackBtn", &LevelMenu2::PressedBackBtn);
 }
 
+// The list entries show level pictures the code names by number: an entry
+// template is reported when one of the fifty is missing.
+void CheckLevelIcons(App& app) {
+  if (!app.TryService<ContentCheckers>()) app.AddService<ContentCheckers>();
+  auto check = [](App& a, const TemplateNode&, const TemplateComponent& c, std::vector<ContentError>& errors) {
+    std::vector<int> missing = MissingLevelIcons(a);
+    if (missing.empty()) return;
+    std::string list;
+    for (int n : missing) list += (list.empty() ? "" : ", ") + LevelIconPath(n);
+    errors.push_back({c.file, c.jsonPath, "the level pictures " + list + " are missing (tools/art/dog_level_icons.py)"});
+  };
+  auto& checkers = app.GetService<ContentCheckers>();
+  checkers.AddComponentCheck("ChapterUI2", check);
+  checkers.AddComponentCheck("LevelUI2", check);
+}
+
 // The skin shop with its cards and the try-skin offer.
 void RegisterSkins(ComponentRegistry& reg) {
   reg.Register<ItemUI2>("ItemUI2")
@@ -213,6 +231,7 @@ void InstallDogUI(App& app) {
   RegisterLists(reg);
   RegisterSkins(reg);
   RegisterDailyBonus(reg);
+  CheckLevelIcons(app);
 }
 
 }  // namespace pt::dog

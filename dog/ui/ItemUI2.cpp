@@ -5,7 +5,7 @@
 #include "dog/profile/Skins2.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/EconomyMenu2.h"
-#include "dog/ui/ListMotions2.h"
+#include "dog/ui/ListPieces2.h"
 #include "dog/ui/UIManager2.h"
 #include "engine/tween/Tweens.h"
 

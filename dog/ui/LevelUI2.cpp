@@ -3,7 +3,7 @@
 #include "dog/manager/GameManager2.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/FadeMenu2.h"
-#include "dog/ui/ListMotions2.h"
+#include "dog/ui/ListPieces2.h"
 #include "dog/ui/UIManager2.h"
 
 namespace pt::dog {
@@ -18,7 +18,7 @@ void LevelUI2::Init(int n) {
   SetActive2(lockObj, isLock);
   int score = isLock ? 0 : user.GetScoreLevel(n);
   for (std::size_t i = 0; i < stars.size(); ++i) SetActive2(stars[i], static_cast<int>(i) < score);
-  if (icon) icon->SetSprite("IconLevel/" + std::to_string(n));
+  if (icon) icon->SetSprite(LevelIconPath(n));
 }
 
 void LevelUI2::PressedBtn() {
