@@ -285,6 +285,41 @@ TEST_F(DogRegistry, ATemplateWithTheWrongPanelIsRefusedAndLeavesNothing) {
   EXPECT_EQ(parent2->childCount(), 0u);
 }
 
+TEST_F(DogRegistry, AtStartTheDailyBonusShowsOnlyWhenDue) {
+  struct Case {
+    int dailyLogin;
+    bool shown;
+  } cases[] = {{0, true}, {7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dailyLogin);
+    WritePanel("DailyBonusMenu", "UIMenu2");
+    Make();
+    UserConfig2::Instance(*app).SetDailyLogin(c.dailyLogin);
+    app->RunFrames(1);  // the registry starts
+    Transform* bonus = parent1->Find("DailyBonusMenu");
+    EXPECT_EQ(bonus != nullptr && bonus->gameObject()->activeSelf(), c.shown);
+  }
+}
+
+TEST_F(DogRegistry, TheUKeySwitchesTheInLevelInterfaceAndTheCoinsTogether) {
+  Make();
+  auto& ui = UIManager2::Instance(*app);
+  GameObject* ingame = app->CreateGameObject("Ingame");
+  GameObject* coins = app->CreateGameObject("Coins");
+  ui.contentIngame = Ref<Transform>(ingame->transform());
+  ui.economyObj = Ref<GameObject>(coins);
+  app->RunFrames(1);
+  auto& input = app->GetService<Input>();
+  for (bool on : {false, true, false}) {
+    input.KeyDown(KeyCode::U);
+    app->RunFrames(1);
+    input.KeyUp(KeyCode::U);
+    app->RunFrames(1);
+    EXPECT_EQ(ingame->activeSelf(), on);
+    EXPECT_EQ(coins->activeSelf(), on);
+  }
+}
+
 TEST(DogPanelMotions, BackdropPopAndLateButtonsFollowTheirTimes) {
   test::TempDir dir;
   auto app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());

@@ -178,9 +178,12 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   for (int n = 1; n <= 53; ++n) other.levels.push_back({n, 0, 2});
   prefs.SetString(PrefKey{"LevelDatas"}, LevelConfigToJson(other));
 
-  // The dog game runs on to its play scene; its level's end leads back.
+  // The dog game runs on to its play scene and its main menu; the level's end leads back.
   ASSERT_TRUE(s.RunUntilScene("Gameplay", 300));
   s.a().RunFrames(2);
+  Press(s.a(), "Canvas/ParentUI1/MainMenu/PlayButton");
+  ASSERT_TRUE(s.a().RunUntil([&] { return s.a().Find("Level1") != nullptr; }, 120));
+  s.a().RunFrames(1);  // the level's start
   Press(s.a(), "Level1/Canvas/Play/LoseButton");
   s.a().RunFrames(1);
   Press(s.a(), "Level1/Canvas/End/BackButton");
