@@ -2,10 +2,10 @@
 
 #include "core/seq/TimedSequenceHelper.h"
 #include "core/ui/PanelMotions.h"
+#include "core/ui/UIEffects.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/ListPieces2.h"
-#include "engine/tween/Tweens.h"
 
 namespace pt::dog {
 
@@ -37,7 +37,7 @@ void DailyBonusMenu2::PressedClaimBtn() {
     day->Claimed();
     at = day->transform();
   }
-  PlayCollect(at);
+  PlayCollectRing(a, vfx_collect.get(), at);
   if (n == kDays - 1) user.UnlockSkin(lastDaySkin);
   EconomyMenu2::AddGold(a, rewards[static_cast<std::size_t>(n)], at);
   user.SetDailyLogin(n + 1);
@@ -50,28 +50,6 @@ void DailyBonusMenu2::PressedClaimBtn() {
         if (self) self->Hide();
       },
       kHideAfterClaimSeconds, false);
-}
-
-void DailyBonusMenu2::PlayCollect(Transform* at) {
-  if (!vfx_collect) return;
-  Transform* fx = vfx_collect->transform();
-  if (at) fx->SetPosition(at->position());
-  vfx_collect->SetActive(true);
-  auto* tweens = app().TryService<Tweens>();
-  if (!tweens) {
-    vfx_collect->SetActive(false);
-    return;
-  }
-  // A ring of sparkles that grows out of the card and fades away.
-  tweens->Kill(fx);
-  fx->SetLocalScale({0.3f, 0.3f, 1});
-  tweens->Scale(fx, 1.4f, 0.6f).SetEase(Ease::OutQuad);
-  for (auto* g : vfx_collect->GetComponentsInChildren<Graphic>(true)) {
-    g->SetAlpha(1);
-    tweens->Fade(g, 0.0f, 0.6f).SetEase(Ease::InQuad);
-  }
-  Ref<GameObject> go = vfx_collect;
-  tweens->DelayedCall(0.6f, [go] { SetActive2(go, false); });
 }
 
 void DailyBonusMenu2::Hide() {

@@ -30,9 +30,6 @@ class DailyBonusMenu2 : public UIMenu2 {
   void Show() override;
   void Hide() override;
   void PressedClaimBtn();
-
- private:
-  void PlayCollect(Transform* at);
 };
 
 }  // namespace pt::dog

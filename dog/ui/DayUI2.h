@@ -1,27 +1,10 @@
 #pragma once
-// One day's card of the dog game's daily bonus: checked once claimed,
-// highlighted and pulsing while it is the day that can be claimed.
-#include "engine/object/App.h"
+// One day's card of the dog game's daily bonus: the shared day card
+// (core/ui/DayCard.h) under the dog game's name in data.
+#include "core/ui/DayCard.h"
 
 namespace pt::dog {
 
-class DayUI2 : public Component {
- public:
-  static constexpr float kPulseScale = 1.05f, kPulseSeconds = 0.25f;
-
-  Ref<GameObject> checkedObj;  // the check mark of a claimed day
-  Ref<GameObject> currentObj;  // the highlight of the day that can be claimed now
-
-  void OnClaimed();
-  void OnClaimable();
-  void OnUnclaimable();
-  // The moment of the claim: check mark on, pulse stopped at full size.
-  void Claimed();
-  bool pulsing() const;
-
- private:
-  void Marks(bool checked, bool current);
-  void StopPulse();
-};
+class DayUI2 : public DayCard {};
 
 }  // namespace pt::dog

@@ -1,13 +1,13 @@
 #include "dog/ui/ItemUI2.h"
 
 #include "core/events/GameEventBus.h"
+#include "core/ui/UIEffects.h"
 #include "dog/Events.h"
 #include "dog/profile/Skins2.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/ListPieces2.h"
 #include "dog/ui/UIManager2.h"
-#include "engine/tween/Tweens.h"
 
 namespace pt::dog {
 
@@ -97,27 +97,6 @@ void ItemUI2::ChangeSkin() {
   SetActive2(useObj, true);
 }
 
-void ItemUI2::PlayVfx() {
-  if (!vfx) return;
-  Transform* t = vfx->transform();
-  vfx->SetActive(true);
-  auto* tweens = app().TryService<Tweens>();
-  if (!tweens) {
-    vfx->SetActive(false);
-    return;
-  }
-  // A burst that grows out of the card and fades, so it never hides the dog for long.
-  tweens->Kill(t);
-  t->SetLocalScale({0.3f, 0.3f, 1});
-  Ref<GameObject> burst = vfx;
-  tweens->Scale(t, Vec3{1.3f, 1.3f, 1}, 0.5f).SetEase(Ease::OutBack).OnComplete([burst] {
-    if (burst) burst->SetActive(false);
-  });
-  if (auto* img = vfx->GetComponent<ui::Image>()) {
-    tweens->Kill(img);
-    img->SetAlpha(1);
-    tweens->Fade(img, 0, 0.4f).SetEase(Ease::Linear).SetDelay(0.1f);
-  }
-}
+void ItemUI2::PlayVfx() { PlayPurchaseBurst(app(), vfx.get()); }
 
 }  // namespace pt::dog

@@ -1,6 +1,7 @@
 #include "toilet/shop/ShopMenus.h"
 
 #include "core/events/GameEventBus.h"
+#include "core/ui/UIEffects.h"
 #include "engine/object/App.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
@@ -164,29 +165,7 @@ void ItemUI::Buy() {
   SetNotice();
 }
 
-void ItemUI::PlayVfx() {
-  if (!vfx) return;
-  App& a = app();
-  Transform* t = vfx->transform();
-  vfx->SetActive(true);
-  auto* tweens = a.TryService<Tweens>();
-  if (!tweens) {
-    vfx->SetActive(false);
-    return;
-  }
-  tweens->Kill(t);
-  t->SetLocalScale({0.3f, 0.3f, 1});
-  Ref<GameObject> burst = vfx;
-  tweens->Scale(t, Vec3{1.3f, 1.3f, 1}, 0.5f).SetEase(Ease::OutBack).OnComplete([burst] {
-    if (burst) burst->SetActive(false);
-  });
-  // The burst grows and fades out at once, so it never hides the figures for long.
-  if (auto* img = vfx->GetComponent<ui::Image>()) {
-    tweens->Kill(img);
-    img->SetAlpha(1);
-    tweens->Fade(img, 0, 0.4f).SetEase(Ease::Linear).SetDelay(0.1f);
-  }
-}
+void ItemUI::PlayVfx() { PlayPurchaseBurst(app(), vfx.get()); }
 
 void ItemUI::PressedUseBtn() {
   App& a = app();

@@ -1,31 +1,36 @@
-#include "dog/ui/DayUI2.h"
+#include "core/ui/DayCard.h"
 
-#include "dog/ui/ListPieces2.h"
 #include "engine/tween/Tweens.h"
 
-namespace pt::dog {
+namespace pt {
 
-void DayUI2::Marks(bool checked, bool current) {
-  SetActive2(checkedObj, checked);
-  SetActive2(currentObj, current);
+namespace {
+void SetActive(const Ref<GameObject>& go, bool on) {
+  if (go) go->SetActive(on);
+}
+}  // namespace
+
+void DayCard::Marks(bool checked, bool current) {
+  SetActive(checkedObj, checked);
+  SetActive(currentObj, current);
 }
 
-void DayUI2::StopPulse() {
+void DayCard::StopPulse() {
   if (auto* tweens = app().TryService<Tweens>()) tweens->Kill(transform());
   transform()->SetLocalScale({1, 1, 1});
 }
 
-bool DayUI2::pulsing() const {
+bool DayCard::pulsing() const {
   auto* tweens = app().TryService<Tweens>();
   return tweens && tweens->IsTweening(transform());
 }
 
-void DayUI2::OnClaimed() {
+void DayCard::OnClaimed() {
   StopPulse();
   Marks(true, false);
 }
 
-void DayUI2::OnClaimable() {
+void DayCard::OnClaimable() {
   StopPulse();
   Marks(false, true);
   if (auto* tweens = app().TryService<Tweens>())
@@ -34,14 +39,14 @@ void DayUI2::OnClaimable() {
         .SetLoops(-1, LoopType::Yoyo);
 }
 
-void DayUI2::OnUnclaimable() {
+void DayCard::OnUnclaimable() {
   StopPulse();
   Marks(false, false);
 }
 
-void DayUI2::Claimed() {
+void DayCard::Claimed() {
   StopPulse();
-  Marks(true, false);
+  SetActive(checkedObj, true);
 }
 
-}  // namespace pt::dog
+}  // namespace pt
