@@ -24,7 +24,7 @@ void ChapterUI2::Init(int index) {
   SetActive2(lockObj, isLock);
   SetActive2(unlockObj, !isLock);
   if (isLock) {
-    if (starToUnlockTxt) starToUnlockTxt->SetText("上一关" + std::to_string(kStarsToOpenChapter));
+    if (starToUnlockTxt) starToUnlockTxt->SetText(kToUnlock + std::to_string(kStarsToOpenChapter));
   } else if (starTxt) {
     starTxt->SetText(std::to_string(Stars()) + "/" + std::to_string(kLevelsPerChapter * kMaxStarsPerLevel));
   }

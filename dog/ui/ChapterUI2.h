@@ -12,6 +12,8 @@ namespace pt::dog {
 class ChapterUI2 : public Component {
  public:
   static constexpr float kGrowSeconds = 0.5f, kGrowStagger = 0.1f;
+  // A locked chapter's requirement: this, then the stars that open a chapter.
+  static constexpr const char* kToUnlock = "上一关";
 
   int ID = 0;  // 0-based chapter
   bool isLock = false;

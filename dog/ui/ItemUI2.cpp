@@ -66,7 +66,7 @@ void ItemUI2::PressedBuyBtn() {
   // frame must not pay twice.
   if (user.HasSkin(id)) return;
   if (user.Coin() < price) {
-    UIManager2::Instance(a).ShowNoticeMenu("金币不足");
+    UIManager2::Instance(a).ShowNoticeMenu(kNotEnoughCoins);
     return;
   }
   EconomyMenu2::AddGold(a, -price);

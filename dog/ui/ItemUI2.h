@@ -11,6 +11,7 @@ namespace pt::dog {
 class ItemUI2 : public Component {
  public:
   static constexpr float kGrowSeconds = 0.25f, kGrowStagger = 0.1f;
+  static constexpr const char* kNotEnoughCoins = "金币不足";
 
   int id = 0;
   int price = 0;
