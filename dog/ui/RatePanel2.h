@@ -1,33 +1,20 @@
 #pragma once
-// The dog game's rating popup: five stars and a rate button. Nothing in the
-// dog game opens it by itself; a control in a scene may (UIManager2::ShowRateMenu).
-#include <vector>
-
+// The dog game's rating popup (core/ui/RatePopup.h): five stars, all lit at
+// first, and a rate button. Nothing in the dog game opens it by itself; a
+// control in a scene may (UIManager2::ShowRateMenu).
+#include "core/ui/RatePopup.h"
 #include "dog/ui/UIMenu2.h"
-#include "engine/ui/Graphic.h"
 
 namespace pt::dog {
 
-class RatePanel2 : public UIMenu2 {
+class RatePanel2 : public RatePopup<UIMenu2> {
  public:
-  std::vector<Ref<GameObject>> stars;  // the lit star of each place, first one first
-  int scoreRate = 5;
-  Ref<GameObject> popup;
-  Ref<ui::Image> bg;
+  RatePanel2() { scoreRate = 5; }
 
-  void Show() override;
-  void Hide() override;
-  // Lights stars 0 to n - 1.
-  void PressedStarBtn(int n);
-  // Stores that the player rated the game, then closes.
-  void PressedRateBtn();
+ protected:
+  void StoreRated() override;
 };
 
-// One star's button: tells the popup above it how many stars were chosen.
-class RateStar2 : public Component {
- public:
-  int score = 1;
-  void Pressed();
-};
+class RateStar2 : public RateStarOf<RatePanel2> {};
 
 }  // namespace pt::dog

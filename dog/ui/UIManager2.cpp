@@ -5,6 +5,7 @@
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/MineSDKManager2.h"
 #include "engine/content/Content.h"
+#include "core/ui/TouchQueries.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
 #include "engine/ui/UISystem.h"
@@ -164,37 +165,9 @@ void UIManager2::ShowIngameMenu() {
   else app().log().Error("UIManager2: the scene has no in-level menu");
 }
 
-namespace {
-// The first touch, when a finger is on the screen.
-bool FirstTouch(App& app, Touch& out) {
-  auto* in = app.TryService<Input>();
-  if (!in || in->touchCount() == 0) return false;
-  out = in->GetTouch(0);
-  return true;
-}
-}  // namespace
-
-bool UIManager2::IsPoiterUI() {
-  Touch t;
-  if (!FirstTouch(app(), t)) return false;
-  auto* ui = app().TryService<UISystem>();
-  return ui && ui->Raycast(t.position) != nullptr;
-}
-
-bool UIManager2::OnPointerDown() {
-  Touch t;
-  return FirstTouch(app(), t) && t.phase == TouchPhase::Began;
-}
-
-bool UIManager2::OnPointerUp() {
-  Touch t;
-  return FirstTouch(app(), t) && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
-}
-
-Vec3 UIManager2::PositionTouch() {
-  Touch t;
-  if (!FirstTouch(app(), t)) return {0, 0, 0};
-  return {t.position.x, t.position.y, 0};
-}
+bool UIManager2::IsPoiterUI() { return touch::IsOverUI(app()); }
+bool UIManager2::OnPointerDown() { return touch::Began(app()); }
+bool UIManager2::OnPointerUp() { return touch::Ended(app()); }
+Vec3 UIManager2::PositionTouch() { return touch::Position(app()); }
 
 }  // namespace pt::dog

@@ -16,11 +16,17 @@
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/NoticePanel2.h"
+#include "dog/ui/RatePanel2.h"
 #include "dog/ui/UIManager2.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/AndroidBridge.h"
+#include "platform/Platform.h"
+#include "platform/SDKManager.h"
+#include "dog/ui/CanvasAdapter2.h"
+#include "dog/ui/MineSDKManager2.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 
@@ -171,6 +177,27 @@ TEST_F(DogGameplay, TheNoticeIsCreatedOnceUnderThePopupsWithItsTextAndClosesWith
   EXPECT_EQ(ui().parentUI2->childCount(), 1u);
 }
 
+TEST_F(DogGameplay, TheRatePopupLightsTheChosenStarsAndStoresTheRating) {
+  ASSERT_TRUE(ui().ShowRateMenu());
+  RatePanel2* rate = ui().rateMenu.get();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(rate->transform()->parent(), ui().parentUI2.get());
+  auto lit = [&] {
+    int n = 0;
+    for (auto& star : rate->stars) n += star && star->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(lit(), 5) << "all five at first";
+  rate->transform()->Find("Popup/Star2")->GetComponent<AnimatedButton2>()->Press();
+  EXPECT_EQ(rate->scoreRate, 2);
+  EXPECT_EQ(lit(), 2);
+  EXPECT_FALSE(profile().Rate());
+  rate->transform()->Find("Popup/Rate")->GetComponent<ui::Button>()->Press();
+  EXPECT_TRUE(profile().Rate());
+  Run(0.3f);
+  EXPECT_FALSE(rate->gameObject()->activeSelf());
+}
+
 TEST_F(DogGameplay, TheFadeRunsItsActionOnceTheScreenIsCoveredAndGoesWithTheDogGame) {
   FadeMenu2* fade = FadeMenu2::Find(*app);
   ASSERT_NE(fade, nullptr);
@@ -317,6 +344,54 @@ TEST_F(DogRegistry, TheUKeySwitchesTheInLevelInterfaceAndTheCoinsTogether) {
     app->RunFrames(1);
     EXPECT_EQ(ingame->activeSelf(), on);
     EXPECT_EQ(coins->activeSelf(), on);
+  }
+}
+
+TEST(DogSDK, OneWrapperWhoseRewardRunsOnlyForAWatchedVideo) {
+  test::TempDir dir;
+  auto app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+  // A channel with videos whose answers the test gives, as the phone would.
+  auto& s = app->GetService<PlatformServices>().settings;
+  s.channel = ChannelType::XiaoMi;
+  s.channelChosen = true;
+  auto answer = [&](const char* code) {
+    ReceiveBridgeAnswer(*app, SDKManager::Interface(*app), app->GetService<PlatformServices>().bridgeState,
+                        nlohmann::json{{"type", bridge::kVideoOrIntersCode}, {"msg", code}}.dump());
+  };
+  MineSDKManager2& sdk = MineSDKManager2::Get(*app);
+  EXPECT_EQ(&MineSDKManager2::Get(*app), &sdk) << "created once";
+  int rewards = 0;
+  sdk.ShowReward([&] { ++rewards; });
+  answer("0");  // closed before the end
+  EXPECT_EQ(rewards, 0);
+  sdk.ShowReward([&] { ++rewards; });
+  answer("1");
+  answer("1");  // a repeated answer pays nothing more
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST(DogCanvas, TheCanvasKeepsTheReferenceHeightOnlyOnWindowsWiderThanNineBySixteen) {
+  struct Case {
+    int width, height;
+    float match;
+  } cases[] = {{540, 960, 0}, {1080, 1920, 0}, {1200, 1600, 1}, {800, 1920, 0}};
+  for (const Case& c : cases) {
+    test::TempDir dir;
+    dir.Write("C.json", R"({"name": "C", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
+      {"type": "CanvasScaler", "matchWidthOrHeight": 0.5}, {"type": "CanvasAdapter2"}]})");
+    AppConfig config;
+    config.contentDir = dir.str();
+    config.dataDir = (dir.path() / "data").string();
+    config.logToStderr = false;
+    config.width = c.width;
+    config.height = c.height;
+    App app(config);
+    InstallModules(app);
+    GameObject* go = Instantiate(app, "C");
+    app.RunFrames(1);
+    auto* fit = go->GetComponent<CanvasAdapter2>();
+    EXPECT_FLOAT_EQ(fit->width, static_cast<float>(c.width));
+    EXPECT_FLOAT_EQ(go->GetComponent<CanvasScaler>()->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
   }
 }
 

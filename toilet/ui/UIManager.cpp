@@ -3,6 +3,7 @@
 #include "core/events/GameEventBus.h"
 #include "engine/object/App.h"
 #include "engine/content/Content.h"
+#include "core/ui/TouchQueries.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UISystem.h"
 #include "platform/SDKManager.h"
@@ -74,38 +75,10 @@ void UIManager::ShowLoseMenu() {
   if (LoseMenu* menu = Panel(loseMenu, "LoseMenu", parentUI1.get())) menu->Show();
 }
 
-namespace {
-// The first touch, when a finger is on the screen.
-bool FirstTouch(App& app, Touch& out) {
-  auto* in = app.TryService<Input>();
-  if (!in || in->touchCount() == 0) return false;
-  out = in->GetTouch(0);
-  return true;
-}
-}  // namespace
-
-bool UIManager::IsPoiterUI() {
-  Touch t;
-  if (!FirstTouch(app(), t)) return false;
-  auto* ui = app().TryService<UISystem>();
-  return ui && ui->Raycast(t.position) != nullptr;
-}
-
-bool UIManager::OnPointerDown() {
-  Touch t;
-  return FirstTouch(app(), t) && t.phase == TouchPhase::Began;
-}
-
-bool UIManager::OnPointerUp() {
-  Touch t;
-  return FirstTouch(app(), t) && (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled);
-}
-
-Vec3 UIManager::PositionTouch() {
-  Touch t;
-  if (!FirstTouch(app(), t)) return {0, 0, 0};
-  return {t.position.x, t.position.y, 0};
-}
+bool UIManager::IsPoiterUI() { return touch::IsOverUI(app()); }
+bool UIManager::OnPointerDown() { return touch::Began(app()); }
+bool UIManager::OnPointerUp() { return touch::Ended(app()); }
+Vec3 UIManager::PositionTouch() { return touch::Position(app()); }
 
 namespace {
 bool ShowPanel(UIMenu* panel) {

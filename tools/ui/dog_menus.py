@@ -11,13 +11,13 @@ The scene's canvas holds, back to front: the in-level interface
 (UIManager2 `contentIngame`), the ordinary panels (`parentUI1`, the main
 menu first), the coin display (`economyObj`) and the popups (`parentUI2`).
 The fade has its own canvas above all of them."""
-from dog_ui import (BOTTOM, CENTRE, COCOA, CREAM, ICONS, ME, TOP, TOP_LEFT, TOP_RIGHT, UI, backdrop, badge, board,
+from dog_ui import (BOTTOM, COCOA, ICONS, TOP, TOP_LEFT, TOP_RIGHT, UI, backdrop, badge, board,
                     button, canvas_root, coin_pill, content_dir, group, header, label, node, panel_root, picture,
                     rect, round_button, sliced, star, write_templates)
 
-# The settings tray of the main menu: the gear at the top left and the three
-# switches that slide out under it to these anchored y (MainMenu2 kMusicY,
-# kSoundY, kVibrateY; folded: kFoldedY).
+# The settings tray of the main menu: the gear at the top left; the three
+# switches wait folded under it at (0, 0) and slide out to the anchored y of
+# SettingsTray::kOpenY (core/ui/SettingsTray.h).
 SETTINGS_AT = (110, -110)
 SWITCH_SIZE = 118
 
