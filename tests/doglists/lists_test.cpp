@@ -4,6 +4,7 @@
 // claim pays and stores.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 #include "dog/ui/ChapterMenu2.h"
 #include "dog/ui/DailyBonusMenu2.h"
 #include "dog/ui/LevelMenu2.h"
+#include "dog/ui/ListPieces2.h"
 #include "dog/ui/ShopSkinMenu2.h"
 #include "dog/ui/TrySkinMenu2.h"
 #include "dog/ui/UIManager2.h"
+#include "engine/content/Content.h"
 #include "engine/object/App.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Platform.h"
@@ -433,6 +436,32 @@ TEST_F(DogLists, EachDayOfTheBonusPaysItsCoinsAndTheSeventhSkinNine) {
   // After the seventh claim the bonus never shows again, not even days later.
   User().SetLastTimeOpen(User().now() - 5 * kDay);
   EXPECT_FALSE(User().CanShowDailyBonus());
+}
+
+// The lists name the level pictures by number; the content check leans on
+// this to report a gap.
+TEST(DogLevelIcons, EveryNumberedLevelHasItsPictureAndAGapIsNamed) {
+  namespace fs = std::filesystem;
+  pt::test::TempDir dir;
+  auto open = [&](const std::string& content) {
+    AppConfig c;
+    c.contentDir = content;
+    c.dataDir = (dir.path() / "data").string();
+    c.logToStderr = false;
+    auto app = std::make_unique<App>(c);
+    InstallContent(*app);
+    return app;
+  };
+  EXPECT_EQ(MissingLevelIcons(*open(PT_CONTENT_DIR)), std::vector<int>{}) << "the game's content";
+  EXPECT_EQ(LevelIconPath(17), "IconLevel/17");
+
+  fs::path copy = dir.path() / "content";
+  fs::create_directories(copy / "IconLevel");
+  for (int n = 1; n <= kMaxLevel; ++n)
+    if (n != 1 && n != 37)
+      fs::copy_file(fs::path(PT_CONTENT_DIR) / "IconLevel" / (std::to_string(n) + ".svg"),
+                    copy / "IconLevel" / (std::to_string(n) + ".svg"));
+  EXPECT_EQ(MissingLevelIcons(*open(copy.string())), (std::vector<int>{1, 37}));
 }
 
 }  // namespace
