@@ -102,11 +102,11 @@ def progress_bar(name, pos, width, text_name, text, icon):
     """A filled bar with an icon on its left and its count on the right."""
     return {"name": name, "components": [rect(pos, (width, 100))], "children": [
         icon,
-        image("Back", "ProgressBack", (-30, 0), (width - 300, 56), sliced=True, raycast=False, children=[
-            {"name": "Fill", "components": [rect((0, 0), (width - 316, 40)),
+        image("Back", "ProgressBack", (-45, 0), (width - 340, 56), sliced=True, raycast=False, children=[
+            {"name": "Fill", "components": [rect((0, 0), (width - 356, 40)),
              {"type": "Image", "sprite": SPRITES + "ProgressFill", "imageType": "Filled", "fillMethod": "Horizontal",
               "fillOrigin": 0, "fillAmount": 0.5, "raycastTarget": False}]}]),
-        label(text_name, text, (width / 2 - 100, 2), (190, 90), 60, BLACK_TEXT, outline=False)]}
+        label(text_name, text, (width / 2 - 95, 2), (180, 90), 58, BLACK_TEXT, outline=False)]}
 
 
 def level_menu():

@@ -49,7 +49,7 @@ def shop():
         board,
         ribbon("Title", "狗狗皮肤", (0, -250), top, "HeaderWin"),
         back_button("Back", "Hide"),
-        scroll_view("List", top=400, bottom=360, spacing=24, padding=30, grid=(CARD, COLUMNS), side=56),
+        scroll_view("List", top=400, bottom=360, spacing=16, padding=30, grid=(CARD, COLUMNS), side=48),
         button("Ads", f"免费 +{SHOP_VIDEO_COINS}", (0, 210), (560, 150), "PressedAdsBtn", "green", (0.5, 0),
                icon="Video"),
     ])
