@@ -1,5 +1,6 @@
 #include "dog/ui/ChapterUI2.h"
 
+#include "core/ui/PanelMotions.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/ListPieces2.h"
 #include "dog/ui/UIManager2.h"
@@ -17,7 +18,7 @@ int ChapterUI2::Stars() const {
 void ChapterUI2::Init(int index) {
   App& a = app();
   ID = index;
-  GrowIn(a, transform(), kGrowSeconds, kGrowStagger * static_cast<float>(index));
+  PopIn(a, transform(), kGrowSeconds, kGrowStagger * static_cast<float>(index));
   int first = FirstLevelOf(index);
   if (chapterTxt) chapterTxt->SetText(std::to_string(first) + " - " + std::to_string(first + kLevelsPerChapter - 1));
   isLock = !UserConfig2::Instance(a).IsChapterOpen(index);

@@ -1,5 +1,6 @@
 #include "dog/ui/ItemUI2.h"
 
+#include "core/ui/PanelMotions.h"
 #include "core/events/GameEventBus.h"
 #include "core/ui/UIEffects.h"
 #include "dog/Events.h"
@@ -41,7 +42,7 @@ void ItemUI2::Init(int skinId, int skinPrice) {
   id = skinId;
   price = skinPrice;
   SetNotice();
-  GrowIn(a, transform(), kGrowSeconds, kGrowStagger * static_cast<float>(id));
+  PopIn(a, transform(), kGrowSeconds, kGrowStagger * static_cast<float>(id));
   DressDog(skeletonGraphic.get(), id);
   auto& user = UserConfig2::Instance(a);
   if (user.HasSkin(id)) {

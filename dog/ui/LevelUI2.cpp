@@ -1,5 +1,6 @@
 #include "dog/ui/LevelUI2.h"
 
+#include "core/ui/PanelMotions.h"
 #include "dog/manager/GameManager2.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/FadeMenu2.h"
@@ -11,7 +12,7 @@ namespace pt::dog {
 void LevelUI2::Init(int n) {
   App& a = app();
   level = n;
-  GrowIn(a, transform(), kGrowSeconds, kGrowStagger * static_cast<float>((n - 1) % kLevelsPerChapter));
+  PopIn(a, transform(), kGrowSeconds, kGrowStagger * static_cast<float>((n - 1) % kLevelsPerChapter));
   if (levelTxt) levelTxt->SetText(LevelLabel2(n));
   auto& user = UserConfig2::Instance(a);
   isLock = !user.IsLevelOpen(n);
