@@ -7,12 +7,9 @@
 
 namespace pt::dog {
 
-int ChapterUI2::Stars() const {
-  auto& user = UserConfig2::Instance(const_cast<ChapterUI2*>(this)->app());
-  int first = FirstLevelOf(ID);
-  int s = 0;
-  for (int n = first; n < first + kLevelsPerChapter; ++n) s += user.GetScoreLevel(n);
-  return s;
+int ChapterStars(App& app, int chapter) {
+  // The ten levels before the next chapter's first are this chapter's.
+  return UserConfig2::Instance(app).Get10Scores(FirstLevelOf(chapter + 1));
 }
 
 void ChapterUI2::Init(int index) {
@@ -27,7 +24,7 @@ void ChapterUI2::Init(int index) {
   if (isLock) {
     if (starToUnlockTxt) starToUnlockTxt->SetText(kToUnlock + std::to_string(kStarsToOpenChapter));
   } else if (starTxt) {
-    starTxt->SetText(std::to_string(Stars()) + "/" + std::to_string(kLevelsPerChapter * kMaxStarsPerLevel));
+    starTxt->SetText(std::to_string(ChapterStars(a, index)) + "/" + std::to_string(kLevelsPerChapter * kMaxStarsPerLevel));
   }
   // The chapter's face is the picture of its fifth level.
   if (icon) icon->SetSprite(LevelIconPath(first + 4));

@@ -23,8 +23,9 @@ class ChapterUI2 : public Component {
 
   void Init(int index);
   void PressedBtn();
-  // The stars of the chapter's ten levels.
-  int Stars() const;
 };
+
+// The stars of a chapter's ten levels.
+int ChapterStars(App& app, int chapter);
 
 }  // namespace pt::dog

@@ -5,6 +5,7 @@
 #include "core/pool/ObjectPool.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/ChapterMenu2.h"
+#include "dog/ui/ChapterUI2.h"
 #include "dog/ui/MineSDKManager2.h"
 #include "dog/ui/UIManager2.h"
 
@@ -28,8 +29,7 @@ void LevelMenu2::Show() {
   int open = OpenLevels(user.BestLevel(), c);
   if (progressLevelTxt) progressLevelTxt->SetText(std::to_string(open) + "/" + std::to_string(kLevelsPerChapter));
   if (progressLevelImg) progressLevelImg->SetFillAmount(static_cast<float>(open) / kLevelsPerChapter);
-  int stars = 0;
-  for (int n = first; n < first + kLevelsPerChapter; ++n) stars += user.GetScoreLevel(n);
+  int stars = ChapterStars(a, c);
   constexpr int kChapterStars = kLevelsPerChapter * kMaxStarsPerLevel;
   if (progressChapterStarTxt) progressChapterStarTxt->SetText(std::to_string(stars) + "/" + std::to_string(kChapterStars));
   if (progressChapterStarImg) progressChapterStarImg->SetFillAmount(static_cast<float>(stars) / kChapterStars);
