@@ -20,6 +20,9 @@ void ShopSkinMenu2::Show() {
 
 void ShopSkinMenu2::ReloadItemUI() {
   App& a = app();
+  // The cards go back to a pool of their own, so a second showing reuses them
+  // rather than building fifteen dogs again.
+  if (!ObjectPool2::HasPool(a, itemUI.path)) ObjectPool2::CreatePool(a, itemUI);
   for (auto& entry : itemUIs)
     if (entry) ObjectPool2::Recycle(entry.get());
   itemUIs.clear();

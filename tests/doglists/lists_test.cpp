@@ -4,6 +4,7 @@
 // claim pays and stores.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -292,10 +293,19 @@ TEST_F(DogLists, TheShopHasACardPerDogSkinAtTheTablesPrice) {
     ASSERT_TRUE(card.skeletonGraphic && card.skeletonGraphic->skeleton());
     EXPECT_EQ(card.skeletonGraphic->skeleton()->skin()->name, "Skin" + std::to_string(i + 1));
   }
-  // Shown again, the shop is built anew from the pool: as many cards, in order.
+  // Shown again, the shop is built anew from the pool: the same cards, in order.
+  std::vector<ItemUI2*> before;
+  for (auto& card : shop.itemUIs) before.push_back(card.get());
   shop.Hide();
   Shop();
+  app->RunFrames(1);
   ASSERT_EQ(shop.itemUIs.size(), skins.size());
+  for (std::size_t i = 0; i < skins.size(); ++i) EXPECT_TRUE(shop.itemUIs[i]) << "card " << i << " is alive";
+  std::vector<ItemUI2*> after;
+  for (auto& card : shop.itemUIs) after.push_back(card.get());
+  std::sort(before.begin(), before.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(before, after) << "the cards come back from the pool";
   for (std::size_t i = 0; i < skins.size(); ++i) EXPECT_EQ(shop.itemUIs[i]->id, static_cast<int>(i));
   EXPECT_EQ(shop.itemUIs.front()->transform()->GetSiblingIndex(), 0);
 }
