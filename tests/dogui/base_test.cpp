@@ -17,9 +17,12 @@
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/NoticePanel2.h"
 #include "dog/ui/RatePanel2.h"
+#include "dog/ui/UIElement2.h"
 #include "dog/ui/UIManager2.h"
 #include "engine/content/Content.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AndroidBridge.h"
@@ -35,8 +38,8 @@ namespace {
 
 // The shipped gameplay scene: the registry, its parents, the coin display, the fade.
 struct DogGameplay : ::testing::Test {
-  test::TempDir dir;
-  std::unique_ptr<App> app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  std::unique_ptr<App> app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
   std::vector<std::string> sounds;
   std::vector<int> shown;  // every number the coin display showed, in order
 
@@ -225,13 +228,13 @@ TEST_F(DogGameplay, TheFadeRunsItsActionOnceTheScreenIsCoveredAndGoesWithTheDogG
 
 // Panel templates of a content folder of the test's own.
 struct DogRegistry : ::testing::Test {
-  test::TempDir dir;
+  ::pt::test::TempDir dir;
   std::unique_ptr<App> app;
   Transform* parent1 = nullptr;
   Transform* parent2 = nullptr;
 
   void Make() {
-    app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+    app = ::pt::test::MakeGameApp(dir.str(), (dir.path() / "data").string());
     UserConfig2::Instance(*app).Init();
     GameObject* canvas = Instantiate(*app, "Canvas");
     parent1 = canvas->transform()->Find("P1");
@@ -348,8 +351,8 @@ TEST_F(DogRegistry, TheUKeySwitchesTheInLevelInterfaceAndTheCoinsTogether) {
 }
 
 TEST(DogSDK, OneWrapperWhoseRewardRunsOnlyForAWatchedVideo) {
-  test::TempDir dir;
-  auto app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  auto app = ::pt::test::MakeGameApp(dir.str(), (dir.path() / "data").string());
   // A channel with videos whose answers the test gives, as the phone would.
   auto& s = app->GetService<PlatformServices>().settings;
   s.channel = ChannelType::XiaoMi;
@@ -376,7 +379,7 @@ TEST(DogCanvas, TheCanvasKeepsTheReferenceHeightOnlyOnWindowsWiderThanNineBySixt
     float match;
   } cases[] = {{540, 960, 0}, {1080, 1920, 0}, {1200, 1600, 1}, {800, 1920, 0}};
   for (const Case& c : cases) {
-    test::TempDir dir;
+    ::pt::test::TempDir dir;
     dir.Write("C.json", R"({"name": "C", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
       {"type": "CanvasScaler", "matchWidthOrHeight": 0.5}, {"type": "CanvasAdapter2"}]})");
     AppConfig config;
@@ -395,9 +398,43 @@ TEST(DogCanvas, TheCanvasKeepsTheReferenceHeightOnlyOnWindowsWiderThanNineBySixt
   }
 }
 
+TEST(DogUIElement, EachEnableWaitsItsDelayThenLoopsTheAnimation) {
+  ::pt::test::TempDir dir;
+  auto app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  GameObject* canvas = app->CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  GameObject* go = app->CreateGameObject("Dog");
+  go->transform()->SetParent(canvas->transform(), false);
+  go->SetActive(false);  // woken with its fields set, as a template's object is
+  auto* dog = go->AddComponent<SkeletonGraphic>();
+  dog->skeletonData.path = "Skeletons/Dog/Dog";
+  dog->animationName = "Idle";
+  dog->loop = true;
+  auto* element = go->AddComponent<UIElement2>();
+  element->element = Ref<SkeletonGraphic>(dog);
+  element->anim = "Laugh";
+  element->delay = 0.5f;
+  auto current = [&]() -> std::string {
+    TrackEntry* t = dog->state() ? dog->state()->GetCurrent(0) : nullptr;
+    return t ? t->animationName() : "";
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    go->SetActive(true);
+    app->RunFrames(24);  // 0.4 s
+    EXPECT_NE(current(), "Laugh") << "still waiting";
+    app->RunFrames(12);
+    EXPECT_EQ(current(), "Laugh");
+    ASSERT_NE(dog->state()->GetCurrent(0), nullptr);
+    EXPECT_TRUE(dog->state()->GetCurrent(0)->loop);
+    go->SetActive(false);
+    dog->state()->SetAnimation(0, "Idle", true);  // as the next showing finds it
+  }
+}
+
 TEST(DogPanelMotions, BackdropPopAndLateButtonsFollowTheirTimes) {
-  test::TempDir dir;
-  auto app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  auto app = ::pt::test::MakeGameApp(dir.str(), (dir.path() / "data").string());
   GameObject* panel = app->CreateGameObject("Panel");
   auto* bg = app->CreateGameObject("Bg")->AddComponent<ui::Image>();
   Transform* board = app->CreateGameObject("Board")->transform();

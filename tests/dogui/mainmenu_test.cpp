@@ -27,8 +27,8 @@ namespace {
 
 // The shipped gameplay scene, just opened.
 struct DogScene {
-  test::TempDir dir;
-  std::unique_ptr<App> app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  std::unique_ptr<App> app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
   DogScene() {
     InstallScenes(*app);
     UserConfig2::Instance(*app).Init();
@@ -72,6 +72,34 @@ TEST_F(DogMainMenu, TheSceneOpensOnTheMenuRegisteredWithTheRegistry) {
   EXPECT_TRUE(menu->gameObject()->activeInHierarchy());
   EXPECT_EQ(ui().mainMenu.get(), menu);
   EXPECT_EQ(GameManager2::Find(a)->currentLevel.get(), nullptr) << "no level before Play";
+}
+
+TEST_F(DogMainMenu, ThePlayButtonHintsAfterASecondThenEveryFiveAndTwoSecondsAfterEachShow) {
+  ASSERT_TRUE(menu->hintPlay);
+  ASSERT_TRUE(menu->hintPlay->HasState("Hint"));
+  // The scene opened 3 frames ago; the hint plays 1 s after the menu started.
+  int hints = 0;
+  std::string last = menu->hintPlay->currentStateName();
+  auto count = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 60)); ++i) {
+      a.RunFrames(1);
+      const std::string& now = menu->hintPlay->currentStateName();
+      if (now == "Hint" && last != "Hint") ++hints;
+      last = now;
+    }
+  };
+  count(1.0f);
+  EXPECT_EQ(hints, 1) << "once, a second after the start";
+  count(5.0f);
+  EXPECT_EQ(hints, 2) << "and again 5 s later";
+  menu->Hide();
+  count(6.0f);
+  EXPECT_EQ(hints, 2) << "a hidden menu does not hint";
+  menu->Show();
+  count(1.8f);
+  EXPECT_EQ(hints, 2);
+  count(0.4f);
+  EXPECT_EQ(hints, 3) << "2 s after it shows again";
 }
 
 TEST_F(DogMainMenu, TheSettingsTrayOpensItsSwitchesOneAfterAnotherAndFoldsThemAway) {

@@ -178,7 +178,8 @@ def hint_animator():
     return {"defaultState": "Still", "states": [
         {"name": "Still"},
         {"name": "Hint", "clip": {"length": 0.6, "curves": [
-            {"path": "", "property": "scale", "keys": [{"time": t, "value": v, "ease": "OutQuad"} for t, v in keys]}]}}]}
+            {"path": "", "property": "scale", "keys": [{"time": t, "value": v, "ease": "OutQuad"} for t, v in keys]}]},
+         "transitions": [{"atEnd": True, "to": "Still"}]}]}
 
 
 def scene(main_menu=False):
