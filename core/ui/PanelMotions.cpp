@@ -38,7 +38,7 @@ void Grow(App& app, Transform* t, float delay, float seconds) {
 }
 }  // namespace
 
-void PopIn(App& app, Transform* board, float seconds) { Grow(app, board, 0, seconds); }
+void PopIn(App& app, Transform* board, float seconds, float delay) { Grow(app, board, delay, seconds); }
 
 void PopOut(App& app, Transform* board, GameObject* deactivateWhenDone) {
   auto* tweens = app.TryService<Tweens>();

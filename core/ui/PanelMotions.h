@@ -27,7 +27,8 @@ struct PanelMotion {
 
 void BackdropFade(App& app, ui::Image* bg, float seconds = PanelMotion::kBackdropSeconds);
 void ClosingFade(App& app, ui::Image* bg);
-void PopIn(App& app, Transform* board, float seconds = PanelMotion::kPopInSeconds);
+// `delay` staggers the entries of a list, each growing in after the one before.
+void PopIn(App& app, Transform* board, float seconds = PanelMotion::kPopInSeconds, float delay = 0);
 // `deactivateWhenDone` is switched off when the board has shrunk (at once
 // without tweens); it may be null.
 void PopOut(App& app, Transform* board, GameObject* deactivateWhenDone);

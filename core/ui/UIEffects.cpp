@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -128,6 +129,48 @@ void PlayEffect(GameObject* effect) {
   for (auto* fx : effect->GetComponentsInChildren<UIEffect>(true))
     // One that started as it was switched on is not started twice.
     if (wasActive || !fx->playOnEnable) fx->Play();
+}
+
+void PlayPurchaseBurst(App& app, GameObject* burst) {
+  if (!burst) return;
+  Transform* t = burst->transform();
+  burst->SetActive(true);
+  auto* tweens = app.TryService<Tweens>();
+  if (!tweens) {
+    burst->SetActive(false);
+    return;
+  }
+  tweens->Kill(t);
+  t->SetLocalScale({0.3f, 0.3f, 1});
+  Ref<GameObject> go(burst);
+  tweens->Scale(t, Vec3{1.3f, 1.3f, 1}, 0.5f).SetEase(Ease::OutBack).OnComplete([go] {
+    if (go) go->SetActive(false);
+  });
+  if (auto* img = burst->GetComponent<ui::Image>()) {
+    tweens->Kill(img);
+    img->SetAlpha(1);
+    tweens->Fade(img, 0, 0.4f).SetEase(Ease::Linear).SetDelay(0.1f);
+  }
+}
+
+void PlayCollectRing(App& app, GameObject* ring, Transform* at) {
+  if (!ring) return;
+  Transform* fx = ring->transform();
+  if (at) fx->SetPosition(at->position());
+  ring->SetActive(true);
+  auto* tweens = app.TryService<Tweens>();
+  if (!tweens) return;
+  tweens->Kill(fx);
+  fx->SetLocalScale({0.3f, 0.3f, 1});
+  tweens->Scale(fx, 1.4f, 0.6f).SetEase(Ease::OutQuad);
+  for (auto* g : ring->GetComponentsInChildren<Graphic>(true)) {
+    g->SetAlpha(1);
+    tweens->Fade(g, 0.0f, 0.6f).SetEase(Ease::InQuad);
+  }
+  Ref<GameObject> go(ring);
+  tweens->DelayedCall(0.6f, [go] {
+    if (go) go->SetActive(false);
+  });
 }
 
 }  // namespace pt

@@ -66,4 +66,11 @@ class SparkleBurst : public UIEffect {
 // interface effects.
 void PlayEffect(GameObject* effect);
 
+// A purchase: the burst picture grows out of the card and fades as it grows,
+// so it never hides what was bought for long; it switches off at the end.
+void PlayPurchaseBurst(App& app, GameObject* burst);
+// A claim: the ring of sparkles moves onto `at` (when given), grows out of it
+// and fades; it switches off at the end.
+void PlayCollectRing(App& app, GameObject* ring, Transform* at);
+
 }  // namespace pt

@@ -3,21 +3,28 @@
 #include "dog/ui/AddMoreStarMenu2.h"
 #include "dog/ui/AnimatedButton2.h"
 #include "dog/ui/CanvasAdapter2.h"
+#include "dog/ui/ChapterMenu2.h"
+#include "dog/ui/DailyBonusMenu2.h"
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/FadeMenu2.h"
 #include "dog/ui/IngameMenu2.h"
 #include "dog/ui/Jumpoff2.h"
-#include "dog/ui/MyLoseMenu.h"
+#include "dog/ui/LevelMenu2.h"
+#include "dog/ui/ListPieces2.h"
 #include "dog/ui/MainMenu2.h"
+#include "dog/ui/MyLoseMenu.h"
 #include "dog/ui/NoticePanel2.h"
 #include "dog/ui/RatePanel2.h"
+#include "dog/ui/ShopSkinMenu2.h"
 #include "dog/ui/StandInLevel2.h"
+#include "dog/ui/TrySkinMenu2.h"
 #include "dog/ui/UIElement2.h"
 #include "dog/ui/UIManager2.h"
 #include "dog/ui/UIMenu2.h"
 #include "dog/ui/UnlockLevel2.h"
 #include "dog/ui/WinMenu2.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
 
 namespace pt::dog {
@@ -170,6 +177,116 @@ void RegisterResultPanels(ComponentRegistry& reg) {
       .Method("Lose", &StandInLevel2::Lose);
 }
 
+// The chapter list and the level list with their entries.
+void RegisterLists(ComponentRegistry& reg) {
+  reg.Register<ChapterUI2>("ChapterUI2")
+      .Field("chapterTxt", &ChapterUI2::chapterTxt)
+      .Field("starTxt", &ChapterUI2::starTxt)
+      .Field("starToUnlockTxt", &ChapterUI2::starToUnlockTxt)
+      .Field("icon", &ChapterUI2::icon)
+      .Field("lockObj", &ChapterUI2::lockObj)
+      .Field("unlockObj", &ChapterUI2::unlockObj)
+      .Method("PressedBtn", &ChapterUI2::PressedBtn);
+  reg.Register<ChapterMenu2>("ChapterMenu2")
+      .Field("canCache", &ChapterMenu2::canCache)
+      .Field("totalStarTxt", &ChapterMenu2::totalStarTxt)
+      .Field("content", &ChapterMenu2::content)
+      .Field("chapterUI", &ChapterMenu2::chapterUI)
+      .Field("parentChapterUI", &ChapterMenu2::parentChapterUI)
+      .Method("Show", &ChapterMenu2::Show)
+      .Method("Hide", &ChapterMenu2::Hide)
+      .Method("PressedBackBtn", &ChapterMenu2::PressedBackBtn);
+  reg.Register<LevelUI2>("LevelUI2")
+      .Field("levelTxt", &LevelUI2::levelTxt)
+      .Field("icon", &LevelUI2::icon)
+      .Field("stars", &LevelUI2::stars)
+      .Field("lockObj", &LevelUI2::lockObj)
+      .Method("PressedBtn", &LevelUI2::PressedBtn);
+  reg.Register<LevelMenu2>("LevelMenu2")
+      .Field("canCache", &LevelMenu2::canCache)
+      .Field("curChapter", &LevelMenu2::curChapter)
+      .Field("progressTotalStarTxt", &LevelMenu2::progressTotalStarTxt)
+      .Field("progressChapterTxt", &LevelMenu2::progressChapterTxt)
+      .Field("progressLevelTxt", &LevelMenu2::progressLevelTxt)
+      .Field("progressLevelImg", &LevelMenu2::progressLevelImg)
+      .Field("progressChapterStarTxt", &LevelMenu2::progressChapterStarTxt)
+      .Field("progressChapterStarImg", &LevelMenu2::progressChapterStarImg)
+      .Field("levelUI", &LevelMenu2::levelUI)
+      .Field("parentLevelUI", &LevelMenu2::parentLevelUI)
+      .Method("Show", &LevelMenu2::Show)
+      .Method("Hide", &LevelMenu2::Hide)
+      .Method("PressedBackBtn", &LevelMenu2::PressedBackBtn);
+}
+
+// The list entries show level pictures the code names by number: an entry
+// template is reported when one of the fifty is missing.
+void CheckLevelIcons(App& app) {
+  if (!app.TryService<ContentCheckers>()) app.AddService<ContentCheckers>();
+  auto check = [](App& a, const TemplateNode&, const TemplateComponent& c, std::vector<ContentError>& errors) {
+    std::vector<int> missing = MissingLevelIcons(a);
+    if (missing.empty()) return;
+    std::string list;
+    for (int n : missing) list += (list.empty() ? "" : ", ") + LevelIconPath(n);
+    errors.push_back({c.file, c.jsonPath, "the level pictures " + list + " are missing (tools/art/dog_level_icons.py)"});
+  };
+  auto& checkers = app.GetService<ContentCheckers>();
+  checkers.AddComponentCheck("ChapterUI2", check);
+  checkers.AddComponentCheck("LevelUI2", check);
+}
+
+// The skin shop with its cards and the try-skin offer.
+void RegisterSkins(ComponentRegistry& reg) {
+  reg.Register<ItemUI2>("ItemUI2")
+      .Field("priceTxt", &ItemUI2::priceTxt)
+      .Field("buyCoinObj", &ItemUI2::buyCoinObj)
+      .Field("useObj", &ItemUI2::useObj)
+      .Field("usedObj", &ItemUI2::usedObj)
+      .Field("noticeObj", &ItemUI2::noticeObj)
+      .Field("skeletonGraphic", &ItemUI2::skeletonGraphic)
+      .Field("vfx", &ItemUI2::vfx)
+      .Method("PressedBuyBtn", &ItemUI2::PressedBuyBtn)
+      .Method("PressedUseBtn", &ItemUI2::PressedUseBtn);
+  reg.Register<ShopSkinMenu2>("ShopSkinMenu2")
+      .Field("canCache", &ShopSkinMenu2::canCache)
+      .Field("eTabSkin", &ShopSkinMenu2::eTabSkin)
+      .Field("adsBtn", &ShopSkinMenu2::adsBtn)
+      .Field("itemUI", &ShopSkinMenu2::itemUI)
+      .Field("parentItemUI", &ShopSkinMenu2::parentItemUI)
+      .Field("videoCoins", &ShopSkinMenu2::videoCoins)
+      .Method("Show", &ShopSkinMenu2::Show)
+      .Method("Hide", &ShopSkinMenu2::Hide)
+      .Method("PressedAdsBtn", &ShopSkinMenu2::PressedAdsBtn);
+  reg.Register<TrySkinMenu2>("TrySkinMenu2")
+      .Field("canCache", &TrySkinMenu2::canCache)
+      .Field("eTabSkin", &TrySkinMenu2::eTabSkin)
+      .Field("typeSkinBonus", &TrySkinMenu2::typeSkinBonus)
+      .Field("skeletonGraphic", &TrySkinMenu2::skeletonGraphic)
+      .Field("board", &TrySkinMenu2::board)
+      .Field("bg", &TrySkinMenu2::bg)
+      .Field("takeItBtn", &TrySkinMenu2::takeItBtn)
+      .Field("skipBtn", &TrySkinMenu2::skipBtn)
+      .Method("PressedTakeItBtn", &TrySkinMenu2::PressedTakeItBtn)
+      .Method("PressedNoThankBtn", &TrySkinMenu2::PressedNoThankBtn)
+      .Method("Hide", &TrySkinMenu2::Hide);
+}
+
+// The seven-day bonus and its day cards.
+void RegisterDailyBonus(ComponentRegistry& reg) {
+  reg.Register<DayUI2>("DayUI2").Field("checkedObj", &DayUI2::checkedObj).Field("currentObj", &DayUI2::currentObj);
+  reg.Register<DailyBonusMenu2>("DailyBonusMenu2")
+      .Field("canCache", &DailyBonusMenu2::canCache)
+      .Field("dayUIs", &DailyBonusMenu2::dayUIs)
+      .Field("bg", &DailyBonusMenu2::bg)
+      .Field("popup", &DailyBonusMenu2::popup)
+      .Field("blockUI", &DailyBonusMenu2::blockUI)
+      .Field("vfx_collect", &DailyBonusMenu2::vfx_collect)
+      .Field("rewards", &DailyBonusMenu2::rewards)
+      .Field("lastDaySkin", &DailyBonusMenu2::lastDaySkin)
+      .Method("Show", &DailyBonusMenu2::Show)
+      .Method("Hide", &DailyBonusMenu2::Hide)
+      .Method("PressedClaimBtn", &DailyBonusMenu2::PressedClaimBtn);
+}
+
 // The main menu of the gameplay scene.
 void RegisterMainMenu(ComponentRegistry& reg) {
   reg.Register<MainMenu2>("MainMenu2")
@@ -206,10 +323,14 @@ void RegisterMainMenu(ComponentRegistry& reg) {
 }  // namespace
 
 void InstallDogUI(App& app) {
-  auto& reg = app.GetService<ComponentRegistry>();
+  ComponentRegistry& reg = app.GetService<ComponentRegistry>();
   RegisterBase(reg);
   RegisterResultPanels(reg);
   RegisterMainMenu(reg);
+  RegisterLists(reg);
+  RegisterSkins(reg);
+  RegisterDailyBonus(reg);
+  CheckLevelIcons(app);
 }
 
 }  // namespace pt::dog

@@ -16,10 +16,13 @@
 #include "engine/render/Renderer.h"
 #include "tests/render/Fixture.h"
 #include "tests/support/Run.h"
+#include "tests/support/LevelFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace pt {
 namespace {
+
+using test::Lines;
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -154,13 +157,6 @@ TEST(HeadlessDrawing, ALazySpriteLoadLogsInItsOwnFrameWhenThatFrameIsNotRasteriz
   ASSERT_EQ(all.size(), 1u);
   EXPECT_NE(all[0].find("\"frame\":5"), std::string::npos) << all[0];
   EXPECT_EQ(skipped, all);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
 }
 
 TEST(LevelValidationJobs, ChildProcessesGiveTheLinesOfOneProcessInLevelOrder) {

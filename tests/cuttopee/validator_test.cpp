@@ -10,38 +10,23 @@
 #include <nlohmann/json.hpp>
 
 #include "app/LevelValidator.h"
+#include "tests/support/LevelFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace pt {
 namespace {
 
+using test::Lines;
+using test::ShippedTemplates;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-// The template numbers under content/Levels/CutToPee, in order (level sets
-// add their own beside the three first ones).
-std::vector<int> ShippedCutTemplates() {
-  std::vector<int> out;
-  for (const auto& e : fs::directory_iterator(fs::path(PT_CONTENT_DIR) / "Levels/CutToPee")) {
-    std::string name = e.path().filename().string();
-    if (name.rfind("Level", 0) == 0 && e.path().extension() == ".json") out.push_back(std::stoi(name.substr(5)));
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 TEST(CutToPeeValidator, TheShippedLevelsPassAndTheFilterKeepsToTheMode) {
   std::ostringstream out;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "CutToPee", out, {.jobs = 3}), 0) << out.str();
   auto lines = Lines(out.str());
-  const std::vector<int> shipped = ShippedCutTemplates();
+  const std::vector<int> shipped = ShippedTemplates("CutToPee");
   ASSERT_GE(shipped.size(), 3u);
   ASSERT_EQ(lines.size(), shipped.size() + 1) << out.str();
   for (std::size_t i = 0; i < shipped.size(); ++i) {
@@ -63,7 +48,7 @@ struct Copy {
   test::TempDir dir;
   Copy() {
     fs::copy(PT_CONTENT_DIR, dir.path(), fs::copy_options::recursive);
-    for (int n : ShippedCutTemplates())
+    for (int n : ShippedTemplates("CutToPee"))
       if (n != 1) fs::remove(dir.path() / "Levels/CutToPee" / ("Level" + std::to_string(n) + ".json"));
   }
   json Read(const std::string& rel) {

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToiletWindow.h"
 #include "tests/support/WindowTest.h"
 #include "toilet/bonus/DailyBonusMenu.h"
 #include "toilet/hub/MainMenu.h"
@@ -42,7 +43,6 @@
 namespace pt::toilet {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
 // Level 4 is CutToPee template 1: the strut under the plank's right end.
 const Vec2 kStrutSwipeFrom{2.35f, -1.0f}, kStrutSwipeTo{2.5f, -2.6f};
 // Level 5 (in this run's stored list) is template 2: the shelf between the wall and the block.
@@ -51,107 +51,36 @@ const Vec2 kShelfFrom{-2.75f, 0.2f}, kShelfTo{-2.6f, -1.4f};
 using ::pt::test::WindowTest;
 
 // The game in a window of its own, its mouse moved by the X server.
-struct WindowGame {
-  ::pt::test::TempDir data;
-  std::unique_ptr<App> app;
-  SDL_Window* window = nullptr;
-  Vec2 origin;  // the window's top left on the X screen
-  const char* keep = std::getenv("PT_WINDOW_SHOT");
+struct WindowGame : ::pt::test::ToiletWindowGame {
   std::vector<std::string> menus;  // "win" / "lose", in order
   std::vector<nlohmann::json> cuts;
   int levelLoads = 0;
 
-  // A player who has won the three DrawToPee levels, so the hub offers
-  // level 4: the data folder as an earlier session left it.
-  void PrepareProfile() {
-    AppConfig c;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = data.str();
-    c.logToStderr = false;
-    App earlier(c);
-    InstallModules(earlier);
-    auto& store = earlier.GetService<PlayerPrefs>();
-    store.SetInt(prefs::BestLevel, 4);
-    store.SetInt(prefs::MaxLevel, 4);
-    // The shipped list goes on from level 4 to another mode; this run wants
-    // two CutToPee levels in a row, so its stored list (as the remote config
-    // would leave it) makes level 5 CutToPee template 2.
-    LevelConfig list;
-    std::string text, error;
-    ASSERT_TRUE(ReadFileBytes(std::string(PT_CONTENT_DIR) + "/Data/Toilet/LevelDatas.json", text, error)) << error;
-    ASSERT_TRUE(ParseLevelConfig(text, list, error)) << error;
-    list.levels[4] = {5, static_cast<int>(eMode::CutToPee), 2};
-    store.SetString(prefs::LevelDatas, LevelConfigToJson(list));
-  }
-
   bool Open() {
-    PrepareProfile();
-    AppConfig c;
-    c.headless = false;
-    c.mute = true;  // the sounds still go into the trace
-    c.width = kWidth;
-    c.height = kHeight;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = data.str();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
-    InstallScenes(*app);
-    if (!app->GetService<Renderer>().windowed()) return false;
-    window = app->GetService<Window>().sdl();
-    app->trace().SetSink([this](const nlohmann::json& l) {
+    shotPrefix = "cuttopee-window";
+    // A player who has won the three DrawToPee levels, so the hub offers
+    // level 4: the data folder as an earlier session left it.
+    auto prepare = [](PlayerPrefs& store) {
+      store.SetInt(prefs::BestLevel, 4);
+      store.SetInt(prefs::MaxLevel, 4);
+      // The shipped list goes on from level 4 to another mode; this run wants
+      // two CutToPee levels in a row, so its stored list (as the remote config
+      // would leave it) makes level 5 CutToPee template 2.
+      LevelConfig list;
+      std::string text, error;
+      ASSERT_TRUE(ReadFileBytes(std::string(PT_CONTENT_DIR) + "/Data/Toilet/LevelDatas.json", text, error)) << error;
+      ASSERT_TRUE(ParseLevelConfig(text, list, error)) << error;
+      list.levels[4] = {5, static_cast<int>(eMode::CutToPee), 2};
+      store.SetString(prefs::LevelDatas, LevelConfigToJson(list));
+    };
+    return ToiletWindowGame::Open(prepare, [this](const nlohmann::json& l) {
       std::string kind = l.value("kind", "");
       if (kind == "cuttopee.menu") menus.push_back(l.value("menu", ""));
       if (kind == "cuttopee.cut") cuts.push_back(l);
       if (kind == "bus" && l.value("name", "") == events::LoadLevel.str()) ++levelLoads;
     });
-    app->RunFrames(2);  // the window is mapped and placed
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window, &x, &y);
-    SDL_GetWindowSize(window, &w, &h);
-    origin = {static_cast<float>(x), static_cast<float>(y)};
-    return w == kWidth && h == kHeight;
   }
 
-  Input& input() { return app->GetService<Input>(); }
-  bool InScene(const char* name) { return app->scenes().activeScene().name == name; }
-
-  // ---- the mouse, in the game's screen pixels (from the bottom left) ----
-  static bool Xdo(const std::string& args) { return std::system(("xdotool " + args).c_str()) == 0; }
-  // X events reach the game asynchronously: each step waits for the game to see it.
-  bool MoveTo(Vec2 p) {
-    int x = static_cast<int>(std::lround(origin.x + p.x)), y = static_cast<int>(std::lround(origin.y + kHeight - p.y));
-    if (!Xdo(fmt::format("mousemove {} {}", x, y))) return false;
-    return app->RunUntil([&] { return Vec2::Distance(input().mousePosition(), p) < 1.5f; }, 120);
-  }
-  bool Press() { return Xdo("mousedown 1") && app->RunUntil([&] { return input().GetMouseButton(0); }, 120); }
-  bool Release() { return Xdo("mouseup 1") && app->RunUntil([&] { return !input().GetMouseButton(0); }, 120); }
-  bool Click(Vec2 p) { return MoveTo(p) && Press() && Release(); }
-  Vec2 Screen(Vec2 world) { return Camera::main(*app)->WorldToScreenPoint(Vec3{world, 0}).xy(); }
-  // The middle of an interface element, checked to be what a press there hits.
-  Vec2 Centre(GameObject* go) {
-    auto* rect = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
-    if (!rect) return {-1, -1};
-    Vec2 c = rect->worldRect().center();
-    Graphic* hit = app->GetService<UISystem>().Raycast(c);
-    bool onIt = hit && (hit->gameObject() == go || hit->transform()->IsChildOf(go->transform()));
-    return onIt ? c : Vec2{-1, -1};
-  }
-  bool ClickOn(GameObject* go) {
-    Vec2 c = Centre(go);
-    return c.x >= 0 && Click(c);
-  }
-  // A player waits for the level to show: the fade between levels covers it
-  // (and takes every touch until it starts to lift).
-  bool Shows(Vec2 world) {
-    auto& ui = app->GetService<UISystem>();
-    auto fading = [&] {
-      if (!FadeMenu::HasInstance(*app)) return false;
-      auto& fade = FadeMenu::Instance(*app).fadeMenu;
-      return fade && fade->activeInHierarchy();
-    };
-    return app->RunUntil([&] { return !fading() && !ui.Raycast(Screen(world)); }, 300);
-  }
   // A straight swipe between two world points, `steps` moves long;
   // `midway` runs with the finger halfway.
   bool Swipe(Vec2 from, Vec2 to, int steps, const std::function<void()>& midway = {}) {
@@ -162,23 +91,6 @@ struct WindowGame {
       if (i == steps / 2 && midway) midway();
     }
     return Release();
-  }
-
-  // ---- what the player sees ----
-  // The next frame as drawn, written before it is shown: once a window has
-  // shown a frame, what is left in its buffer is no longer that frame.
-  std::shared_ptr<Texture2D> Shot(const char* name) {
-    std::string path = fmt::format("{}/cuttopee-window-{}.png", keep ? keep : data.str(), name);
-    std::filesystem::remove(path);
-    app->GetService<Renderer>().RequestScreenshot(app->time().frameCount(), path);
-    app->Frame();
-    std::string bytes, err;
-    auto picture = std::make_shared<Texture2D>();
-    if (!ReadFileBytes(path, bytes, err) || !picture->LoadImage(bytes, &err)) {
-      ADD_FAILURE() << "screenshot " << path << ": " << err;
-      return nullptr;
-    }
-    return picture;
   }
 
   CutToPeeManager& Manager() { return CutToPeeManager::Instance(*app); }
@@ -206,25 +118,8 @@ TEST_F(WindowTest, ACutLevelPlayedByMouseFromTheHubWinsOnceAndTheReplayShowsTheC
   App& app = *g.app;
 
   // The hub, its daily bonus claimed as a player would.
-  app.scenes().LoadScene(kLoadingScene);
-  ASSERT_TRUE(app.RunUntil([&] { return g.InScene("Hub"); }, 1200));
-  app.RunFrames(2);  // the hub's menus start
-  MainMenu* hub = app.FindObjectOfType<MainMenu>();
+  MainMenu* hub = g.EnterHub();
   ASSERT_NE(hub, nullptr);
-  auto* bonus = dynamic_cast<DailyBonusMenu*>(UIManager::Instance(app).dailyBonusMenu.get());
-  if (bonus && bonus->gameObject()->activeInHierarchy()) {
-    app.RunFrames(60);  // its popup grows in
-    auto* toggle = bonus->GetComponentInChildren<DailyToggle>(true);
-    ASSERT_NE(toggle, nullptr);
-    ASSERT_TRUE(g.ClickOn(toggle->ObjBtnClain.get())) << "the bonus's claim button";
-    ASSERT_TRUE(app.RunUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 600));
-  }
-  ASSERT_TRUE(app.RunUntil(
-      [&] {
-        return hub->characterRect->anchoredPosition().x == MainMenu::kCharacterToX && hub->playBtn->localScale().x == 1;
-      },
-      600))
-      << "the entrance ends";
   EXPECT_EQ(hub->levelTxt->text, "关卡 4");
   g.Shot("hub");
 

@@ -46,14 +46,14 @@ std::string ShippedPreset(const std::string& name) {
 }
 
 struct Dog {
-  test::TempDir dir;
+  ::pt::test::TempDir dir;
   // Before the App: its end still writes to the trace.
   std::vector<std::string> scenes;  // as they became active
   std::vector<json> trace;
   std::unique_ptr<App> app;
 
   Dog() {
-    app = test::MakeGameApp(PT_CONTENT_DIR, data().string());
+    app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, data().string());
     InstallScenes(*app);
     app->scenes().AddSceneLoadedListener([this](const SceneInfo& s) { scenes.push_back(s.name); });
     app->trace().SetSink([this](const json& l) { trace.push_back(l); });

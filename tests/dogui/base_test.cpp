@@ -38,8 +38,8 @@ namespace {
 
 // The shipped gameplay scene: the registry, its parents, the coin display, the fade.
 struct DogGameplay : ::testing::Test {
-  test::TempDir dir;
-  std::unique_ptr<App> app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  std::unique_ptr<App> app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
   std::vector<std::string> sounds;
   std::vector<int> shown;  // every number the coin display showed, in order
 
@@ -228,13 +228,13 @@ TEST_F(DogGameplay, TheFadeRunsItsActionOnceTheScreenIsCoveredAndGoesWithTheDogG
 
 // Panel templates of a content folder of the test's own.
 struct DogRegistry : ::testing::Test {
-  test::TempDir dir;
+  ::pt::test::TempDir dir;
   std::unique_ptr<App> app;
   Transform* parent1 = nullptr;
   Transform* parent2 = nullptr;
 
   void Make() {
-    app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+    app = ::pt::test::MakeGameApp(dir.str(), (dir.path() / "data").string());
     UserConfig2::Instance(*app).Init();
     GameObject* canvas = Instantiate(*app, "Canvas");
     parent1 = canvas->transform()->Find("P1");
@@ -351,8 +351,8 @@ TEST_F(DogRegistry, TheUKeySwitchesTheInLevelInterfaceAndTheCoinsTogether) {
 }
 
 TEST(DogSDK, OneWrapperWhoseRewardRunsOnlyForAWatchedVideo) {
-  test::TempDir dir;
-  auto app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  auto app = ::pt::test::MakeGameApp(dir.str(), (dir.path() / "data").string());
   // A channel with videos whose answers the test gives, as the phone would.
   auto& s = app->GetService<PlatformServices>().settings;
   s.channel = ChannelType::XiaoMi;
@@ -379,7 +379,7 @@ TEST(DogCanvas, TheCanvasKeepsTheReferenceHeightOnlyOnWindowsWiderThanNineBySixt
     float match;
   } cases[] = {{540, 960, 0}, {1080, 1920, 0}, {1200, 1600, 1}, {800, 1920, 0}};
   for (const Case& c : cases) {
-    test::TempDir dir;
+    ::pt::test::TempDir dir;
     dir.Write("C.json", R"({"name": "C", "components": [{"type": "RectTransform"}, {"type": "Canvas"},
       {"type": "CanvasScaler", "matchWidthOrHeight": 0.5}, {"type": "CanvasAdapter2"}]})");
     AppConfig config;
@@ -399,8 +399,8 @@ TEST(DogCanvas, TheCanvasKeepsTheReferenceHeightOnlyOnWindowsWiderThanNineBySixt
 }
 
 TEST(DogUIElement, EachEnableWaitsItsDelayThenLoopsTheAnimation) {
-  test::TempDir dir;
-  auto app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  auto app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
   GameObject* canvas = app->CreateGameObject("Canvas");
   canvas->AddComponent<Canvas>();
   GameObject* go = app->CreateGameObject("Dog");
@@ -433,8 +433,8 @@ TEST(DogUIElement, EachEnableWaitsItsDelayThenLoopsTheAnimation) {
 }
 
 TEST(DogPanelMotions, BackdropPopAndLateButtonsFollowTheirTimes) {
-  test::TempDir dir;
-  auto app = test::MakeGameApp(dir.str(), (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  auto app = ::pt::test::MakeGameApp(dir.str(), (dir.path() / "data").string());
   GameObject* panel = app->CreateGameObject("Panel");
   auto* bg = app->CreateGameObject("Bg")->AddComponent<ui::Image>();
   Transform* board = app->CreateGameObject("Board")->transform();

@@ -27,8 +27,8 @@ namespace {
 
 // The shipped gameplay scene, just opened.
 struct DogScene {
-  test::TempDir dir;
-  std::unique_ptr<App> app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+  ::pt::test::TempDir dir;
+  std::unique_ptr<App> app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
   DogScene() {
     InstallScenes(*app);
     UserConfig2::Instance(*app).Init();

@@ -7,19 +7,15 @@
 #include <sstream>
 
 #include "app/LevelValidator.h"
+#include "tests/support/LevelFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace pt {
 namespace {
 
-namespace fs = std::filesystem;
+using test::Lines;
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+namespace fs = std::filesystem;
 
 TEST(LevelValidator, PassesSolvedLevelsAndFailsTheOneThatCannotBeWon) {
   std::ostringstream out;

@@ -14,38 +14,23 @@
 #include "app/Scenes.h"
 #include "engine/content/ContentCheck.h"
 #include "tests/support/GameApp.h"
+#include "tests/support/LevelFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace pt {
 namespace {
 
+using test::Lines;
+using test::ShippedTemplates;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-// The template numbers under content/Levels/SliceToPee, in order (level sets
-// add their own beside the first ones).
-std::vector<int> ShippedSliceTemplates() {
-  std::vector<int> out;
-  for (const auto& e : fs::directory_iterator(fs::path(PT_CONTENT_DIR) / "Levels/SliceToPee")) {
-    std::string name = e.path().filename().string();
-    if (name.rfind("Level", 0) == 0 && e.path().extension() == ".json") out.push_back(std::stoi(name.substr(5)));
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 TEST(SliceToPeeValidator, TheShippedLevelsPassWithEveryCharacterAtAGoal) {
   std::ostringstream out;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "SliceToPee", out, {.jobs = 4}), 0) << out.str();
   auto lines = Lines(out.str());
-  const std::vector<int> shipped = ShippedSliceTemplates();
+  const std::vector<int> shipped = ShippedTemplates("SliceToPee");
   ASSERT_GE(shipped.size(), 1u);
   ASSERT_EQ(lines.size(), shipped.size() + 1) << out.str();
   for (std::size_t i = 0; i < shipped.size(); ++i) {
@@ -63,7 +48,7 @@ struct Copy {
   test::TempDir dir;
   Copy() {
     fs::copy(PT_CONTENT_DIR, dir.path(), fs::copy_options::recursive);
-    for (int n : ShippedSliceTemplates())
+    for (int n : ShippedTemplates("SliceToPee"))
       if (n != 1) fs::remove(dir.path() / "Levels/SliceToPee" / ("Level" + std::to_string(n) + ".json"));
   }
   json Read(const std::string& rel) {

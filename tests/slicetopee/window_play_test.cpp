@@ -1,5 +1,5 @@
 // A SliceToPee level taller than the screen played in the real window with the
-// X server's own mouse (xdotool's XTest events): from the hub into level 15
+// X server's own mouse (xdotool's XTest events): from the hub into level 13
 // (SliceToPee template 4, three floors of earth one under another), the
 // solution's three digs dragged by hand while the camera follows the boy down,
 // each point of a dig placed on the screen through the camera of that moment,
@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToiletWindow.h"
 #include "tests/support/WindowTest.h"
 #include "toilet/bonus/DailyBonusMenu.h"
 #include "toilet/hub/MainMenu.h"
@@ -45,69 +46,34 @@
 namespace pt::toilet {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-// In the shipped list, level 15 is SliceToPee template 4: 18 units tall, the
+// In the shipped list, level 13 is SliceToPee template 4: 18 units tall, the
 // boy on the top floor, the toilet at the bottom.
-constexpr int kTallLevel = 15;
+constexpr int kTallLevel = 13;
 constexpr float kBoyStartY = 6.7f;
 constexpr float kToiletY = -9.44f;
 
 using ::pt::test::WindowTest;
 
 // The game in a window of its own, its mouse moved by the X server.
-struct WindowGame {
-  ::pt::test::TempDir data;
-  std::unique_ptr<App> app;
-  SDL_Window* window = nullptr;
-  Vec2 origin;  // the window's top left on the X screen
-  const char* keep = std::getenv("PT_WINDOW_SHOT");
+struct WindowGame : ::pt::test::ToiletWindowGame {
   std::vector<std::string> menus;  // "win" / "lose", in order
-
   // The view as the player saw it, frame by frame while the level plays.
   float topViewY = -1e9f, lowestViewY = 1e9f, lowestBoyY = 1e9f;
   int framesWatched = 0, boyOutOfView = 0;
 
-  // A player who has reached level 15: the data folder as an earlier session left it.
-  void PrepareProfile() {
-    AppConfig c;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = data.str();
-    c.logToStderr = false;
-    App earlier(c);
-    InstallModules(earlier);
-    auto& store = earlier.GetService<PlayerPrefs>();
-    store.SetInt(prefs::BestLevel, kTallLevel);
-    store.SetInt(prefs::MaxLevel, kTallLevel);
-  }
-
   bool Open() {
-    PrepareProfile();
-    AppConfig c;
-    c.headless = false;
-    c.mute = true;  // the sounds still go into the trace
-    c.width = kWidth;
-    c.height = kHeight;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = data.str();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
-    InstallScenes(*app);
-    if (!app->GetService<Renderer>().windowed()) return false;
-    window = app->GetService<Window>().sdl();
-    app->trace().SetSink([this](const nlohmann::json& l) {
+    shotPrefix = "slicetopee-window";
+    everyFrame = [this] { Watch(); };
+    // A player who has reached level 13: the data folder as an earlier session left it.
+    auto prepare = [](PlayerPrefs& store) {
+      store.SetInt(prefs::BestLevel, kTallLevel);
+      store.SetInt(prefs::MaxLevel, kTallLevel);
+    };
+    return ToiletWindowGame::Open(prepare, [this](const nlohmann::json& l) {
       if (l.value("kind", "") == "slicetopee.menu") menus.push_back(l.value("menu", ""));
     });
-    app->RunFrames(2);  // the window is mapped and placed
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window, &x, &y);
-    SDL_GetWindowSize(window, &w, &h);
-    origin = {static_cast<float>(x), static_cast<float>(y)};
-    return w == kWidth && h == kHeight;
   }
 
-  Input& input() { return app->GetService<Input>(); }
-  bool InScene(const char* name) { return app->scenes().activeScene().name == name; }
   SliceToPeeManager& Manager() { return SliceToPeeManager::Instance(*app); }
   IngameMenu* Hud() { return UIManager::Instance(*app).FindIngameMenu(); }
   bool HudTakesInput() { return Hud() && Hud()->canControlUI && GameManager::Instance(*app).canControl; }
@@ -130,49 +96,7 @@ struct WindowGame {
     lowestBoyY = std::min(lowestBoyY, at.y);
     if (std::abs(at.y - centre.y) > halfH || std::abs(at.x - centre.x) > halfW) ++boyOutOfView;
   }
-  bool RunUntil(const std::function<bool()>& done, int frames) {
-    return app->RunUntil([&] { return Watch(), done(); }, frames);
-  }
-  void RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) app->Frame(), Watch();
-  }
 
-  // ---- the mouse, in the game's screen pixels (from the bottom left) ----
-  static bool Xdo(const std::string& args) { return std::system(("xdotool " + args).c_str()) == 0; }
-  // X events reach the game asynchronously: each step waits for the game to see it.
-  bool MoveTo(Vec2 p) {
-    int x = static_cast<int>(std::lround(origin.x + p.x)), y = static_cast<int>(std::lround(origin.y + kHeight - p.y));
-    if (!Xdo(fmt::format("mousemove {} {}", x, y))) return false;
-    return RunUntil([&] { return Vec2::Distance(input().mousePosition(), p) < 1.5f; }, 120);
-  }
-  bool Press() { return Xdo("mousedown 1") && RunUntil([&] { return input().GetMouseButton(0); }, 120); }
-  bool Release() { return Xdo("mouseup 1") && RunUntil([&] { return !input().GetMouseButton(0); }, 120); }
-  bool Click(Vec2 p) { return MoveTo(p) && Press() && Release(); }
-  // Through the camera of this moment: it moves while the boy falls.
-  Vec2 Screen(Vec2 world) { return Camera::main(*app)->WorldToScreenPoint(Vec3{world, 0}).xy(); }
-  // The middle of an interface element, checked to be what a press there hits.
-  Vec2 Centre(GameObject* go) {
-    auto* rect = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
-    if (!rect) return {-1, -1};
-    Vec2 c = rect->worldRect().center();
-    Graphic* hit = app->GetService<UISystem>().Raycast(c);
-    bool onIt = hit && (hit->gameObject() == go || hit->transform()->IsChildOf(go->transform()));
-    return onIt ? c : Vec2{-1, -1};
-  }
-  bool ClickOn(GameObject* go) {
-    Vec2 c = Centre(go);
-    return c.x >= 0 && Click(c);
-  }
-  // A player waits for the level to show: the fade between levels covers it.
-  bool Shows(Vec2 world) {
-    auto& ui = app->GetService<UISystem>();
-    auto fading = [&] {
-      if (!FadeMenu::HasInstance(*app)) return false;
-      auto& fade = FadeMenu::Instance(*app).fadeMenu;
-      return fade && fade->activeInHierarchy();
-    };
-    return RunUntil([&] { return !fading() && !ui.Raycast(Screen(world)); }, 300);
-  }
   // A dig of the solution: the finger pressed at its first point and dragged
   // through the others in about `frames` moves, each point put on the screen
   // with the camera as it is then. `midway` runs with the finger halfway.
@@ -195,21 +119,10 @@ struct WindowGame {
     return Release();
   }
 
-  // ---- what the player sees ----
-  // The next frame as drawn, written before it is shown.
+  // The next frame as drawn, a whole window's picture.
   bool Shot(const char* name) {
-    std::string path = fmt::format("{}/slicetopee-window-{}.png", keep ? keep : data.str(), name);
-    std::filesystem::remove(path);
-    app->GetService<Renderer>().RequestScreenshot(app->time().frameCount(), path);
-    app->Frame();
-    Watch();
-    std::string bytes, err;
-    Texture2D picture;
-    if (!ReadFileBytes(path, bytes, err) || !picture.LoadImage(bytes, &err)) {
-      ADD_FAILURE() << "screenshot " << path << ": " << err;
-      return false;
-    }
-    return picture.width() == kWidth && picture.height() == kHeight;
+    auto picture = ToiletWindowGame::Shot(name);
+    return picture && picture->width() == kWidth && picture->height() == kHeight;
   }
 };
 
@@ -228,25 +141,8 @@ TEST_F(WindowTest, ASliceLevelPlayedByMouseFromTheHubWinsWithTheCameraFollowing)
   App& app = *g.app;
 
   // The hub, its daily bonus claimed as a player would.
-  app.scenes().LoadScene(kLoadingScene);
-  ASSERT_TRUE(app.RunUntil([&] { return g.InScene("Hub"); }, 1200));
-  app.RunFrames(2);  // the hub's menus start
-  MainMenu* hub = app.FindObjectOfType<MainMenu>();
+  MainMenu* hub = g.EnterHub();
   ASSERT_NE(hub, nullptr);
-  auto* bonus = dynamic_cast<DailyBonusMenu*>(UIManager::Instance(app).dailyBonusMenu.get());
-  if (bonus && bonus->gameObject()->activeInHierarchy()) {
-    app.RunFrames(60);  // its popup grows in
-    auto* toggle = bonus->GetComponentInChildren<DailyToggle>(true);
-    ASSERT_NE(toggle, nullptr);
-    ASSERT_TRUE(g.ClickOn(toggle->ObjBtnClain.get())) << "the bonus's claim button";
-    ASSERT_TRUE(app.RunUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 600));
-  }
-  ASSERT_TRUE(app.RunUntil(
-      [&] {
-        return hub->characterRect->anchoredPosition().x == MainMenu::kCharacterToX && hub->playBtn->localScale().x == 1;
-      },
-      600))
-      << "the entrance ends";
   EXPECT_EQ(hub->levelTxt->text, fmt::format("关卡 {}", kTallLevel));
 
   // Play: the SliceToPee scene with template 4, the view on the boy at the top.

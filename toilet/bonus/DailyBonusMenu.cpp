@@ -1,6 +1,7 @@
 #include "toilet/bonus/DailyBonusMenu.h"
 
 #include "core/seq/TimedSequenceHelper.h"
+#include "core/ui/UIEffects.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "platform/GameSetting.h"
@@ -17,45 +18,6 @@ void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }
 }  // namespace
-
-// --- DayUI ---
-
-void DayUI::Marks(bool checked, bool current) {
-  SetActive(checkedObj, checked);
-  SetActive(currentObj, current);
-}
-
-void DayUI::StopPulse() {
-  if (auto* tweens = app().TryService<Tweens>()) tweens->Kill(transform());
-  transform()->SetLocalScale({1, 1, 1});
-}
-
-bool DayUI::pulsing() const {
-  auto* tweens = app().TryService<Tweens>();
-  return tweens && tweens->IsTweening(transform());
-}
-
-void DayUI::OnClaimed() {
-  StopPulse();
-  Marks(true, false);
-}
-
-void DayUI::OnClaimable() {
-  StopPulse();
-  Marks(false, true);
-  if (auto* tweens = app().TryService<Tweens>())
-    tweens->Scale(transform(), Vec3{1.05f, 1.05f, 1}, 0.25f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
-}
-
-void DayUI::OnUnclaimable() {
-  StopPulse();
-  Marks(false, false);
-}
-
-void DayUI::Claimed() {
-  StopPulse();
-  SetActive(checkedObj, true);
-}
 
 // --- DailyToggle ---
 
@@ -164,24 +126,7 @@ void DailyBonusMenu::Claim(bool triple) {
       kHideAfterClaimSeconds, false);
 }
 
-void DailyBonusMenu::PlayCollect(Transform* at) {
-  if (!vfx_collect) return;
-  Transform* fx = vfx_collect->transform();
-  if (at) fx->SetPosition(at->position());
-  vfx_collect->SetActive(true);
-  auto* tweens = app().TryService<Tweens>();
-  if (!tweens) return;
-  // A ring of sparkles that grows out of the card and fades away.
-  tweens->Kill(fx);
-  fx->SetLocalScale({0.3f, 0.3f, 1});
-  tweens->Scale(fx, 1.4f, 0.6f).SetEase(Ease::OutQuad);
-  for (auto* g : vfx_collect->GetComponentsInChildren<Graphic>(true)) {
-    g->SetAlpha(1);
-    tweens->Fade(g, 0.0f, 0.6f).SetEase(Ease::InQuad);
-  }
-  Ref<GameObject> go = vfx_collect;
-  tweens->DelayedCall(0.6f, [go] { SetActive(go, false); });
-}
+void DailyBonusMenu::PlayCollect(Transform* at) { PlayCollectRing(app(), vfx_collect.get(), at); }
 
 void DailyBonusMenu::Hide() {
   UIMenu::Hide();

@@ -1,34 +1,20 @@
 #pragma once
 // The seven-day bonus of the toilet game: one claim per calendar day, a
 // growing reward of coins (three times as much after a rewarded video), a
-// skin on the seventh day. `DayUI` is one day's card, `DailyToggle` switches
+// skin on the seventh day. `DayUI` is one day's card (core/ui/DayCard.h), `DailyToggle` switches
 // between the normal and the video claim.
 #include <array>
 #include <vector>
 
+#include "core/ui/DayCard.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
 
-class DayUI : public Component {
- public:
-  Ref<GameObject> checkedObj;  // the check mark of a claimed day
-  Ref<GameObject> currentObj;  // the highlight of the day that can be claimed now
-
-  void OnClaimed();
-  // Highlights the card and pulses it until it is claimed.
-  void OnClaimable();
-  void OnUnclaimable();
-  // The moment of the claim: check mark on, pulse stopped at full size.
-  void Claimed();
-  bool pulsing() const;
-
- private:
-  void Marks(bool checked, bool current);
-  void StopPulse();
-};
+// The toilet game's day card in data.
+class DayUI : public DayCard {};
 
 class DailyToggle : public Component {
  public:

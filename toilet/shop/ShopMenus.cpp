@@ -1,6 +1,8 @@
 #include "toilet/shop/ShopMenus.h"
 
 #include "core/events/GameEventBus.h"
+#include "core/ui/PanelMotions.h"
+#include "core/ui/UIEffects.h"
 #include "engine/object/App.h"
 #include "core/pool/ObjectPool.h"
 #include "engine/tween/Tweens.h"
@@ -30,20 +32,9 @@ void PlaySound(App& app, const char* name) {
   if (SoundManager* s = SoundManager::Find(app)) s->PlaySound(name);
 }
 
-// Grows `t` from 0 to full size with the popup ease after `delay`; at once
-// where tweens are not installed.
-void PopIn(App& app, Transform* t, float duration, float delay) {
-  if (!t) return;
-  t->SetLocalScale({0, 0, 1});
-  if (auto* tweens = app.TryService<Tweens>()) {
-    tweens->Kill(t);
-    tweens->Scale(t, Vec3{1, 1, 1}, duration).SetEase(Ease::OutBack).SetDelay(delay);
-  } else {
-    t->SetLocalScale({1, 1, 1});
-  }
-}
+// The shared pop-in (core/ui/PanelMotions.h) of an offer's board and buttons.
 void PopIn(App& app, const Ref<GameObject>& go, float duration, float delay) {
-  if (go) PopIn(app, go->transform(), duration, delay);
+  if (go) ::pt::PopIn(app, go->transform(), duration, delay);
 }
 
 const InfoItem* SkinOf(App& app, int id) {
@@ -103,7 +94,7 @@ void ItemUI::Init(int skinId, int skinPrice) {
     listening_ = true;
   }
   SetNotice();
-  PopIn(a, transform(), 0.25f, static_cast<float>(id) * 0.1f);
+  ::pt::PopIn(a, transform(), 0.25f, static_cast<float>(id) * 0.1f);
   auto& user = UserConfig::Instance(a);
   if (user.HasSkin(id)) {
     SetActive(buyCoinObj, false);
@@ -164,29 +155,7 @@ void ItemUI::Buy() {
   SetNotice();
 }
 
-void ItemUI::PlayVfx() {
-  if (!vfx) return;
-  App& a = app();
-  Transform* t = vfx->transform();
-  vfx->SetActive(true);
-  auto* tweens = a.TryService<Tweens>();
-  if (!tweens) {
-    vfx->SetActive(false);
-    return;
-  }
-  tweens->Kill(t);
-  t->SetLocalScale({0.3f, 0.3f, 1});
-  Ref<GameObject> burst = vfx;
-  tweens->Scale(t, Vec3{1.3f, 1.3f, 1}, 0.5f).SetEase(Ease::OutBack).OnComplete([burst] {
-    if (burst) burst->SetActive(false);
-  });
-  // The burst grows and fades out at once, so it never hides the figures for long.
-  if (auto* img = vfx->GetComponent<ui::Image>()) {
-    tweens->Kill(img);
-    img->SetAlpha(1);
-    tweens->Fade(img, 0, 0.4f).SetEase(Ease::Linear).SetDelay(0.1f);
-  }
-}
+void ItemUI::PlayVfx() { PlayPurchaseBurst(app(), vfx.get()); }
 
 void ItemUI::PressedUseBtn() {
   App& a = app();

@@ -7,20 +7,11 @@
 #include "engine/physics/Physics2D.h"
 #include "toilet/manager/SoundManager.h"
 #include "toilet/modes/slicetopee/PrisonMovement.h"
+#include "toilet/modes/slicetopee/WalkerSenses.h"
 
 namespace pt::toilet::SliceToPee {
 
 namespace {
-LayerMask Obstacles(App& app) {
-  LevelHooks* hooks = FindLevelHooks(app);
-  return hooks ? hooks->obstacleLayer : LayerMask();
-}
-
-float AngleFromUp(Vec2 n) {
-  float c = std::clamp(n.Normalized().y, -1.0f, 1.0f);
-  return std::acos(c) * kRad2Deg;
-}
-
 // The component of type T on the collider's object or on the object of its body.
 template <class T> T* OnObjectOrBody(const Collider2D* c) {
   if (!c) return nullptr;
@@ -64,44 +55,17 @@ void Monster::FixedUpdate() {
 
 void Monster::CheckGround() {
   Vec2 at = groundCheck ? groundCheck->position().xy() : transform()->position().xy();
-  Collider2D* ground = app().GetService<Physics2D>().OverlapCircle(at, groundCheckRadius, Obstacles(app()));
-  if (ground)
-    if (auto* box = ground->GetComponent<IBoxBreak>()) box->Break();
-  isGrounded = ground != nullptr;
+  isGrounded = SenseGround(app(), at, groundCheckRadius) != nullptr;
 }
 
 void Monster::CheckObstacles() {
-  isObstacleBlocked = std::any_of(circleCastCheckers.begin(), circleCastCheckers.end(),
-                                  [](const Ref<CircleCastChecker>& p) { return p && p->IsObstacled(); });
-  isCharacterBlocked = std::any_of(raycastCheckers.begin(), raycastCheckers.end(),
-                                   [](const Ref<RaycastChecker>& p) { return p && p->IsObstacled(); });
+  isObstacleBlocked = AnyObstacled(circleCastCheckers);
+  isCharacterBlocked = AnyObstacled(raycastCheckers);
 }
 
 void Monster::SlopeCheck() {
-  auto& physics = app().GetService<Physics2D>();
-  LayerMask mask = Obstacles(app());
-  Vec3 p = transform()->position();
-  Vec2 from{p.x, p.y - capsuleColliderSize.y * 0.5f};
-  Vec2 right = transform()->right();
-  RaycastHit2D front = physics.Raycast(from, right, slopeCheckDistance, mask);
-  RaycastHit2D back = physics.Raycast(from, right * -1.0f, slopeCheckDistance, mask);
-  if (front && directionInput > 0) {
-    isOnSlope = true;
-    slopeSideAngle = AngleFromUp(front.normal);
-  } else if (back && directionInput < 0) {
-    isOnSlope = true;
-    slopeSideAngle = AngleFromUp(back.normal);
-  } else {
-    isOnSlope = false;
-    slopeSideAngle = 0;
-  }
-  if (RaycastHit2D down = physics.Raycast(from, Vec2{0, -1}, slopeCheckDistance, mask)) {
-    Vec2 n = down.normal;
-    slopeNormalPerp = Vec2{-n.y, n.x}.Normalized();
-    slopeDownAngle = AngleFromUp(n);
-    if (slopeDownAngle != lastSlopeAngle) isOnSlope = true;
-    lastSlopeAngle = slopeDownAngle;
-  }
+  ApplySlopeSense(*this, SenseSlope(app(), transform()->position(), capsuleColliderSize.y, transform()->right(),
+                                    slopeCheckDistance, directionInput));
   // A monster never waits: anything in its way just stops it.
   canWalkOnSlope = !(slopeDownAngle > 90 || slopeSideAngle > maxSlopeAngle || isCharacterBlocked || isObstacleBlocked);
 }

@@ -8,23 +8,13 @@
 #include "engine/water/WaterVolume2D.h"
 #include "toilet/Events.h"
 #include "toilet/modes/slicetopee/PrisonMovement.h"
+#include "toilet/modes/slicetopee/WalkerSenses.h"
 #include "toilet/profile/Skins.h"
 #include "toilet/profile/UserConfig.h"
 
 namespace pt::toilet::SliceToPee {
 
 namespace {
-LayerMask Obstacles(App& app) {
-  LevelHooks* hooks = FindLevelHooks(app);
-  return hooks ? hooks->obstacleLayer : LayerMask();
-}
-
-// Degrees between a surface normal and world up.
-float AngleFromUp(Vec2 n) {
-  float c = std::clamp(n.Normalized().y, -1.0f, 1.0f);
-  return std::acos(c) * kRad2Deg;
-}
-
 constexpr float kSwimLift = 4;      // 1/s: how fast a sunk swimmer rises back to the surface
 constexpr float kSwimMaxLift = 2;   // m/s
 }  // namespace
@@ -104,54 +94,17 @@ void PrisonMovement::PhysicsStep() {
 
 void PrisonMovement::CheckGround() {
   Vec2 at = groundCheck ? groundCheck->position().xy() : transform()->position().xy();
-  Collider2D* ground = app().GetService<Physics2D>().OverlapCircle(at, groundCheckRadius, Obstacles(app()));
-  if (ground)
-    if (auto* box = ground->GetComponent<IBoxBreak>()) box->Break();
-  isGrounded = ground != nullptr;
+  isGrounded = SenseGround(app(), at, groundCheckRadius) != nullptr;
 }
 
 void PrisonMovement::CheckObstacles() {
-  isObstacleBlocked = false;
-  for (auto& probe : circleCastCheckers)
-    if (probe && probe->IsObstacled()) {
-      isObstacleBlocked = true;
-      break;
-    }
-  isCharacterBlocked = false;
-  for (auto& probe : raycastCheckers)
-    if (probe && probe->IsObstacled()) {
-      isCharacterBlocked = true;
-      break;
-    }
+  isObstacleBlocked = AnyObstacled(circleCastCheckers);
+  isCharacterBlocked = AnyObstacled(raycastCheckers);
 }
 
 void PrisonMovement::SlopeCheck() {
-  auto& physics = app().GetService<Physics2D>();
-  LayerMask mask = Obstacles(app());
-  Vec3 p = transform()->position();
-  Vec2 from{p.x, p.y - capsuleColliderSize.y * 0.5f};
-  // Ahead and behind: a wall or a slope rising in the walking direction.
-  Vec2 right = transform()->right();
-  RaycastHit2D front = physics.Raycast(from, right, slopeCheckDistance, mask);
-  RaycastHit2D back = physics.Raycast(from, right * -1.0f, slopeCheckDistance, mask);
-  if (front && directionInput > 0) {
-    isOnSlope = true;
-    slopeSideAngle = AngleFromUp(front.normal);
-  } else if (back && directionInput < 0) {
-    isOnSlope = true;
-    slopeSideAngle = AngleFromUp(back.normal);
-  } else {
-    isOnSlope = false;
-    slopeSideAngle = 0;
-  }
-  // Under the feet.
-  if (RaycastHit2D down = physics.Raycast(from, Vec2{0, -1}, slopeCheckDistance, mask)) {
-    Vec2 n = down.normal;
-    slopeNormalPerp = Vec2{-n.y, n.x}.Normalized();
-    slopeDownAngle = AngleFromUp(n);
-    if (slopeDownAngle != lastSlopeAngle) isOnSlope = true;
-    lastSlopeAngle = slopeDownAngle;
-  }
+  ApplySlopeSense(*this, SenseSlope(app(), transform()->position(), capsuleColliderSize.y, transform()->right(),
+                                    slopeCheckDistance, directionInput));
   if (slopeDownAngle > 90 || slopeSideAngle > maxSlopeAngle) {
     canWalkOnSlope = false;
   } else if (isCharacterBlocked) {
