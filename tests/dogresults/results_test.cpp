@@ -15,6 +15,7 @@
 #include "dog/ui/AddMoreStarMenu2.h"
 #include "dog/ui/IngameMenu2.h"
 #include "dog/ui/Jumpoff2.h"
+#include "dog/ui/LevelMenu2.h"
 #include "dog/ui/LevelFlow2.h"
 #include "dog/ui/MyLoseMenu.h"
 #include "dog/ui/NoticePanel2.h"
@@ -209,6 +210,55 @@ TEST(DogHud, LevelCaptionAndHintFollowTheKindOfLevel) {
   r.hud()->Show();
   EXPECT_EQ(r.hud()->levelTxt->text, "我的地图");
   EXPECT_FALSE(r.hud()->hintBtn->activeSelf());
+}
+
+TEST(DogHud, HomeLeavesForTheLevelsPageOrTheMainMenuAndReplayBuildsTheLevelAnew) {
+  {
+    SCOPED_TRACE("numbered level 14: the level list of chapter 1");
+    Results r;
+    r.user().SetBestLevel(14);
+    r.Play(14);
+    r.hud()->PressedSettingBtn();
+    r.RunSeconds(1.2f);
+    EXPECT_FALSE(r.Shown<IngameMenu2>());
+    EXPECT_EQ(r.gm().currentLevel.get(), nullptr) << "the level is recycled";
+    auto* list = r.Panel<LevelMenu2>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->gameObject()->activeInHierarchy());
+    EXPECT_EQ(list->curChapter, 1);
+  }
+  {
+    SCOPED_TRACE("custom level: the main menu, and the custom level is left");
+    Results r;
+    r.Play(3);
+    r.user().SetCustomLevel(std::make_shared<CustomLevel>("沙滩"));
+    r.hud()->PressedSettingBtn();
+    r.RunSeconds(1.2f);
+    EXPECT_FALSE(r.user().CustomLevel());
+    ASSERT_TRUE(r.ui().mainMenu);
+    EXPECT_TRUE(r.ui().mainMenu->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(r.Shown<LevelMenu2>());
+  }
+  {
+    SCOPED_TRACE("replay");
+    Results r;
+    r.Play(6);
+    StandInLevel2* first = r.level();
+    int plays = r.user().amountPlay;
+    first->DrawTwoStars();
+    r.RunSeconds(2);
+    r.hud()->PressedReplayBtn();
+    EXPECT_FALSE(r.hud()->countdownRunning()) << "stopped at once";
+    r.RunSeconds(1.2f);
+    ASSERT_NE(r.level(), nullptr);
+    EXPECT_NE(r.level(), first);
+    EXPECT_TRUE(r.level()->playButtons->activeSelf());
+    EXPECT_EQ(r.user().amountPlay, plays + 1) << "a replay is a level start";
+    EXPECT_EQ(r.user().CurLevel(), 6);
+    EXPECT_TRUE(r.gm().canControlUI);
+    r.RunSeconds(6);
+    EXPECT_FALSE(r.Shown<WinMenu2>()) << "the old line's countdown is gone";
+  }
 }
 
 TEST(DogHud, TheTrySkinOfferComesEveryFifthStartUnlessTheRatePopupIsDue) {
