@@ -16,7 +16,7 @@
 #include "dog/manager/FramePrefKeys.h"
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
-#include "dog/manager/StandIn2.h"
+#include "dog/play/LevelController2.h"
 #include "dog/profile/UserConfig2.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Controls.h"
@@ -70,9 +70,9 @@ struct Dog {
     ASSERT_TRUE(RunUntilScene(kGameplayScene, 240));
     app->RunFrames(2);
   }
-  StandInLevel2* level() {
+  LevelController2* level() {
     auto* gm = GameManager2::Find(*app);
-    return gm ? dynamic_cast<StandInLevel2*>(gm->currentLevel.get()) : nullptr;
+    return gm ? dynamic_cast<LevelController2*>(gm->currentLevel.get()) : nullptr;
   }
   int Count(const std::string& kind, const std::string& key, const std::string& value) {
     int n = 0;
@@ -141,8 +141,8 @@ TEST(DogLoading, TheBarFollowsTheLoadOfGameplayThenTheSceneShows) {
     EXPECT_NE(sound->GetCatchedAudioClip(clip), nullptr) << clip << " is in MainSound2";
   EXPECT_TRUE(sound->bgMusicName == "Dog/Music1" || sound->bgMusicName == "Dog/Music2") << sound->bgMusicName;
   ASSERT_NE(d.level(), nullptr) << "Level/Level1 is built";
-  EXPECT_EQ(d.level()->levelTxt->GetText(), "第1关");
-  EXPECT_TRUE(gm->canControlUI);
+  EXPECT_EQ(d.level()->gameObject()->name(), "Level1");
+  EXPECT_EQ(d.level()->target.size(), 1u) << "with its dog";
 }
 
 // What the folder and the marker hold before the dog game's loading scene,
@@ -242,61 +242,44 @@ TEST(DogLoading, TheDogScenesGoByNameNotByTheToiletGamesNumbers) {
   EXPECT_NE(d.level(), nullptr);
 }
 
-TEST(StandInLevel, WonOrLostOverTheEndGameEvent) {
-  struct Case {
-    const char* button;
-    bool win;
-    const char* sound;
-  };
-  for (const Case& c : {Case{"WinButton", true, "Laugh"}, Case{"LoseButton", false, "Lose"}}) {
-    SCOPED_TRACE(c.button);
+TEST(DogLevel, EndsOnceOverTheEndGameEventAndReplayBuildsItAnew) {
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win ? "won" : "lost");
     Dog d;
     d.EnterAndPlay();
-    std::vector<bool> ends;
-    auto& bus = d.a().GetService<GameEventBus>();
-    GameObject* listener = d.a().CreateGameObject("listener");
-    bus.StartListening(events::EndGame, listener, [&] { ends.push_back(bus.GetDataBool(events::EndGame)); });
-    StandInLevel2* level = d.level();
+    LevelController2* level = d.level();
     ASSERT_NE(level, nullptr);
-    std::string root = level->gameObject()->name();
-    d.Press(root + "/Canvas/Play/" + c.button);
+    auto& bus = d.a().GetService<GameEventBus>();
+    bus.EmitWithData(events::EndGame, win);
     d.a().RunFrames(1);
-    EXPECT_EQ(ends, std::vector<bool>{c.win});
     EXPECT_TRUE(level->isEnd);
-    EXPECT_EQ(level->winObj->activeSelf(), c.win);
-    EXPECT_EQ(level->loseObj->activeSelf(), !c.win);
-    EXPECT_FALSE(level->playButtons->activeSelf());
-    EXPECT_TRUE(level->endButtons->activeSelf());
-    EXPECT_FALSE(GameManager2::Find(d.a())->canControlUI);
-    EXPECT_EQ(d.Count("sound", "clip", c.sound), 1);
+    EXPECT_EQ(d.Count("sound", "clip", "Laugh"), win ? 1 : 0) << "the win sequence starts on a won end only";
+    // A second won end is ignored: the level ended once.
+    bus.EmitWithData(events::EndGame, true);
+    d.a().RunFrames(1);
+    EXPECT_EQ(d.Count("sound", "clip", "Laugh"), win ? 1 : 0);
 
-    // A second end is ignored: the level ended once.
-    level->Win();
-    level->Lose();
-    EXPECT_EQ(ends.size(), 1u);
-
-    // Replay builds the level anew.
-    d.Press(root + "/Canvas/End/ReplayButton");
+    GameManager2::Find(d.a())->ReplayLevel();
     d.a().RunFrames(2);
-    StandInLevel2* again = d.level();
+    LevelController2* again = d.level();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, level);
     EXPECT_FALSE(again->isEnd);
-    EXPECT_TRUE(again->playButtons->activeSelf());
-    EXPECT_FALSE(again->winObj->activeSelf());
+    EXPECT_TRUE(again->canControl);
     EXPECT_TRUE(GameManager2::Find(d.a())->canControlUI);
-    EXPECT_EQ(d.a().FindObjectsOfType<StandInLevel2>().size(), 1u) << "the old level is gone";
+    EXPECT_EQ(d.a().FindObjectsOfType<LevelController2>().size(), 1u) << "the old level is gone";
   }
 }
 
-TEST(StandInLevel, AnInterstitialIsAskedForEveryThirtySecondsOfALevel) {
+TEST(DogLevel, AnInterstitialIsAskedForEveryThirtySecondsOfALevel) {
   Dog d;
   d.EnterAndPlay();
   auto asked = [&] { return d.Count("log", "text", "isShowInters"); };
   float start = d.a().time().time();
   ASSERT_TRUE(d.a().RunUntil([&] { return asked() == 1; }, 40 * 60));
   EXPECT_NEAR(d.a().time().time() - start, LevelBase2::kIntersSeconds, 0.1f);
-  d.level()->Lose();  // the timer runs on through the end of the level
+  // The timer runs on through the end of the level.
+  d.a().GetService<GameEventBus>().EmitWithData(events::EndGame, false);
   ASSERT_TRUE(d.a().RunUntil([&] { return asked() == 2; }, 40 * 60));
   EXPECT_NEAR(d.a().time().time() - start, 2 * LevelBase2::kIntersSeconds, 0.2f);
 }
@@ -347,10 +330,9 @@ TEST(DogGame, BackToTheHubAndInAgain) {
   bus.RegisterClientEventListener(ClientEventType::DestroyItem3, &rec);
 
   d.EnterAndPlay();
-  std::string root = d.level()->gameObject()->name();
-  d.Press(root + "/Canvas/Play/LoseButton");
+  d.a().GetService<GameEventBus>().EmitWithData(events::EndGame, false);
   d.a().RunFrames(1);
-  d.Press(root + "/Canvas/End/BackButton");
+  GameManager2::Find(d.a())->BackToHub();
   float leftAt = d.a().time().time();
   d.a().RunFrames(1);
   EXPECT_EQ(d.active(), "Loading") << "the toilet game's loading scene, at once";

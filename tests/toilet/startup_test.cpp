@@ -8,6 +8,7 @@
 #include "app/Modules.h"
 #include "app/Scenes.h"
 #include "core/Core.h"
+#include "dog/manager/GameManager2.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -181,9 +182,8 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   // The dog game runs on to its play scene; its level's end leads back.
   ASSERT_TRUE(s.RunUntilScene("Gameplay", 300));
   s.a().RunFrames(2);
-  Press(s.a(), "Level1/Canvas/Play/LoseButton");
-  s.a().RunFrames(1);
-  Press(s.a(), "Level1/Canvas/End/BackButton");
+  ASSERT_NE(dog::GameManager2::Find(s.a()), nullptr);
+  dog::GameManager2::Find(s.a())->BackToHub();
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   ASSERT_EQ(destroyEvents.size(), 2u);
