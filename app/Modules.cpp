@@ -21,6 +21,7 @@
 #include "engine/ui/UISystem.h"
 #include "platform/Platform.h"
 #include "dog/profile/Install.h"
+#include "dog/ui/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -66,6 +67,7 @@ void InstallModules(App& app) {
   toilet::InstallToiletBonus(app);
   dog::InstallDogProfile(app);
   dog::InstallDogManager(app);
+  dog::InstallDogUI(app);
   dog::InstallDogPlay(app);
 }
 

@@ -15,7 +15,7 @@ namespace pt {
 class App;
 
 // Adds the gameplay event bus and registers the pool components and the
-// persistence markers (needs InstallContent first). The client bus and the
+// persistence markers and the panels' shared effects (needs InstallContent first). The client bus and the
 // delay helper are created on first use.
 void InstallCore(App& app);
 

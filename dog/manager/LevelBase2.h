@@ -20,6 +20,9 @@ class LevelBase2 : public Component {
   void Update() override;
   // Removes the level object (and what the level spawned, in the controller).
   virtual void DestroyLevel();
+  // Stops the level's bees where they are (the lose menu opens over them);
+  // a level without bees has nothing to stop.
+  virtual void StopBees() {}
   float GetTimePlayed() const;
 };
 

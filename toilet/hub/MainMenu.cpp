@@ -1,6 +1,7 @@
 #include "toilet/hub/MainMenu.h"
 
 #include "core/events/GameEventBus.h"
+#include "core/ui/SettingsTray.h"
 #include "engine/object/App.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
@@ -307,38 +308,12 @@ void MainMenu::InterfaceAnimation() {
 // --- settings tray ---
 
 void MainMenu::PressedSettingBtn() {
-  App& a = app();
   expandSetting = !expandSetting;
-  auto* tweens = a.TryService<Tweens>();
-  Ref<RectTransform> buttons[3] = {musicBtn, soundBtn, vibrateBtn};
-  SetActive(boardSettingExpand, expandSetting);
-  for (int i = 0; i < 3; ++i) {
-    Ref<RectTransform> b = buttons[i];
-    if (!b) continue;
-    // A move still running from the last press must not finish (and hide
-    // the button) after this one.
-    Kill(a, b.get());
-    float y = expandSetting ? kSwitchOpenY[i] : kSwitchClosedY;
-    if (expandSetting) b->gameObject()->SetActive(true);
-    if (!tweens) {
-      b->SetAnchoredPosition({b->anchoredPosition().x, y});
-      if (!expandSetting) b->gameObject()->SetActive(false);
-      continue;
-    }
-    auto& t = tweens->AnchorPosY(b.get(), y, kSwitchSeconds[i]).SetEase(expandSetting ? Ease::OutBack : Ease::InBack);
-    if (!expandSetting) t.OnComplete([b] { SetActive(b, false); });
-  }
+  SettingsTray::Move(app(), expandSetting, boardSettingExpand.get(), {musicBtn.get(), soundBtn.get(), vibrateBtn.get()});
 }
 
 void MainMenu::CloseSettingsAtOnce() {
-  App& a = app();
-  SetActive(boardSettingExpand, false);
-  for (auto* b : {&musicBtn, &soundBtn, &vibrateBtn}) {
-    if (!*b) continue;
-    Kill(a, b->get());
-    (*b)->SetAnchoredPosition({0, 0});
-    SetActive(*b, false);
-  }
+  SettingsTray::CloseAtOnce(app(), boardSettingExpand.get(), {musicBtn.get(), soundBtn.get(), vibrateBtn.get()});
   expandSetting = false;
 }
 

@@ -25,10 +25,6 @@ class MainMenu : public UIMenu, public IClientEventListener {
   // from the places of the fields below, where the panel draws them.
   static constexpr float kCharacterToX = 150, kCharacterRunSeconds = 1;
   static constexpr float kTitleToY = -343, kSkinBtnToX = 76, kLevelBtnToX = -85;
-  // The settings tray: the three switches' heights when open and closed.
-  static constexpr float kSwitchOpenY[3] = {-136, -254, -372};
-  static constexpr float kSwitchClosedY = -4;
-  static constexpr float kSwitchSeconds[3] = {0.2f, 0.3f, 0.4f};
 
   Ref<GameObject> btnDog, btnMan;
   Ref<GameObject> noticeSkin;  // shown while a skin can be bought

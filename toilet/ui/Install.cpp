@@ -8,7 +8,6 @@
 #include "toilet/ui/EndMenus.h"
 #include "toilet/ui/GameText.h"
 #include "toilet/ui/IngameMenu.h"
-#include "toilet/ui/UIEffects.h"
 #include "toilet/ui/UIManager.h"
 
 namespace pt::toilet {
@@ -90,19 +89,6 @@ void InstallToiletUI(App& app) {
       .Field("coinImg", &EconomyMenu::coinImg)
       .Field("coinTemplate", &EconomyMenu::coinTemplate)
       .Field("coin_vfx", &EconomyMenu::coin_vfx);
-  reg.Register<ConfettiRain>("ConfettiRain")
-      .Field("playOnEnable", &ConfettiRain::playOnEnable)
-      .Field("seconds", &ConfettiRain::seconds)
-      .Field("minSpeed", &ConfettiRain::minSpeed)
-      .Field("maxSpeed", &ConfettiRain::maxSpeed)
-      .Field("sway", &ConfettiRain::sway)
-      .Field("spin", &ConfettiRain::spin)
-      .Method("Play", &ConfettiRain::Play);
-  reg.Register<SparkleBurst>("SparkleBurst")
-      .Field("playOnEnable", &SparkleBurst::playOnEnable)
-      .Field("seconds", &SparkleBurst::seconds)
-      .Field("distance", &SparkleBurst::distance)
-      .Method("Play", &SparkleBurst::Play);
 }
 
 }  // namespace pt::toilet

@@ -1,22 +1,11 @@
 #pragma once
-// UIMenu: the base of the toilet game's panels. A cached panel stays alive
-// when hidden; an uncached one is destroyed.
-#include "engine/object/App.h"
-#include "engine/ui/RectTransform.h"
+// UIMenu: the base of the toilet game's panels, the shared panel of
+// core/ui/UIPanel.h under the toilet game's name in data. A cached panel
+// stays alive when hidden; an uncached one is destroyed.
+#include "core/ui/UIPanel.h"
 
 namespace pt::toilet {
 
-class UIMenu : public Component {
- public:
-  Ref<RectTransform> rect;
-  bool canCache = true;  // false: hiding destroys the panel
-
-  // Activates the panel and draws it above its siblings.
-  virtual void Show();
-  // Destroys an uncached panel; a cached one stays as it is (each panel's
-  // own hide deactivates it).
-  virtual void Hide();
-  void Start() override;
-};
+class UIMenu : public UIPanel {};
 
 }  // namespace pt::toilet

@@ -1,4 +1,4 @@
-#include "toilet/ui/UIEffects.h"
+#include "core/ui/UIEffects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-namespace pt::toilet {
+namespace pt {
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 Rect AreaOf(Transform* t) {
   if (auto* rt = dynamic_cast<RectTransform*>(t)) return rt->rect();
@@ -131,4 +130,4 @@ void PlayEffect(GameObject* effect) {
     if (wasActive || !fx->playOnEnable) fx->Play();
 }
 
-}  // namespace pt::toilet
+}  // namespace pt

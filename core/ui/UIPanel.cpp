@@ -1,17 +1,17 @@
-#include "toilet/ui/UIMenu.h"
+#include "core/ui/UIPanel.h"
 
-namespace pt::toilet {
+namespace pt {
 
-void UIMenu::Show() {
+void UIPanel::Show() {
   gameObject()->SetActive(true);
   transform()->SetAsLastSibling();
 }
 
-void UIMenu::Hide() {
+void UIPanel::Hide() {
   if (!canCache) app().Destroy(gameObject());
 }
 
-void UIMenu::Start() {
+void UIPanel::Start() {
   if (!rect) rect = Ref<RectTransform>(dynamic_cast<RectTransform*>(transform()));
   if (!rect) return;
   rect->SetAnchorMin({0, 0});
@@ -20,4 +20,4 @@ void UIMenu::Start() {
   rect->SetOffsetMax({0, 0});
 }
 
-}  // namespace pt::toilet
+}  // namespace pt

@@ -1,23 +1,25 @@
-#include "toilet/manager/FadeMenu.h"
+#include "core/ui/ScreenFade.h"
 
-namespace pt::toilet {
+#include "engine/object/App.h"
 
-void TransitionUI::EndFadeIn() {
+namespace pt {
+
+void ScreenTransition::EndFadeIn() {
   // The event runs once: a second marker (a replayed clip) finds nothing.
   auto e = std::move(evt);
   evt = nullptr;
   if (e) e();
 }
 
-void FadeMenu::OnAwake() {
+void ScreenFade::HideLayer() {
   if (fadeMenu) fadeMenu->SetActive(false);
 }
 
-void FadeMenu::FadeIn(std::function<void()> event) {
+void ScreenFade::FadeIn(std::function<void()> event) {
   if (blockObj) blockObj->SetActive(true);
   if (!transitionUI) {
     // Without its picture the fade is only a pause; the event still runs.
-    app().log().Error("FadeMenu has no TransitionUI: the screen is not covered");
+    app().log().Error("{} has no transition: the screen is not covered", gameObject()->name());
     if (event) event();
     return;
   }
@@ -26,26 +28,26 @@ void FadeMenu::FadeIn(std::function<void()> event) {
   else transitionUI->EndFadeIn();
 }
 
-void FadeMenu::FadeOut() {
+void ScreenFade::FadeOut() {
   if (!transitionUI) return;
   if (transitionUI->anim) transitionUI->anim->Play("FadeOut");
   transitionUI->evt = nullptr;
 }
 
-Seq FadeMenu::FadeSequence(std::function<void()> event) {
+Seq ScreenFade::FadeSequence(std::function<void()> event) {
   if (fadeMenu) fadeMenu->SetActive(true);
   FadeIn(std::move(event));
-  co_await Wait(1.0f);
+  co_await Wait(kCoveredSeconds);
   if (blockObj) blockObj->SetActive(false);
   FadeOut();
-  co_await Wait(0.5f);
+  co_await Wait(kFadeOutSeconds);
   if (fadeMenu) fadeMenu->SetActive(false);
 }
 
-void FadeMenu::Fade(std::function<void()> event) {
+void ScreenFade::Fade(std::function<void()> event) {
   // The sequence belongs to the persistent runner: the fade keeps going while
   // the scene under it changes.
   app().sequences().Start(FadeSequence(std::move(event)), this, liveness());
 }
 
-}  // namespace pt::toilet
+}  // namespace pt
