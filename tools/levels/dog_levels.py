@@ -143,9 +143,9 @@ LEVELS = [
          win=stroke([(-1.6, -1.3), (0.0, -1.3), (1.6, -1.3)], 40), stars=3,
          # Too short to reach a ledge: it falls into the pit and the dog after it.
          lose=stroke([(-0.6, -1.3), (0.6, -1.3)], 20)),
-    # 2: a stone in the way: the bridge goes over it (4.1 of ink), a straight
-    # one stops at the stone and tips into the pit.
-    dict(number=2, targets=[1.5, 1.5, 4.6], gap=3.0, dog=(-1.0, -0.6),
+    # 2: a stone in the way: the bridge goes over it (5.2 of ink); a straight
+    # one stops at the stone, and the dog beyond it falls into the pit.
+    dict(number=2, targets=[1.5, 1.5, 5.6], gap=3.0, dog=(1.0, -0.6),
          extra=[stone(0.0, -1.2, 0.8, 0.8)],
          hint=[(-2.0, -1.35), (-0.6, -1.35), (-0.45, -0.6), (0.45, -0.6), (0.6, -1.35), (2.0, -1.35)],
          win=stroke([(-2.0, -1.35), (-0.6, -1.35), (-0.45, -0.6), (0.45, -0.6), (0.6, -1.35), (2.0, -1.35)], 60),
