@@ -23,6 +23,9 @@ class LevelBase2 : public Component {
   // Stops the level's bees where they are (the lose menu opens over them);
   // a level without bees has nothing to stop.
   virtual void StopBees() {}
+  // Shows or hides the level's hint path (the HUD's hint button shows it); a
+  // level without one ignores it.
+  virtual void ActiveHint(bool) {}
   float GetTimePlayed() const;
 };
 

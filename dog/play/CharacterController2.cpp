@@ -176,6 +176,7 @@ Seq CharacterController2::TrapDeath() {
   auto& bus = a.GetService<GameEventBus>();
   bus.Emit(events::StopCountDown);
   bus.EmitWithData(events::EndGame, false);
+  if (auto* level = GetComponentInParent<LevelController2>(true)) level->StopBees();
   menus::EndGameBadge(a, false);
   co_await Wait(kLoseMenuDelay);
   menus::ShowLoseMenu(a);

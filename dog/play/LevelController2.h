@@ -63,7 +63,7 @@ class LevelController2 : public LevelBase2 {
   void EndDraw();
   // "EndGame": a won countdown starts the win sequence, once.
   void EndGame();
-  void ActiveHint(bool active);
+  void ActiveHint(bool active) override;
   // The HUD's hint button, after its rewarded video.
   void ShowHint() { ActiveHint(true); }
   int CalculateScore() const;
