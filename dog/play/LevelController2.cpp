@@ -234,6 +234,7 @@ void LevelController2::EndDraw() {
 void LevelController2::EndGame() {
   bool won = app().GetService<GameEventBus>().GetDataBool(events::EndGame);
   if (won && !isEnd) {
+    StopBees();
     for (auto& dog : target)
       if (dog) dog->Win();
     StartSequence(WinSequence());

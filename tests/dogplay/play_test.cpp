@@ -12,14 +12,17 @@
 #include "dog/manager/GameManager2.h"
 #include "dog/manager/Scenes2.h"
 #include "dog/play/CharacterController2.h"
+#include "dog/play/CurvedLineRenderer2.h"
 #include "dog/play/LevelController2.h"
 #include "dog/play/LineSmoother2.h"
+#include "dog/play/SkinPlayerChange2.h"
 #include "dog/profile/UserConfig2.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Registry.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 
@@ -268,6 +271,37 @@ TEST(DogLine, SmoothLineKeepsThePointsAndFillsLongSegments) {
   EXPECT_LT(bend[1].y, 0);
 }
 
+TEST(DogLine, ACurvedLineRunsThroughItsPointsInHierarchyOrder) {
+  Play p;
+  GameObject* root = p.a().CreateGameObject("Curve");
+  root->transform()->SetPosition({1, 1, 0});
+  auto* line = root->AddComponent<LineRenderer>();
+  auto* curve = root->AddComponent<CurvedLineRenderer2>();
+  curve->lineSegmentSize = 0.5f;
+  curve->lineWidth = 0.2f;
+  // The points: a child, a grandchild under a plain object, then another child.
+  auto point = [&](const char* name, Transform* parent, Vec3 local) {
+    GameObject* go = p.a().CreateGameObject(name, parent);
+    go->transform()->SetLocalPosition(local);
+    go->AddComponent<CurvedLinePoint2>();
+  };
+  point("A", root->transform(), {0, 0, 0});
+  GameObject* group = p.a().CreateGameObject("Group", root->transform());
+  point("B", group->transform(), {2, 0, 0});
+  point("C", root->transform(), {2, 2, 0});
+  curve->UpdateLine();
+  ASSERT_EQ(curve->linePositions.size(), 3u);
+  EXPECT_EQ(curve->linePoints[1]->name(), "B");
+  EXPECT_EQ(curve->linePositions[1].x, 3) << "world positions";
+  EXPECT_TRUE(line->useWorldSpace);
+  EXPECT_EQ(line->startWidth, 0.2f);
+  EXPECT_EQ(line->endWidth, 0.2f);
+  // 2 units in 0.5 steps: 3 points between each pair.
+  ASSERT_EQ(line->positionCount(), 3 + 3 + 3);
+  EXPECT_EQ(line->GetPosition(4).x, 3);
+  EXPECT_EQ(line->GetPosition(8).y, 3);
+}
+
 TEST(DogScore, StarsCountTheThresholdsTheInkStaysWithin) {
   // targetLevels {1, 1, 3.6}: three stars within 3.6, two within 4.6, one within 5.6.
   struct Case {
@@ -441,6 +475,34 @@ TEST(DogSkin, TheDogsWearTheChosenDogSkinAndIgnoreABeeSkin) {
   p.gm().LoadLevel();
   p.a().RunFrames(2);
   EXPECT_EQ(skin(), "Skin5");
+}
+
+TEST(DogSkin, AMenuPreviewWearsTheDogSkinInUseEachTimeItShows) {
+  Play p;
+  GameObject* canvas = p.a().CreateGameObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  struct Case {
+    eTabSkin tab;
+    const char* skin;  // what the preview wears after the skin in use became 6
+  };
+  for (const Case& c : {Case{eTabSkin::Skin, "Skin7"}, Case{eTabSkin::Bee, "Skin2"}}) {
+    SCOPED_TRACE(static_cast<int>(c.tab));
+    p.profile().SetSkinUsing(0);
+    GameObject* go = p.a().CreateGameObject("Preview", canvas->transform());
+    go->SetActive(false);
+    auto* graphic = go->AddComponent<SkeletonGraphic>();
+    graphic->skeletonData = SkeletonRef{"Skeletons/Dog/Dog"};
+    graphic->initialSkin = "Skin2";
+    auto* preview = go->AddComponent<SkinPlayerChange2>();
+    preview->eTabSkin = c.tab;
+    preview->skeletonGraphic = Ref<SkeletonGraphic>(graphic);
+    go->SetActive(true);
+    EXPECT_EQ(graphic->skeleton()->skin()->name, c.tab == eTabSkin::Skin ? "Skin1" : "Skin2");
+    p.profile().SetSkinUsing(6);
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_EQ(graphic->skeleton()->skin()->name, c.skin);
+  }
 }
 
 TEST(DogEyes, ThePupilsFollowTheNearestBeeAndStayWhenNoneIsLeft) {
