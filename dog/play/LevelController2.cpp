@@ -71,7 +71,6 @@ void LevelController2::Start() {
   std::array<float, 3> shares{};
   for (std::size_t i = 0; i < 3; ++i) shares[i] = maxLengthLine > 0 ? targetLevels[i] / maxLengthLine : 0;
   menus::SetStarAnchor(app(), shares);
-  menus::SetProgress(app(), 0);
   // 6.
   startTime = app().time().time();
 }
