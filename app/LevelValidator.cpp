@@ -489,6 +489,18 @@ bool ValidateSliceToPeeLevel(const std::string& contentDir, int n, std::string& 
   return true;
 }
 
+// A dog level that is drawn: its root carries the level controller. The
+// stand-ins of the levels not drawn yet have no line to play and no solution.
+bool DrawnDogLevel(const fs::path& file) {
+  std::string text, error;
+  if (!ReadFileBytes(file.string(), text, error)) return true;  // unreadable: its validation says so
+  json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("components") || !doc["components"].is_array()) return true;
+  for (const auto& c : doc["components"])
+    if (c.is_object() && c.value("type", "") == "LevelController2") return true;
+  return false;
+}
+
 // Validates dog level `n`: its winning stroke survives the countdown with the
 // expected stars and one menu after the score (the win menu for three stars,
 // else the offer of more); its losing stroke loses with one lose menu.
@@ -628,13 +640,15 @@ void ValidateInChildren(const std::vector<int>& numbers, int jobs,
 
 // One line per level of `mode`; returns the number of failed levels, counting into `passed`.
 int ValidateMode(const std::string& contentDir, const std::string& mode, const std::string& folder,
-                 const std::function<bool(int, std::string&)>& validate, std::ostream& out, int& passed, int jobs) {
+                 bool (*playable)(const fs::path&), const std::function<bool(int, std::string&)>& validate,
+                 std::ostream& out, int& passed, int jobs) {
   fs::path levels = fs::path(contentDir) / folder;
   std::vector<int> numbers;
   std::error_code ec;
   if (fs::is_directory(levels, ec))
     for (const auto& e : fs::directory_iterator(levels, ec))
-      if (e.path().extension() == ".json" && TemplateNumber(e.path()) > 0) numbers.push_back(TemplateNumber(e.path()));
+      if (e.path().extension() == ".json" && TemplateNumber(e.path()) > 0 && (!playable || playable(e.path())))
+        numbers.push_back(TemplateNumber(e.path()));
   std::sort(numbers.begin(), numbers.end());
   std::vector<LevelOutcome> outcomes(numbers.size());
   if (jobs <= 1) {
@@ -658,11 +672,13 @@ int ValidateLevels(const std::string& contentDir, const std::string& mode, std::
     const char* name;
     const char* folder;  // where the mode's level templates are, under content/
     bool (*validate)(const std::string&, int, std::string&);
+    // Which templates of the folder are the mode's levels (all when none).
+    bool (*playable)(const fs::path&) = nullptr;
   };
   static constexpr ModeValidator kModes[] = {{"DrawToPee", "Levels/DrawToPee", ValidateDrawToPeeLevel},
                                              {"CutToPee", "Levels/CutToPee", ValidateCutToPeeLevel},
                                              {"SliceToPee", "Levels/SliceToPee", ValidateSliceToPeeLevel},
-                                             {"Dog", "Level", ValidateDogLevel}};
+                                             {"Dog", "Level", ValidateDogLevel, DrawnDogLevel}};
   bool known = mode.empty();
   for (const auto& m : kModes) known = known || mode == m.name;
   if (!known) {
@@ -673,7 +689,7 @@ int ValidateLevels(const std::string& contentDir, const std::string& mode, std::
   for (const auto& m : kModes) {
     if (!mode.empty() && mode != m.name) continue;
     auto validate = [&](int n, std::string& text) { return m.validate(contentDir, n, text); };
-    failed += ValidateMode(contentDir, m.name, m.folder, validate, out, passed, options.jobs);
+    failed += ValidateMode(contentDir, m.name, m.folder, m.playable, validate, out, passed, options.jobs);
   }
   out << fmt::format("level validation: {} passed, {} failed\n", passed, failed);
   return failed == 0 ? 0 : 1;

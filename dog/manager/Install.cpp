@@ -31,16 +31,6 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Field("sound", &SoundManager2::sound)
       .Field("sound_medium", &SoundManager2::sound_medium)
       .Field("fadeInOutTimeMax", &SoundManager2::fadeInOutTimeMax);
-  reg.Register<StandInLevel2>("StandInLevel2")
-      .Field("levelTxt", &StandInLevel2::levelTxt)
-      .Field("playButtons", &StandInLevel2::playButtons)
-      .Field("endButtons", &StandInLevel2::endButtons)
-      .Field("winObj", &StandInLevel2::winObj)
-      .Field("loseObj", &StandInLevel2::loseObj)
-      .Method("Win", &StandInLevel2::Win)
-      .Method("Lose", &StandInLevel2::Lose)
-      .Method("Replay", &StandInLevel2::Replay)
-      .Method("Leave", &StandInLevel2::Leave);
   reg.Register<StandInStart2>("StandInStart2");
   reg.Register<StandInEditor2>("StandInEditor2").Method("Leave", &StandInEditor2::Leave);
 }

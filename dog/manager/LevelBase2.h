@@ -23,9 +23,13 @@ class LevelBase2 : public Component {
   // Stops the level's bees where they are (the lose menu opens over them);
   // a level without bees has nothing to stop.
   virtual void StopBees() {}
-  // Shows or hides the level's hint path (the HUD's hint button shows it); a
-  // level without one ignores it.
+  // Shows or hides the level's hint (the hint button's reward); a level without one ignores it.
   virtual void ActiveHint(bool) {}
+  // The stars the level's line earns (0..3).
+  virtual int CalculateScore() const { return 3; }
+  // A dog of the level is already dead: a sting in the countdown's last frame
+  // spoils the win.
+  virtual bool AnyDogDead() const { return false; }
   float GetTimePlayed() const;
 };
 

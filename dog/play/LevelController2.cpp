@@ -7,7 +7,9 @@
 #include "dog/manager/GameManager2.h"
 #include "dog/manager/SoundManager2.h"
 #include "dog/play/LevelMenus2.h"
+#include "dog/profile/Chapters.h"
 #include "dog/profile/UserConfig2.h"
+#include "dog/ui/LevelFlow2.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
@@ -67,6 +69,7 @@ void LevelController2::Start() {
     ActiveHint(profile.BestLevel() == 1);
   }
   // 5. The whole ink, and the HUD's star marks.
+  menus::EnsureHud(app());
   maxLengthLine = targetLevels[0] + targetLevels[1] + targetLevels[2];
   std::array<float, 3> shares{};
   for (std::size_t i = 0; i < 3; ++i) shares[i] = maxLengthLine > 0 ? targetLevels[i] / maxLengthLine : 0;
@@ -236,49 +239,20 @@ void LevelController2::EndGame() {
     StopBees();
     for (auto& dog : target)
       if (dog) dog->Win();
-    StartSequence(WinSequence());
+    StartWinSequence(app(), *this);
   }
   // A loss only marks the end: the dog's death shows the lose menu.
   isEnd = true;
 }
 
-Seq LevelController2::WinSequence() {
-  // 1. A dog stung in the countdown's last frame spoils the win.
+bool LevelController2::AnyDogDead() const {
   for (auto& dog : target)
-    if (dog && dog->isDie) co_return;
-  // 2.
-  if (auto* sm = Sounds(app())) sm->PlaySound("Laugh");
-  menus::EndGameBadge(app(), true);
-  co_await Wait(kWinDelay);
-  // 3. The score: a custom level always has three stars and stores nothing.
-  App& a = app();
-  auto& gm = GameManager2::Instance(a);
-  auto& profile = UserConfig2::Instance(a);
-  if (profile.CustomLevel()) {
-    gm.scoreLevel = 3;
-  } else {
-    gm.scoreLevel = CalculateScore();
-    WinRecord record = profile.RecordWin(gm.scoreLevel);
-    gm.isNewLevel = record.isNewLevel;
-  }
-  a.trace().Write("dog.score", {{"stars", gm.scoreLevel}, {"ink", curLengthLine}});
-  // 4. Three stars: the win menu; fewer: the offer of more stars.
-  if (gm.scoreLevel == 3) {
-    menus::ShowWinMenu(a);
-  } else {
-    if (auto* sm = Sounds(a)) sm->PlaySound("Win");
-    menus::ShowAddMoreStarMenu(a);
-  }
+    if (dog && dog->isDie) return true;
+  return false;
 }
 
 int LevelController2::CalculateScore() const {
-  int exceeded = 0;
-  float sum = 0;
-  for (std::size_t i = targetLevels.size(); i-- > 0;) {
-    sum += targetLevels[i];
-    if (curLengthLine > sum) ++exceeded;
-  }
-  return 3 - exceeded;
+  return StarScore(curLengthLine, targetLevels[0], targetLevels[1], targetLevels[2]);
 }
 
 void LevelController2::ActiveHint(bool active) {

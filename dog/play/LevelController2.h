@@ -31,7 +31,6 @@ class LevelController2 : public LevelBase2 {
   static constexpr float kStillDistance = 0.05f;  // finger moves up to this add nothing
   static constexpr float kStartProbe = 0.01f;     // the ray that tests a stroke's first point
   static constexpr float kMassPerLength = 0.1f;   // the line body's mass per world unit of ink
-  static constexpr float kWinDelay = 1.5f;        // from the win badge to the score and menus
   static constexpr float kCustomTarget = 100;     // each threshold of a custom level: ink without end
 
   // Drawing state.
@@ -66,7 +65,8 @@ class LevelController2 : public LevelBase2 {
   void ActiveHint(bool active) override;
   // The HUD's hint button, after its rewarded video.
   void ShowHint() { ActiveHint(true); }
-  int CalculateScore() const;
+  int CalculateScore() const override;
+  bool AnyDogDead() const override;
   void DestroyLevel() override;
   void RemovePhysicOfLine();
   void AddPhysicToLine();
@@ -84,7 +84,6 @@ class LevelController2 : public LevelBase2 {
   void GrowStroke(Vec2 p);
   void AddSegment(Vec2 q, Vec2 p, float d);
   void ShowInvalid(bool on, Vec2 q = {}, Vec2 p = {});
-  Seq WinSequence();
   bool listening_ = false;
 };
 

@@ -1,43 +1,37 @@
 #include "dog/play/LevelMenus2.h"
 
+#include "dog/ui/IngameMenu2.h"
 #include "dog/ui/UIManager2.h"
 #include "engine/object/App.h"
 #include "engine/ui/UISystem.h"
 
 namespace pt::dog::menus {
 
-namespace {
-void TraceMenu(App& app, const char* menu) { app.trace().Write("dog.menu", {{"menu", menu}}); }
-}  // namespace
-
 bool PointerOnUI(App& app) {
   if (auto* ui = UIManager2::Find(app)) return ui->IsPoiterUI();
   return IsPointerOverUI(app);
 }
 
-void SetProgress(App&, float) {}
+void EnsureHud(App& app) {
+  if (auto* hud = IngameMenu2::Find(app); hud && !hud->gameObject()->activeInHierarchy())
+    UIManager2::Instance(app).ShowIngameMenu();
+}
 
-void SetStarAnchor(App&, const std::array<float, 3>&) {}
+void SetProgress(App& app, float progress) {
+  if (auto* hud = IngameMenu2::Find(app)) hud->SetProgress(progress);
+}
 
-void EndGameBadge(App&, bool) {}
+void SetStarAnchor(App& app, const std::array<float, 3>& star) {
+  if (auto* hud = IngameMenu2::Find(app)) hud->SetStarAnchor(star);
+}
 
-void ShowWinMenu(App& app) {
-  TraceMenu(app, "win");
-  auto& ui = UIManager2::Instance(app);
-  ui.addMoreStar = false;
-  ui.ShowWinMenu();
+void EndGameBadge(App& app, bool isWin) {
+  if (auto* hud = IngameMenu2::Find(app)) hud->EndGame(isWin);
 }
 
 void ShowLoseMenu(App& app) {
-  TraceMenu(app, "lose");
+  app.trace().Write("dog.menu", {{"menu", "lose"}});
   UIManager2::Instance(app).ShowLoseMenu();
-}
-
-void ShowAddMoreStarMenu(App& app) {
-  TraceMenu(app, "addMoreStar");
-  auto& ui = UIManager2::Instance(app);
-  ui.addMoreStar = true;
-  ui.ShowAddMoreStarMenu();
 }
 
 }  // namespace pt::dog::menus

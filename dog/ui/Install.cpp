@@ -1,14 +1,21 @@
 #include "dog/ui/Install.h"
 
+#include "dog/ui/AddMoreStarMenu2.h"
 #include "dog/ui/AnimatedButton2.h"
 #include "dog/ui/CanvasAdapter2.h"
 #include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/FadeMenu2.h"
+#include "dog/ui/IngameMenu2.h"
+#include "dog/ui/Jumpoff2.h"
+#include "dog/ui/MyLoseMenu.h"
 #include "dog/ui/NoticePanel2.h"
 #include "dog/ui/RatePanel2.h"
+#include "dog/ui/StandInLevel2.h"
 #include "dog/ui/UIElement2.h"
 #include "dog/ui/UIManager2.h"
 #include "dog/ui/UIMenu2.h"
+#include "dog/ui/UnlockLevel2.h"
+#include "dog/ui/WinMenu2.h"
 #include "engine/content/Content.h"
 #include "engine/object/App.h"
 
@@ -71,8 +78,103 @@ void RegisterBase(ComponentRegistry& reg) {
       .Method("ShowRateMenu", &UIManager2::ShowRateMenuFromScene);
 }
 
+// The in-level HUD, the result panels and the stand-in level that drives them.
+void RegisterResultPanels(ComponentRegistry& reg) {
+  reg.Register<IngameMenu2>("IngameMenu2")
+      .Field("canCache", &IngameMenu2::canCache)
+      .Field("progressImg", &IngameMenu2::progressImg)
+      .Field("starRT", &IngameMenu2::starRT)
+      .Field("barRT", &IngameMenu2::barRT)
+      .Field("lengthProgress", &IngameMenu2::lengthProgress)
+      .Field("countDownTxt", &IngameMenu2::countDownTxt)
+      .Field("fillCountDown", &IngameMenu2::fillCountDown)
+      .Field("levelTxt", &IngameMenu2::levelTxt)
+      .Field("hintBtn", &IngameMenu2::hintBtn)
+      .Field("winObj", &IngameMenu2::winObj)
+      .Field("loseObj", &IngameMenu2::loseObj)
+      .Field("timeCountDown", &IngameMenu2::timeCountDown)
+      .Method("PressedHintBtn", &IngameMenu2::PressedHintBtn)
+      .Method("PressedSettingBtn", &IngameMenu2::PressedSettingBtn)
+      .Method("PressedReplayBtn", &IngameMenu2::PressedReplayBtn);
+  reg.Register<WinMenu2>("WinMenu2")
+      .Field("canCache", &WinMenu2::canCache)
+      .Field("coinNewLevel", &WinMenu2::coinNewLevel)
+      .Field("coinReplay", &WinMenu2::coinReplay)
+      .Field("videoFactor", &WinMenu2::videoFactor)
+      .Field("stars", &WinMenu2::stars)
+      .Field("vfx_stars", &WinMenu2::vfx_stars)
+      .Field("nextBtn", &WinMenu2::nextBtn)
+      .Field("retryBtn", &WinMenu2::retryBtn)
+      .Field("backBtn", &WinMenu2::backBtn)
+      .Field("adsBtn", &WinMenu2::adsBtn)
+      .Field("skinBtn", &WinMenu2::skinBtn)
+      .Field("noticeSkin", &WinMenu2::noticeSkin)
+      .Field("confettiVFX", &WinMenu2::confettiVFX)
+      .Field("btnToilet", &WinMenu2::btnToilet)
+      .Field("btnMan", &WinMenu2::btnMan)
+      .Field("levelTxt", &WinMenu2::levelTxt)
+      .Field("coinTxt", &WinMenu2::coinTxt)
+      .Field("totalStarTxt", &WinMenu2::totalStarTxt)
+      .Field("bg", &WinMenu2::bg)
+      .Method("PressedNextBtn", &WinMenu2::PressedNextBtn)
+      .Method("PressedRetryBtn", &WinMenu2::PressedRetryBtn)
+      .Method("PressedBackBtn", &WinMenu2::PressedBackBtn)
+      .Method("PressedSkinBtn", &WinMenu2::PressedSkinBtn)
+      .Method("PressedCoinBonusAdsBtn", &WinMenu2::PressedCoinBonusAdsBtn)
+      .Method("OnClickBtnToilet", &WinMenu2::OnClickBtnToilet)
+      .Method("OnClickBtnMan", &WinMenu2::OnClickBtnMan);
+  reg.Register<MyLoseMenu>("MyLoseMenu")
+      .Field("canCache", &MyLoseMenu::canCache)
+      .Field("levelTxt", &MyLoseMenu::levelTxt)
+      .Field("bg", &MyLoseMenu::bg)
+      .Field("skipBtn", &MyLoseMenu::skipBtn)
+      .Field("retryBtn", &MyLoseMenu::retryBtn)
+      .Field("btnToilet", &MyLoseMenu::btnToilet)
+      .Field("btnMan", &MyLoseMenu::btnMan)
+      .Method("PressedSkipBtn", &MyLoseMenu::PressedSkipBtn)
+      .Method("PressedRetryBtn", &MyLoseMenu::PressedRetryBtn)
+      .Method("OnClickBtnToilet", &MyLoseMenu::OnClickBtnToilet)
+      .Method("OnClickBtnMan", &MyLoseMenu::OnClickBtnMan);
+  reg.Register<AddMoreStarMenu2>("AddMoreStarMenu2")
+      .Field("canCache", &AddMoreStarMenu2::canCache)
+      .Field("stars", &AddMoreStarMenu2::stars)
+      .Field("board", &AddMoreStarMenu2::board)
+      .Field("bg", &AddMoreStarMenu2::bg)
+      .Field("takeItBtn", &AddMoreStarMenu2::takeItBtn)
+      .Field("skipBtn", &AddMoreStarMenu2::skipBtn)
+      .Field("totalStarTxt", &AddMoreStarMenu2::totalStarTxt)
+      .Field("skipDelay", &AddMoreStarMenu2::skipDelay)
+      .Method("PressedTakeItBtn", &AddMoreStarMenu2::PressedTakeItBtn)
+      .Method("Hide", &AddMoreStarMenu2::Hide);
+  auto chapterOffer = [&reg]<class T>(const char* name) {
+    reg.Register<T>(name)
+        .Field("canCache", &T::canCache)
+        .Field("board", &T::board)
+        .Field("takeItBtn", &T::takeItBtn)
+        .Field("skipBtn", &T::skipBtn)
+        .Field("skipDelay", &T::skipDelay)
+        .Method("PressedTakeItBtn", &T::PressedTakeItBtn)
+        .Method("PressedNoThanksBtn", &T::PressedNoThanksBtn);
+  };
+  chapterOffer.template operator()<UnlockLevel2>("UnlockLevel2");
+  chapterOffer.template operator()<Jumpoff2>("Jumpoff2");
+  reg.Register<StandInLevel2>("StandInLevel2")
+      .Field("targetLevels", &StandInLevel2::targetLevels)
+      .Field("playButtons", &StandInLevel2::playButtons)
+      .Field("hintObj", &StandInLevel2::hintObj)
+      .Field("loseMenuDelay", &StandInLevel2::loseMenuDelay)
+      .Method("DrawThreeStars", &StandInLevel2::DrawThreeStars)
+      .Method("DrawTwoStars", &StandInLevel2::DrawTwoStars)
+      .Method("DrawOneStar", &StandInLevel2::DrawOneStar)
+      .Method("Lose", &StandInLevel2::Lose);
+}
+
 }  // namespace
 
-void InstallDogUI(App& app) { RegisterBase(app.GetService<ComponentRegistry>()); }
+void InstallDogUI(App& app) {
+  auto& reg = app.GetService<ComponentRegistry>();
+  RegisterBase(reg);
+  RegisterResultPanels(reg);
+}
 
 }  // namespace pt::dog

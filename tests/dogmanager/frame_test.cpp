@@ -17,7 +17,10 @@
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
 #include "dog/play/LevelController2.h"
+#include "dog/ui/IngameMenu2.h"
+#include "dog/ui/MyLoseMenu.h"
 #include "dog/profile/UserConfig2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Controls.h"
 #include "tests/support/GameApp.h"
@@ -79,8 +82,16 @@ struct Dog {
     for (auto& l : trace) n += l.value("kind", "") == kind && l.value(key, "") == value;
     return n;
   }
-  void Press(const std::string& path) {
-    GameObject* go = app->Find(path);
+  // A trap reaches the level's dog: the level is lost.
+  void KillDog() {
+    GameObject* trap = app->CreateGameObject("Spikes");
+    trap->SetTag(CharacterController2::kTagTrapNoDestroy);
+    auto* c = trap->AddComponent<BoxCollider2D>();
+    c->SetIsTrigger(true);
+    level()->target.at(0)->OnTriggerEnter2D(c);
+  }
+  void Press(const std::string& path) { Press(app->Find(path), path); }
+  void Press(GameObject* go, const std::string& path = "") {
     ASSERT_NE(go, nullptr) << path;
     if (auto* animated = go->GetComponent<toilet::AnimatedButton>()) return animated->Press();
     auto* b = go->GetComponent<ui::Button>();
@@ -143,6 +154,10 @@ TEST(DogLoading, TheBarFollowsTheLoadOfGameplayThenTheSceneShows) {
   ASSERT_NE(d.level(), nullptr) << "Level/Level1 is built";
   EXPECT_EQ(d.level()->gameObject()->name(), "Level1");
   EXPECT_EQ(d.level()->target.size(), 1u) << "with its dog";
+  ASSERT_NE(IngameMenu2::Find(d.a()), nullptr);
+  EXPECT_TRUE(IngameMenu2::Find(d.a())->gameObject()->activeSelf()) << "with the HUD over it";
+  EXPECT_EQ(IngameMenu2::Find(d.a())->levelTxt->GetText(), "第1关");
+  EXPECT_TRUE(gm->canControlUI);
 }
 
 // What the folder and the marker hold before the dog game's loading scene,
@@ -242,24 +257,48 @@ TEST(DogLoading, TheDogScenesGoByNameNotByTheToiletGamesNumbers) {
   EXPECT_NE(d.level(), nullptr);
 }
 
-TEST(DogLevel, EndsOnceOverTheEndGameEventAndReplayBuildsItAnew) {
+TEST(DogLevel, EndsOnceAndTheLoseMenusRetryBuildsItAnew) {
   for (bool win : {true, false}) {
     SCOPED_TRACE(win ? "won" : "lost");
     Dog d;
     d.EnterAndPlay();
     LevelController2* level = d.level();
     ASSERT_NE(level, nullptr);
+    std::vector<bool> ends;
     auto& bus = d.a().GetService<GameEventBus>();
-    bus.EmitWithData(events::EndGame, win);
-    d.a().RunFrames(1);
+    GameObject* listener = d.a().CreateGameObject("listener");
+    bus.StartListening(events::EndGame, listener, [&] { ends.push_back(bus.GetDataBool(events::EndGame)); });
+    if (win) {
+      // A bridge over the pit: the dog lands on it and lasts the countdown.
+      for (float x = -1.6f; x <= 1.61f; x += 0.4f) {
+        level->FingerHeld({x, -1.3f});
+        d.a().RunFrames(1);
+      }
+      level->FingerReleased();
+      d.a().RunFrames(static_cast<int>(6.2f * 60));
+    } else {
+      d.KillDog();
+      d.a().RunFrames(2);
+    }
+    EXPECT_EQ(ends, std::vector<bool>{win});
     EXPECT_TRUE(level->isEnd);
-    EXPECT_EQ(d.Count("sound", "clip", "Laugh"), win ? 1 : 0) << "the win sequence starts on a won end only";
-    // A second won end is ignored: the level ended once.
+    EXPECT_FALSE(GameManager2::Find(d.a())->canControlUI);
+
+    // A second end is ignored: the level ended once.
+    int laughs = d.Count("sound", "clip", "Laugh");
     bus.EmitWithData(events::EndGame, true);
     d.a().RunFrames(1);
-    EXPECT_EQ(d.Count("sound", "clip", "Laugh"), win ? 1 : 0);
-
-    GameManager2::Find(d.a())->ReplayLevel();
+    EXPECT_EQ(d.Count("sound", "clip", "Laugh"), laughs);
+    if (win) {
+      EXPECT_EQ(laughs, 1);
+      continue;
+    }
+    // The lose menu's retry builds the level anew.
+    d.a().RunFrames(70);
+    EXPECT_EQ(d.Count("sound", "clip", "Lose"), 1);
+    auto* lose = d.a().FindObjectOfType<MyLoseMenu>();
+    ASSERT_NE(lose, nullptr);
+    d.Press(lose->retryBtn.get());
     d.a().RunFrames(2);
     LevelController2* again = d.level();
     ASSERT_NE(again, nullptr);
@@ -330,9 +369,11 @@ TEST(DogGame, BackToTheHubAndInAgain) {
   bus.RegisterClientEventListener(ClientEventType::DestroyItem3, &rec);
 
   d.EnterAndPlay();
-  d.a().GetService<GameEventBus>().EmitWithData(events::EndGame, false);
-  d.a().RunFrames(1);
-  GameManager2::Find(d.a())->BackToHub();
+  d.KillDog();
+  d.a().RunFrames(70);
+  auto* lose = d.a().FindObjectOfType<MyLoseMenu>();
+  ASSERT_NE(lose, nullptr) << "the lose menu leads to the toilet game";
+  d.Press(lose->btnToilet.get());
   float leftAt = d.a().time().time();
   d.a().RunFrames(1);
   EXPECT_EQ(d.active(), "Loading") << "the toilet game's loading scene, at once";

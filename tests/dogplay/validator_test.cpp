@@ -66,8 +66,10 @@ TEST(DogValidator, FailsSolutionsThatNoLongerProveTheLevel) {
       {"the stars asked are not the stars earned", [](json& s) { s["stars"] = 2; },
        "the winning stroke earned 3 stars with 3.20 of 5.60 ink, not 2"},
       {"the winning stroke is too short", [](json& s) { s["win"] = s["lose"]; }, "the winning stroke lost the level"},
-      {"the losing stroke rests on a ledge", [](json& s) { s["lose"]["points"] = {{-2.5, -1.3}, {-1.5, -1.3}}; },
+      {"the losing stroke is another bridge", [](json& s) { s["lose"]["points"] = {{-1.8, -1.35}, {1.8, -1.35}}; },
        "the losing stroke won the level"},
+      {"the winning stroke is drawn in the ledge, away from the pit",
+       [](json& s) { s["win"]["points"] = {{-2.0, -2.5}, {-1.4, -2.5}}; }, "the winning stroke lost the level"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -109,13 +109,14 @@ def scene(main_menu=False):
               "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#BFE9FF"}]}
     panels = [{"name": "MainMenu", "template": "@UI2/MainMenu"}] if main_menu else []
     canvas = canvas_root("Canvas", [], [
-        group("ContentIngame", stretch=True),
+        group("ContentIngame", stretch=True, children=[{"name": "IngameMenu", "template": "@UI2/IngameMenu"}]),
         group("ParentUI1", stretch=True, children=panels),
         {"name": "Economy", "template": "@UI2/EconomyMenu"},
         group("ParentUI2", stretch=True),
     ], 20)
     manager = node("UIManager2", [{"type": "UIManager2", "parentUI1": "#Canvas/ParentUI1", "parentUI2": "#Canvas/ParentUI2",
                                    "contentIngame": "#Canvas/ContentIngame", "economyObj": "#Canvas/Economy",
+                                   "ingameMenu": "#Canvas/ContentIngame/IngameMenu",
                                    **({"mainMenu": "#Canvas/ParentUI1/MainMenu"} if main_menu else {})}])
     # The stroke the player draws (its object carries the line's body and takes
     # the segment colliders) and the line shown where the stroke is blocked:
