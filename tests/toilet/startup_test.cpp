@@ -9,6 +9,8 @@
 #include "app/Scenes.h"
 #include "core/Core.h"
 #include "dog/manager/GameManager2.h"
+#include "dog/play/LevelController2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -182,8 +184,18 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   // The dog game runs on to its play scene; its level's end leads back.
   ASSERT_TRUE(s.RunUntilScene("Gameplay", 300));
   s.a().RunFrames(2);
-  ASSERT_NE(dog::GameManager2::Find(s.a()), nullptr);
-  dog::GameManager2::Find(s.a())->BackToHub();
+  // A trap reaches the level's dog.
+  auto* gm = dog::GameManager2::Find(s.a());
+  ASSERT_NE(gm, nullptr);
+  auto* level = dynamic_cast<dog::LevelController2*>(gm->currentLevel.get());
+  ASSERT_NE(level, nullptr);
+  GameObject* trap = s.a().CreateGameObject("Spikes");
+  trap->SetTag(dog::CharacterController2::kTagTrapNoDestroy);
+  auto* spikes = trap->AddComponent<BoxCollider2D>();
+  spikes->SetIsTrigger(true);
+  level->target.at(0)->OnTriggerEnter2D(spikes);
+  s.a().RunFrames(70);  // the lose menu a second later
+  Press(s.a(), "Canvas/ParentUI1/LoseMenu/Toilet");
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   ASSERT_EQ(destroyEvents.size(), 2u);

@@ -64,7 +64,7 @@ def level(n):
                      button("TwoStars", "中线 ★★", (250, 90), "Honey", "DrawTwoStars"),
                      button("OneStar", "长线 ★", (-250, -90), "Sky", "DrawOneStar"),
                      button("Lose", "被蜇", (250, -90), "Red", "Lose")]},
-                 {"name": "Hint", "active": False, "components": [rect((-250, -470), (460, 100))],
+                 {"name": "Hint", "active": False, "components": [rect((0, -470), (900, 100))],
                   "children": [label("提示：线越短，星越多", 48, "#3B2A1A", outline=False)]}]}]}
 
 

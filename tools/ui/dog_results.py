@@ -44,7 +44,7 @@ def sparkles(count=6):
 def confetti():
     colors = [HONEY, SKY, "#FF7A59", "#7BD389", WHITE]
     bits = [{"name": f"Bit{i}", "components": [rect((-480 + (i * 173) % 960, 640 + (i * 97) % 300), (40, 22 + (i % 3) * 10)),
-                                               image(UI + "Backdrop", color=colors[i % len(colors)])],
+                                               {"type": "Image", "color": colors[i % len(colors)], "raycastTarget": False}],
              "transform": {"rotation": (i * 37) % 180}} for i in range(40)]
     return node("Confetti", [rect(stretch=True), {"type": "ConfettiRain"}], bits)
 
@@ -101,10 +101,10 @@ def ingame_layout():
 # ---- the results ----
 
 def win():
-    stars = star_slots("Stars", 300)
+    stars = star_slots("Stars", 225)
     for slot in stars["children"]:
         slot["children"].append(sparkles())
-    coins = sliced("CoinPanel", UI + "CoinBar", (0, -150), (420, 120), children=[
+    coins = sliced("CoinPanel", UI + "CoinBar", (0, -130), (420, 120), children=[
         picture("Coin", UI + "Coin", (-150, 0), (104, 104)), label("Coins", f"+{COIN_NEW_LEVEL}", (40, 4), (280, 100), 72)])
     skin = button("Skin", "皮肤", (-210, -330), (340, 140), "PressedSkinBtn", "honey", font=56, icon="Shop",
                   children=[badge("Badge", (150, 52))])
@@ -119,8 +119,8 @@ def win():
         backdrop(), confetti(),
         board("Board", (0, 130), (900, 1000), [
             header("Header", "过关啦！", (0, 500)),
-            label("Caption", "第1关", (0, 400), (600, 90), 64, COCOA, outline=False),
-            stars, star_total((0, 110)), coins,
+            label("Caption", "第1关", (0, 392), (600, 90), 64, COCOA, outline=False),
+            stars, star_total((0, 50)), coins,
             button("Ads", f"×{VIDEO_FACTOR}", (210, -330), (340, 140), "PressedCoinBonusAdsBtn", "sky", font=62, icon="Video"),
             skin]),
         button("Next", "下一关", (190, -560), (430, 160), "PressedNextBtn", "green", font=66, icon="Next"),
@@ -168,9 +168,11 @@ def add_more_star():
 
 
 def chapter_offer(name, component, title, text, take):
+    # No fade of its own: the chapter list beneath is dimmed as it stands.
+    dim = {"name": "Bg", "components": [rect(stretch=True), {"type": "Image", "color": "#000000B3"}]}
     return panel_root(name, {"type": component, "board": "#Board", "takeItBtn": "#Board/TakeIt",
                              "skipBtn": "#Board/Skip", "skipDelay": SKIP_DELAY[name]}, [
-        backdrop(),
+        dim,
         board("Board", (0, 80), (880, 880), [
             header("Header", title, (0, 440), kind="Sky", font=70),
             picture("Lock", UI + "Lock", (0, 190), (210, 210)),
