@@ -17,6 +17,7 @@
 #include "dog/play/LineSmoother2.h"
 #include "dog/play/SkinPlayerChange2.h"
 #include "dog/profile/UserConfig2.h"
+#include "dog/ui/LevelFlow2.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Registry.h"
@@ -44,6 +45,11 @@ struct Play {
     EXPECT_TRUE(app->RunUntil([&] { return app->scenes().activeScene().name == kGameplayScene; }, 240));
     app->RunFrames(2);
     app->log().SetEnabled(true);  // the loading scene turned it off; the dog's death logs
+    // A play scene that opens on its main menu: the level starts as Play starts it.
+    if (!gm().currentLevel) {
+      StartLevelWithHud(*app);
+      app->RunFrames(2);
+    }
     if (level != 1) Load(level);
   }
   App& a() { return *app; }

@@ -25,14 +25,18 @@ TEST_F(WindowTest, DogLevelOneABridgeDrawnByMouseCatchesTheDog) {
   ASSERT_NE(game.EnterHub(), nullptr);
   ASSERT_TRUE(game.ClickWhenShown(app.Find("parentUI1/MainMenu/DogButton")));
   LevelController2* level = nullptr;
-  ASSERT_TRUE(game.RunUntil(
-      [&] {
-        auto* gm = GameManager2::Find(app);
-        level = gm ? dynamic_cast<LevelController2*>(gm->currentLevel.get()) : nullptr;
-        return level != nullptr;
-      },
-      900))
-      << "the dog game's first level";
+  auto built = [&] {
+    auto* gm = GameManager2::Find(app);
+    level = gm ? dynamic_cast<LevelController2*>(gm->currentLevel.get()) : nullptr;
+    return level != nullptr;
+  };
+  // The play scene may open on the dog game's main menu: then Play starts the level.
+  GameObject* play = nullptr;
+  ASSERT_TRUE(game.RunUntil([&] { return built() || (play = app.Find("Canvas/ParentUI1/MainMenu/PlayButton")) != nullptr; }, 900));
+  if (!level) {
+    ASSERT_TRUE(game.ClickWhenShown(play));
+  }
+  ASSERT_TRUE(game.RunUntil(built, 300)) << "the dog game's first level";
   Ref<LevelController2> live(level);
   // The player waits until nothing of the interface lies over the pit.
   const Vec2 from{-1.6f, -1.3f}, to{1.6f, -1.3f};
