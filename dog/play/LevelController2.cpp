@@ -55,7 +55,7 @@ void LevelController2::Start() {
   RemovePhysicOfLine();
   ShowInvalid(false);
   curLengthLine = 0;
-  // 3. The dogs (bosses, obstacles and hives join them as the level's props).
+  // 3. The dogs.
   target.clear();
   for (auto* dog : GetComponentsInChildren<CharacterController2>(true)) target.emplace_back(dog);
   // 4. A custom level has ink without end and bees that chase hard.
@@ -228,7 +228,7 @@ void LevelController2::EndDraw() {
   canControl = false;
   // 3.
   app().GetService<GameEventBus>().Emit(events::CountDown);
-  // 4. The dogs wake up (the hives, bosses and moving obstacles start here too).
+  // 4. The dogs wake up and fall.
   for (auto& dog : target)
     if (dog) dog->Active();
 }
