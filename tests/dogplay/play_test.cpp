@@ -33,12 +33,12 @@ namespace {
 // Level 1 (tools/levels/dog_levels.py): ledges with tops at y -1.5 left of
 // x -1 and right of x 1, the dog over the gap at (0, -0.8), ink 1 + 1 + 3.6.
 struct Play {
-  test::TempDir dir;
+  ::pt::test::TempDir dir;
   std::vector<json> trace;
   std::unique_ptr<App> app;
 
   explicit Play(int level = 1) {
-    app = test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+    app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
     InstallScenes(*app);
     app->trace().SetSink([this](const json& l) { trace.push_back(l); });
     app->scenes().LoadScene(kLoadingScene2);
@@ -581,7 +581,7 @@ TEST(DogLevel, DestroyingALevelGivesItsSegmentsBackAndResetsTheStroke) {
 }
 
 TEST(DogContent, ANumberedLevelNeedsADog) {
-  auto app = test::MakeGameApp(PT_CONTENT_DIR, "");
+  auto app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, "");
   auto& reg = app->GetService<ComponentRegistry>();
   TemplateNode root;
   TemplateComponent level;

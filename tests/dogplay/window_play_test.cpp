@@ -18,7 +18,7 @@ namespace {
 using ::pt::test::WindowTest;
 
 TEST_F(WindowTest, DogLevelOneABridgeDrawnByMouseCatchesTheDog) {
-  test::ToiletWindowGame game;
+  ::pt::test::ToiletWindowGame game;
   game.shotPrefix = "dog-window";
   if (!game.Open()) GTEST_SKIP() << "no window of the size asked";
   App& app = *game.app;
