@@ -94,7 +94,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   // Level validation.
   auto* validate = cli.add_option("--validate-levels", o.validateMode,
                                   "play each level's solution headless, check it wins in time; optional MODE "
-                                  "(DrawToPee, CutToPee, SliceToPee; none: all three); exit 1 on a failure")
+                                  "(DrawToPee, CutToPee, SliceToPee, Dog; none: all four); exit 1 on a failure")
                        ->expected(0, 1);
   cli.add_option("--jobs", o.jobs,
                  "--validate-levels: levels played at once, each in a process of its own (0 = one per usable "

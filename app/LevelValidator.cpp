@@ -22,6 +22,14 @@
 #include "app/Modules.h"
 #include "app/Scenes.h"
 #include "core/Core.h"
+#include "dog/Events.h"
+#include "dog/manager/GameManager2.h"
+#include "dog/manager/Scenes2.h"
+#include "dog/play/LevelController2.h"
+#include "dog/profile/UserConfig2.h"
+#include "dog/ui/FadeMenu2.h"
+#include "dog/ui/MainMenu2.h"
+#include "dog/ui/UIManager2.h"
 #include "engine/content/Json.h"
 #include "engine/input/InputScript.h"
 #include "engine/object/App.h"
@@ -269,6 +277,90 @@ SlicePlayResult PlaySliceToPee(const std::string& contentDir, int number, const 
 }
 
 namespace {
+// From the end of the drawing: the 6 s countdown, the 1.5 s of the win badge, then the menus.
+constexpr double kDogEndSeconds = 6.0 + 1.5 + 1.0;
+}  // namespace
+
+DogPlayResult PlayDog(const std::string& contentDir, int number, const dog::DogStroke& stroke,
+                      const LevelPlayOptions& options) {
+  DogPlayResult r;
+  AppConfig config;
+  config.headless = true;
+  config.mute = true;
+  config.logToStderr = false;
+  config.contentDir = contentDir;
+  config.dataDir = "";
+  auto made = std::make_unique<App>(config);
+  App& app = *made;
+  InstallModules(app);
+  InstallScenes(app);
+  if (!options.drawAllFrames) SkipUnseenFrames(app);
+  if (options.configure) options.configure(app);
+  PlaceGameSetting(app);
+  auto& profile = dog::UserConfig2::Instance(app);
+  profile.Init();
+  profile.SetCurLevel(number);
+  // The first daily bonus claimed today: its panel would cover the level.
+  profile.SetDailyLogin(1);
+  profile.SetLastTimeOpen(profile.now());
+  auto& bus = app.GetService<GameEventBus>();
+  double drawnAt = -1;
+  bus.StartListening(dog::events::CountDown, nullptr, [&] {
+    r.drawingEnded = true;
+    if (drawnAt < 0) drawnAt = app.time().timeAsDouble();
+  });
+  bus.StartListening(dog::events::EndGame, nullptr, [&] {
+    r.endings.push_back(bus.GetDataBool(dog::events::EndGame));
+    if (r.endedAfter < 0) r.endedAfter = app.time().timeAsDouble() - std::max(drawnAt, 0.0);
+  });
+  app.trace().SetSink([&](const json& line) {
+    const std::string kind = line.value("kind", "");
+    if (kind == "dog.menu") {
+      std::string menu = line.value("menu", "");
+      (menu == "win" ? r.winMenus : menu == "lose" ? r.loseMenus : r.moreStarMenus) += 1;
+    }
+    if (kind == "dog.score") r.stars = line.value("stars", -1);
+    if (options.onTrace) options.onTrace(line);
+  });
+  if (!app.scenes().LoadScene(dog::kGameplayScene)) return r.error = "the dog game's play scene is missing", r;
+  app.RunFrames(3);
+  auto* level = app.FindObjectOfType<dog::LevelController2>();
+  if (!level) {
+    // The play scene opens on its main menu: Play, as a player presses it,
+    // and the stroke once the fade has lifted off the level.
+    auto* menu = app.FindObjectOfType<dog::MainMenu2>();
+    if (!menu) return r.error = "the dog game's play scene has no main menu", r;
+    menu->PressedPlayBtn();
+    auto fading = [&] {
+      auto* fade = dog::FadeMenu2::Find(app);
+      return fade && fade->fadeMenu && fade->fadeMenu->activeInHierarchy();
+    };
+    app.RunUntil([&] { return app.FindObjectOfType<dog::LevelController2>() && !fading(); }, 300);
+    level = app.FindObjectOfType<dog::LevelController2>();
+  }
+  if (!level) return r.error = fmt::format("Level/Level{}: the template built no LevelController2", number), r;
+  r.built = true;
+  r.dogs = static_cast<int>(level->target.size());
+  r.maxInk = level->maxLengthLine;
+  Ref<dog::LevelController2> live(level);
+  std::vector<ScriptEvent> events;
+  std::string err;
+  SolutionStroke s{stroke.points, stroke.frames};
+  if (!ParseInputScript(StrokeScript({s}, app.time().frameCount() + kStartFrames), events, err))
+    return r.error = "solution stroke: " + err, r;
+  app.AddService<InputScriptPlayer>(std::move(events));
+  // The stroke, a second to spare, then the countdown and the end.
+  auto limit = static_cast<int>((stroke.frames * kFrameTime + 1 + kDogEndSeconds) / kFrameTime) + kStartFrames;
+  app.RunUntil([&] {
+    if (live) r.ink = live->curLengthLine;
+    return !r.endings.empty();
+  }, limit);
+  if (!r.endings.empty()) app.RunFrames(static_cast<int>(kDogEndSeconds / kFrameTime));
+  if (live) r.ink = live->curLengthLine;
+  return r;
+}
+
+namespace {
 
 int TemplateNumber(const fs::path& file) {
   std::string stem = file.stem().string();
@@ -409,6 +501,58 @@ bool ValidateSliceToPeeLevel(const std::string& contentDir, int n, std::string& 
   return true;
 }
 
+// A dog level that is drawn: its root carries the level controller. The
+// stand-ins of the levels not drawn yet have no line to play and no solution.
+bool DrawnDogLevel(const fs::path& file) {
+  std::string text, error;
+  if (!ReadFileBytes(file.string(), text, error)) return true;  // unreadable: its validation says so
+  json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("components") || !doc["components"].is_array()) return true;
+  for (const auto& c : doc["components"])
+    if (c.is_object() && c.value("type", "") == "LevelController2") return true;
+  return false;
+}
+
+// Validates dog level `n`: its winning stroke survives the countdown with the
+// expected stars and one menu after the score (the win menu for three stars,
+// else the offer of more); its losing stroke loses with one lose menu.
+bool ValidateDogLevel(const std::string& contentDir, int n, std::string& text) {
+  fs::path file = fs::path(contentDir) / "Solutions" / "Dog" / fmt::format("Level{}.json", n);
+  std::string name = fmt::format("Dog/Level{}", n);
+  auto fail = [&](const std::string& why) {
+    text += name + ": FAIL " + why + "\n";
+    return false;
+  };
+  std::string content, error;
+  if (!ReadFileBytes(file.string(), content, error)) return fail("no solution file " + file.string());
+  dog::DogSolution solution;
+  if (!dog::ParseDogSolution(content, file.string(), solution, error)) return fail(error);
+  DogPlayResult win = PlayDog(contentDir, n, solution.win);
+  if (!win.error.empty()) return fail(win.error);
+  if (win.endings.empty())
+    return fail(fmt::format("the winning stroke did not end the level ({:.2f} of {:.2f} ink drawn{})", win.ink,
+                            win.maxInk, win.drawingEnded ? ", the drawing ended" : ", the drawing never ended"));
+  if (!win.endings.front()) return fail(fmt::format("the winning stroke lost the level after {:.1f} s", win.endedAfter));
+  if (win.stars != solution.stars)
+    return fail(fmt::format("the winning stroke earned {} stars with {:.2f} of {:.2f} ink, not {}", win.stars, win.ink,
+                            win.maxInk, solution.stars));
+  int expectWin = win.stars == 3 ? 1 : 0, expectMore = win.stars == 3 ? 0 : 1;
+  if (win.winMenus != expectWin || win.moreStarMenus != expectMore || win.loseMenus != 0)
+    return fail(fmt::format("the win showed {} win, {} more-stars and {} lose menus", win.winMenus, win.moreStarMenus,
+                            win.loseMenus));
+  DogPlayResult lost = PlayDog(contentDir, n, solution.lose);
+  if (!lost.error.empty()) return fail(lost.error);
+  if (lost.endings.empty()) return fail("the losing stroke did not end the level");
+  if (lost.endings.front()) return fail("the losing stroke won the level");
+  if (lost.loseMenus != 1 || lost.winMenus + lost.moreStarMenus != 0)
+    return fail(fmt::format("the loss showed {} lose menus and {} others, not one lose menu", lost.loseMenus,
+                            lost.winMenus + lost.moreStarMenus));
+  text += fmt::format("{}: ok, won with {} star{} ({:.2f} of {:.2f} ink, {} dog{}), the losing stroke lost after {:.1f} s\n",
+                      name, win.stars, win.stars == 1 ? "" : "s", win.ink, win.maxInk, win.dogs, win.dogs == 1 ? "" : "s",
+                      lost.endedAfter);
+  return true;
+}
+
 struct LevelOutcome {
   std::string text;
   bool passed = false;
@@ -509,14 +653,16 @@ void ValidateInChildren(const std::vector<int>& numbers, int jobs,
 }
 
 // One line per level of `mode`; returns the number of failed levels, counting into `passed`.
-int ValidateMode(const std::string& contentDir, const std::string& mode,
-                 const std::function<bool(int, std::string&)>& validate, std::ostream& out, int& passed, int jobs) {
-  fs::path levels = fs::path(contentDir) / "Levels" / mode;
+int ValidateMode(const std::string& contentDir, const std::string& mode, const std::string& folder,
+                 bool (*playable)(const fs::path&), const std::function<bool(int, std::string&)>& validate,
+                 std::ostream& out, int& passed, int jobs) {
+  fs::path levels = fs::path(contentDir) / folder;
   std::vector<int> numbers;
   std::error_code ec;
   if (fs::is_directory(levels, ec))
     for (const auto& e : fs::directory_iterator(levels, ec))
-      if (e.path().extension() == ".json" && TemplateNumber(e.path()) > 0) numbers.push_back(TemplateNumber(e.path()));
+      if (e.path().extension() == ".json" && TemplateNumber(e.path()) > 0 && (!playable || playable(e.path())))
+        numbers.push_back(TemplateNumber(e.path()));
   std::sort(numbers.begin(), numbers.end());
   std::vector<LevelOutcome> outcomes(numbers.size());
   if (jobs <= 1) {
@@ -538,21 +684,26 @@ int ValidateLevels(const std::string& contentDir, const std::string& mode, std::
                    const ValidateOptions& options) {
   struct ModeValidator {
     const char* name;
+    const char* folder;  // where the mode's level templates are, under content/
     bool (*validate)(const std::string&, int, std::string&);
+    // Which templates of the folder are the mode's levels (all when none).
+    bool (*playable)(const fs::path&) = nullptr;
   };
-  static constexpr ModeValidator kModes[] = {
-      {"DrawToPee", ValidateDrawToPeeLevel}, {"CutToPee", ValidateCutToPeeLevel}, {"SliceToPee", ValidateSliceToPeeLevel}};
+  static constexpr ModeValidator kModes[] = {{"DrawToPee", "Levels/DrawToPee", ValidateDrawToPeeLevel},
+                                             {"CutToPee", "Levels/CutToPee", ValidateCutToPeeLevel},
+                                             {"SliceToPee", "Levels/SliceToPee", ValidateSliceToPeeLevel},
+                                             {"Dog", "Level", ValidateDogLevel, DrawnDogLevel}};
   bool known = mode.empty();
   for (const auto& m : kModes) known = known || mode == m.name;
   if (!known) {
-    out << "--validate-levels: no validator for mode '" << mode << "' (known: DrawToPee, CutToPee, SliceToPee)\n";
+    out << "--validate-levels: no validator for mode '" << mode << "' (known: DrawToPee, CutToPee, SliceToPee, Dog)\n";
     return 2;
   }
   int passed = 0, failed = 0;
   for (const auto& m : kModes) {
     if (!mode.empty() && mode != m.name) continue;
     auto validate = [&](int n, std::string& text) { return m.validate(contentDir, n, text); };
-    failed += ValidateMode(contentDir, m.name, validate, out, passed, options.jobs);
+    failed += ValidateMode(contentDir, m.name, m.folder, m.playable, validate, out, passed, options.jobs);
   }
   out << fmt::format("level validation: {} passed, {} failed\n", passed, failed);
   return failed == 0 ? 0 : 1;

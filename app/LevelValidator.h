@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dog/play/Solution2.h"
 #include "toilet/Events.h"
 #include "toilet/modes/cuttopee/Solution.h"
 #include "toilet/modes/drawtopee/Solution.h"
@@ -103,5 +104,24 @@ struct SlicePlayResult {
 // fresh headless app, until a few seconds after the level's first end.
 SlicePlayResult PlaySliceToPee(const std::string& contentDir, int number, const std::vector<SliceDig>& digs,
                                const LevelPlayOptions& options = {});
+
+// One play of a dog level: how it ended, what it scored, which menus showed.
+struct DogPlayResult {
+  bool built = false;
+  int dogs = 0;
+  std::vector<bool> endings;  // dog::events::EndGame values in order
+  double endedAfter = -1;     // seconds from the end of the drawing ("CountDown") to the first ending
+  int stars = -1;             // the stars of a win, once scored
+  float ink = 0;              // the ink the stroke used
+  bool drawingEnded = false;  // "CountDown" came: the stroke was taken as the line
+  float maxInk = 0;           // the level's whole ink
+  int winMenus = 0, loseMenus = 0, moreStarMenus = 0;
+  std::string error;
+};
+
+// Plays numbered dog level `number` ("Level/Level<N>") with one stroke in a
+// fresh headless app, until a few seconds after the level's first end.
+DogPlayResult PlayDog(const std::string& contentDir, int number, const dog::DogStroke& stroke,
+                      const LevelPlayOptions& options = {});
 
 }  // namespace pt

@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "dog/manager/Install.h"
+#include "dog/play/Install.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/InstallAudio.h"
 #include "engine/camera/Install.h"
@@ -67,6 +68,7 @@ void InstallModules(App& app) {
   dog::InstallDogProfile(app);
   dog::InstallDogManager(app);
   dog::InstallDogUI(app);
+  dog::InstallDogPlay(app);
 }
 
 }  // namespace pt

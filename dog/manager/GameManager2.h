@@ -10,6 +10,8 @@
 #include "core/events/EventManager.h"
 #include "dog/manager/LevelBase2.h"
 #include "dog/manager/Singleton2.h"
+#include "engine/object/Layers.h"
+#include "engine/render/LineRenderer.h"
 
 namespace pt::dog {
 
@@ -25,6 +27,13 @@ class GameManager2 : public Singleton2<GameManager2>, public IClientEventListene
   bool canControlUI = false;  // the HUD's buttons are taken
   bool isNewLevel = false;
   bool playingToGetEnoughStar = false;
+  // The scene's two lines: the stroke being drawn (its object also carries
+  // the line's body and takes the segment colliders as children) and the
+  // line shown where the stroke is blocked. They outlive the levels.
+  Ref<LineRenderer> lineRenderer, invalidLineRenderer;
+  // Areas no stroke may start in or cross; the layer of the drawn line (what
+  // bees look through); what fans blow.
+  LayerMask layerBlockLine, layerLine, layerMaskFan;
 
   // "Level/Level" + n.
   static std::string LevelPath(int n) { return kLevelPrefix + std::to_string(n); }

@@ -13,7 +13,13 @@ namespace pt::dog {
 namespace {
 
 void RegisterComponents(ComponentRegistry& reg) {
-  reg.Register<GameManager2>("GameManager2").Field("canDestroyOnLoad", &GameManager2::canDestroyOnLoad);
+  reg.Register<GameManager2>("GameManager2")
+      .Field("canDestroyOnLoad", &GameManager2::canDestroyOnLoad)
+      .Field("lineRenderer", &GameManager2::lineRenderer)
+      .Field("invalidLineRenderer", &GameManager2::invalidLineRenderer)
+      .Field("layerBlockLine", &GameManager2::layerBlockLine)
+      .Field("layerLine", &GameManager2::layerLine)
+      .Field("layerMaskFan", &GameManager2::layerMaskFan);
   reg.Register<LoadingManager2>("LoadingManager2")
       .Field("loadingImg", &LoadingManager2::loadingImg)
       .Field("vfx", &LoadingManager2::vfx)

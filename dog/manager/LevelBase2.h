@@ -25,6 +25,11 @@ class LevelBase2 : public Component {
   virtual void StopBees() {}
   // Shows or hides the level's hint (the hint button's reward); a level without one ignores it.
   virtual void ActiveHint(bool) {}
+  // The stars the level's line earns (0..3).
+  virtual int CalculateScore() const { return 3; }
+  // A dog of the level is already dead: a sting in the countdown's last frame
+  // spoils the win.
+  virtual bool AnyDogDead() const { return false; }
   float GetTimePlayed() const;
 };
 

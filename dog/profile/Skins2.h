@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/content/Json.h"
 
 namespace pt {
@@ -39,4 +40,9 @@ bool ParseSkinTable2(const json& doc, SkinTable2& out, const std::string& file, 
 const SkinTable2& GetSkinTable2(App& app);
 
 }  // namespace dog
+
+template <> struct EnumNames<dog::eTabSkin> {
+  static constexpr std::pair<const char*, int> values[] = {{"Skin", 0}, {"Bee", 1}};
+};
+
 }  // namespace pt

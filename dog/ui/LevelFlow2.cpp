@@ -2,8 +2,11 @@
 
 #include "core/Core.h"
 #include "dog/manager/GameManager2.h"
+#include "dog/manager/LevelBase2.h"
 #include "dog/manager/Scenes2.h"
+#include "dog/manager/SoundManager2.h"
 #include "dog/ui/FadeMenu2.h"
+#include "dog/ui/IngameMenu2.h"
 #include "dog/ui/UIManager2.h"
 #include "dog/ui/UIMenu2.h"
 #include "platform/VexaToolDog.h"
@@ -20,6 +23,47 @@ void DestroyDogGameSoon(App& app) {
       kDestroyItemDelay, false);
 }
 }  // namespace
+
+namespace {
+
+Seq WinSequence(App& app, Ref<LevelBase2> level) {
+  // 1.
+  if (!level || level->AnyDogDead()) co_return;
+  // 2.
+  if (auto* sound = SoundManager2::Find(app)) sound->PlaySound("Laugh");
+  if (auto* hud = IngameMenu2::Find(app)) hud->EndGame(true);
+  co_await Wait(kWinScoreDelay);
+  if (!level) co_return;
+  // 3. The score.
+  auto& gm = GameManager2::Instance(app);
+  auto& user = UserConfig2::Instance(app);
+  if (user.CustomLevel()) {
+    gm.scoreLevel = kMaxStarsPerLevel;
+  } else {
+    WinRecord r = user.RecordWin(level->CalculateScore());
+    gm.scoreLevel = r.newScore;
+    gm.isNewLevel = r.isNewLevel;
+  }
+  app.trace().Write("dog.score", {{"stars", gm.scoreLevel}});
+  // 4. Three stars: the win menu; fewer: the offer of more.
+  auto& ui = UIManager2::Instance(app);
+  if (gm.scoreLevel >= kMaxStarsPerLevel) {
+    app.trace().Write("dog.menu", {{"menu", "win"}});
+    ui.addMoreStar = false;
+    ui.ShowWinMenu();
+  } else {
+    app.trace().Write("dog.menu", {{"menu", "addMoreStar"}});
+    ui.addMoreStar = true;
+    if (auto* sound = SoundManager2::Find(app)) sound->PlaySound("Win");
+    ui.ShowAddMoreStarMenu();
+  }
+}
+
+}  // namespace
+
+void StartWinSequence(App& app, LevelBase2& level) {
+  TimedSequenceHelper::StartSequence(app, WinSequence(app, Ref<LevelBase2>(&level)));
+}
 
 std::string LevelCaption(int level) { return "第" + std::to_string(level) + "关"; }
 

@@ -10,6 +10,7 @@
 
 namespace pt::dog {
 
+class LevelBase2;
 class UIMenu2;
 
 // The notice when Play, Next or Skip would go past the last level.
@@ -17,6 +18,15 @@ inline constexpr const char* kMoreLevelsNotice = "我们正在更新更多关卡
 
 // "第" + n + "关".
 std::string LevelCaption(int level);
+
+// The win sequence of every level, on "EndGame" true: no win when a dog is
+// already dead; else "Laugh" and the HUD's win badge, 1.5 s later the score
+// (RecordWin with the level's CalculateScore; a custom level has three stars
+// and stores nothing), then the win menu for three stars or, with "Win", the
+// offer of more stars. The score and the menu go into the trace ("dog.score",
+// "dog.menu").
+inline constexpr float kWinScoreDelay = 1.5f;
+void StartWinSequence(App& app, LevelBase2& level);
 
 // Builds level CurLevel (or the custom level) and shows the HUD over it.
 void StartLevelWithHud(App& app);

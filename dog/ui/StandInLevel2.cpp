@@ -5,14 +5,13 @@
 #include "dog/manager/SoundManager2.h"
 #include "dog/profile/UserConfig2.h"
 #include "dog/ui/IngameMenu2.h"
+#include "dog/ui/LevelFlow2.h"
 #include "dog/ui/UIManager2.h"
 
 namespace pt::dog {
 
 namespace {
 GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
-// Seconds between the dogs' laugh and the score.
-constexpr float kScoreDelay = 1.5f;
 }  // namespace
 
 void StandInLevel2::Start() {
@@ -83,7 +82,7 @@ void StandInLevel2::OnEndGame() {
   isEnd = true;
   if (!first) return;
   if (won) {
-    TimedSequenceHelper::StartSequence(a, WinSequence(a, Ref<StandInLevel2>(this)));
+    StartWinSequence(a, *this);
     return;
   }
   if (auto* hud = IngameMenu2::Find(a)) hud->EndGame(false);
@@ -92,31 +91,6 @@ void StandInLevel2::OnEndGame() {
         if (auto* ui = UIManager2::Find(a)) ui->ShowLoseMenu();
       },
       loseMenuDelay, false);
-}
-
-Seq StandInLevel2::WinSequence(App& app, Ref<StandInLevel2> self) {
-  if (auto* sound = SoundManager2::Find(app)) sound->PlaySound("Laugh");
-  if (auto* hud = IngameMenu2::Find(app)) hud->EndGame(true);
-  co_await Wait(kScoreDelay);
-  if (!self) co_return;
-  auto& gm = GameManager2::Instance(app);
-  auto& user = UserConfig2::Instance(app);
-  if (user.CustomLevel()) {
-    gm.scoreLevel = kMaxStarsPerLevel;  // a custom level always earns three, and stores nothing
-  } else {
-    WinRecord r = user.RecordWin(self->CalculateScore());
-    gm.scoreLevel = r.newScore;
-    gm.isNewLevel = r.isNewLevel;
-  }
-  auto& ui = UIManager2::Instance(app);
-  if (gm.scoreLevel >= kMaxStarsPerLevel) {
-    ui.addMoreStar = false;
-    ui.ShowWinMenu();
-  } else {
-    ui.addMoreStar = true;
-    if (auto* sound = SoundManager2::Find(app)) sound->PlaySound("Win");
-    ui.ShowAddMoreStarMenu();
-  }
 }
 
 }  // namespace pt::dog

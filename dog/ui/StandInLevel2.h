@@ -36,11 +36,10 @@ class StandInLevel2 : public LevelBase2 {
   void EndDraw(float ink);
   // A dog stung: the level is lost.
   void Lose();
-  int CalculateScore() const;
+  int CalculateScore() const override;
 
  private:
   void OnEndGame();
-  static Seq WinSequence(App& app, Ref<StandInLevel2> self);
   bool drawn_ = false, listening_ = false;
 };
 

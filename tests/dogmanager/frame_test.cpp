@@ -16,11 +16,11 @@
 #include "dog/manager/FramePrefKeys.h"
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
-#include "dog/manager/StandIn2.h"
+#include "dog/play/LevelController2.h"
 #include "dog/ui/IngameMenu2.h"
 #include "dog/ui/MyLoseMenu.h"
-#include "dog/ui/StandInLevel2.h"
 #include "dog/profile/UserConfig2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Controls.h"
 #include "tests/support/GameApp.h"
@@ -80,14 +80,22 @@ struct Dog {
     ASSERT_TRUE(app->RunUntil([&] { return level() != nullptr; }, 120));
     app->RunFrames(1);
   }
-  StandInLevel2* level() {
+  LevelController2* level() {
     auto* gm = GameManager2::Find(*app);
-    return gm ? dynamic_cast<StandInLevel2*>(gm->currentLevel.get()) : nullptr;
+    return gm ? dynamic_cast<LevelController2*>(gm->currentLevel.get()) : nullptr;
   }
   int Count(const std::string& kind, const std::string& key, const std::string& value) {
     int n = 0;
     for (auto& l : trace) n += l.value("kind", "") == kind && l.value(key, "") == value;
     return n;
+  }
+  // A trap reaches the level's dog: the level is lost.
+  void KillDog() {
+    GameObject* trap = app->CreateGameObject("Spikes");
+    trap->SetTag(CharacterController2::kTagTrapNoDestroy);
+    auto* c = trap->AddComponent<BoxCollider2D>();
+    c->SetIsTrigger(true);
+    level()->target.at(0)->OnTriggerEnter2D(c);
   }
   void Press(const std::string& path) { Press(app->Find(path), path); }
   void Press(GameObject* go, const std::string& path = "") {
@@ -153,6 +161,8 @@ TEST(DogLoading, TheBarFollowsTheLoadOfGameplayThenTheSceneShows) {
   EXPECT_EQ(d.level(), nullptr) << "the main menu comes first";
   d.Play();
   ASSERT_NE(d.level(), nullptr) << "Level/Level1 is built";
+  EXPECT_EQ(d.level()->gameObject()->name(), "Level1");
+  EXPECT_EQ(d.level()->target.size(), 1u) << "with its dog";
   ASSERT_NE(IngameMenu2::Find(d.a()), nullptr);
   EXPECT_TRUE(IngameMenu2::Find(d.a())->gameObject()->activeSelf()) << "with the HUD over it";
   EXPECT_EQ(IngameMenu2::Find(d.a())->levelTxt->GetText(), "第1关");
@@ -258,64 +268,68 @@ TEST(DogLoading, TheDogScenesGoByNameNotByTheToiletGamesNumbers) {
   EXPECT_NE(d.level(), nullptr);
 }
 
-TEST(StandInLevel, WonOrLostOverTheEndGameEvent) {
-  struct Case {
-    const char* button;
-    bool win;
-    float seconds;  // a line waits for the countdown, a sting ends at once
-    const char* sound;
-  };
-  for (const Case& c : {Case{"ThreeStars", true, 6.2f, "Laugh"}, Case{"Lose", false, 0.1f, "Lose"}}) {
-    SCOPED_TRACE(c.button);
+TEST(DogLevel, EndsOnceAndTheLoseMenusRetryBuildsItAnew) {
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win ? "won" : "lost");
     Dog d;
     d.EnterAndPlay();
+    LevelController2* level = d.level();
+    ASSERT_NE(level, nullptr);
     std::vector<bool> ends;
     auto& bus = d.a().GetService<GameEventBus>();
     GameObject* listener = d.a().CreateGameObject("listener");
     bus.StartListening(events::EndGame, listener, [&] { ends.push_back(bus.GetDataBool(events::EndGame)); });
-    StandInLevel2* level = d.level();
-    ASSERT_NE(level, nullptr);
-    std::string root = level->gameObject()->name();
-    d.Press(root + "/Canvas/Play/" + c.button);
-    d.a().RunFrames(static_cast<int>(c.seconds * 60));
-    EXPECT_EQ(ends, std::vector<bool>{c.win});
+    if (win) {
+      // A bridge over the pit: the dog lands on it and lasts the countdown.
+      for (float x = -1.6f; x <= 1.61f; x += 0.4f) {
+        level->FingerHeld({x, -1.3f});
+        d.a().RunFrames(1);
+      }
+      level->FingerReleased();
+      d.a().RunFrames(static_cast<int>(6.2f * 60));
+    } else {
+      d.KillDog();
+      d.a().RunFrames(2);
+    }
+    EXPECT_EQ(ends, std::vector<bool>{win});
     EXPECT_TRUE(level->isEnd);
-    EXPECT_FALSE(level->playButtons->activeSelf());
     EXPECT_FALSE(GameManager2::Find(d.a())->canControlUI);
 
     // A second end is ignored: the level ended once.
-    level->DrawThreeStars();
-    level->Lose();
-    EXPECT_EQ(ends.size(), 1u);
-    if (c.win) {
-      EXPECT_EQ(d.Count("sound", "clip", c.sound), 1);
+    int laughs = d.Count("sound", "clip", "Laugh");
+    bus.EmitWithData(events::EndGame, true);
+    d.a().RunFrames(1);
+    EXPECT_EQ(d.Count("sound", "clip", "Laugh"), laughs);
+    if (win) {
+      EXPECT_EQ(laughs, 1);
       continue;
     }
     // The lose menu's retry builds the level anew.
     d.a().RunFrames(70);
-    EXPECT_EQ(d.Count("sound", "clip", c.sound), 1);
+    EXPECT_EQ(d.Count("sound", "clip", "Lose"), 1);
     auto* lose = d.a().FindObjectOfType<MyLoseMenu>();
     ASSERT_NE(lose, nullptr);
     d.Press(lose->retryBtn.get());
     d.a().RunFrames(2);
-    StandInLevel2* again = d.level();
+    LevelController2* again = d.level();
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, level);
     EXPECT_FALSE(again->isEnd);
-    EXPECT_TRUE(again->playButtons->activeSelf());
+    EXPECT_TRUE(again->canControl);
     EXPECT_TRUE(GameManager2::Find(d.a())->canControlUI);
-    EXPECT_EQ(d.a().FindObjectsOfType<StandInLevel2>().size(), 1u) << "the old level is gone";
+    EXPECT_EQ(d.a().FindObjectsOfType<LevelController2>().size(), 1u) << "the old level is gone";
   }
 }
 
-TEST(StandInLevel, AnInterstitialIsAskedForEveryThirtySecondsOfALevel) {
+TEST(DogLevel, AnInterstitialIsAskedForEveryThirtySecondsOfALevel) {
   Dog d;
   d.EnterAndPlay();
   auto asked = [&] { return d.Count("log", "text", "isShowInters"); };
   float start = d.a().time().time();
   ASSERT_TRUE(d.a().RunUntil([&] { return asked() == 1; }, 40 * 60));
   EXPECT_NEAR(d.a().time().time() - start, LevelBase2::kIntersSeconds, 0.1f);
-  d.level()->Lose();  // the timer runs on through the end of the level
+  // The timer runs on through the end of the level.
+  d.a().GetService<GameEventBus>().EmitWithData(events::EndGame, false);
   ASSERT_TRUE(d.a().RunUntil([&] { return asked() == 2; }, 40 * 60));
   EXPECT_NEAR(d.a().time().time() - start, 2 * LevelBase2::kIntersSeconds, 0.2f);
 }
@@ -366,8 +380,7 @@ TEST(DogGame, BackToTheHubAndInAgain) {
   bus.RegisterClientEventListener(ClientEventType::DestroyItem3, &rec);
 
   d.EnterAndPlay();
-  std::string root = d.level()->gameObject()->name();
-  d.Press(root + "/Canvas/Play/Lose");
+  d.KillDog();
   d.a().RunFrames(70);
   auto* lose = d.a().FindObjectOfType<MyLoseMenu>();
   ASSERT_NE(lose, nullptr) << "the lose menu leads to the toilet game";

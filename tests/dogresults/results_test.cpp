@@ -129,7 +129,7 @@ struct Results {
 
 TEST(DogHud, StarMarkersStandAtTheRunningSumsOfTheTargets) {
   Results r;
-  r.Play(1);
+  r.Play(4);
   IngameMenu2* hud = r.hud();
   ASSERT_NE(hud, nullptr);
   ASSERT_EQ(hud->barRT.size(), 3u);
@@ -150,7 +150,7 @@ TEST(DogHud, StarMarkersStandAtTheRunningSumsOfTheTargets) {
 
 TEST(DogHud, TheCountdownDrainsOverSixSecondsThenTheDogsHaveWon) {
   Results r;
-  r.Play(1);
+  r.Play(4);
   std::vector<bool> ends;
   auto& bus = r.a().GetService<GameEventBus>();
   GameObject* listener = r.a().CreateGameObject("listener");
@@ -305,12 +305,12 @@ TEST(DogWin, TheInkPicksTheScoreAndOnlyTheBetterScoreIsStored) {
   for (Case c : {Case{3, false}, Case{2, true}, Case{1, true}}) {
     SCOPED_TRACE(c.stars);
     Results r;
-    r.Play(3);
+    r.Play(5);
     r.Win(c.stars);
     EXPECT_EQ(r.gm().scoreLevel, c.stars);
-    EXPECT_EQ(r.user().GetScoreLevel(3), c.stars);
+    EXPECT_EQ(r.user().GetScoreLevel(5), c.stars);
     EXPECT_EQ(r.user().TotalStar(), c.stars);
-    EXPECT_EQ(r.user().CurLevel(), 4);
+    EXPECT_EQ(r.user().CurLevel(), 6);
     EXPECT_TRUE(r.gm().isNewLevel);
     EXPECT_EQ(r.ui().addMoreStar, c.offer);
     EXPECT_EQ(r.Shown<AddMoreStarMenu2>(), c.offer);
@@ -318,13 +318,13 @@ TEST(DogWin, TheInkPicksTheScoreAndOnlyTheBetterScoreIsStored) {
   }
   // A worse replay keeps the stored score and still moves on.
   Results r;
-  r.user().SetBestLevel(3);
-  r.Stars(3, 3, 3);
-  r.user().SetCurLevel(3);
-  r.Play(3);
+  r.user().SetBestLevel(5);
+  r.Stars(5, 5, 3);
+  r.user().SetCurLevel(5);
+  r.Play(5);
   r.Win(1);
-  EXPECT_EQ(r.user().GetScoreLevel(3), 3);
-  EXPECT_EQ(r.user().CurLevel(), 4);
+  EXPECT_EQ(r.user().GetScoreLevel(5), 3);
+  EXPECT_EQ(r.user().CurLevel(), 6);
   EXPECT_FALSE(r.gm().isNewLevel);
 }
 
@@ -370,7 +370,7 @@ TEST(DogWin, TwoStarsAndTheVideoRaiseTheLevelToThree) {
   for (const char* answer : {"1", "0"}) {
     SCOPED_TRACE(answer);
     Results r;
-    r.Play(2);
+    r.Play(6);
     r.Win(2);
     auto* offer = r.Panel<AddMoreStarMenu2>();
     ASSERT_TRUE(r.Shown<AddMoreStarMenu2>());
@@ -395,7 +395,7 @@ TEST(DogWin, TwoStarsAndTheVideoRaiseTheLevelToThree) {
     }
     EXPECT_FALSE(r.Shown<AddMoreStarMenu2>());
     EXPECT_TRUE(r.Shown<WinMenu2>());
-    EXPECT_EQ(r.user().GetScoreLevel(2), granted ? 3 : 2);
+    EXPECT_EQ(r.user().GetScoreLevel(6), granted ? 3 : 2);
     EXPECT_EQ(r.user().TotalStar(), granted ? 3 : 2);
     EXPECT_EQ(r.gm().scoreLevel, granted ? 3 : 2);
   }

@@ -132,10 +132,20 @@ class WindowGame {
     Vec2 c = Centre(go);
     return c.x >= 0 && Click(c);
   }
-  // Waits (up to `frames`) until the element can be clicked, then clicks it:
-  // what a player does while a panel still grows in or a fade lifts.
+  // Waits (up to `frames`) until the element can be clicked and stands still,
+  // then clicks it: what a player does while a panel still grows in or a fade lifts.
   bool ClickWhenShown(GameObject* go, int frames = 300) {
-    return RunUntil([&] { return Centre(go).x >= 0; }, frames) && ClickOn(go);
+    Vec2 last{-1, -1};
+    int still = 0;
+    bool shown = RunUntil(
+        [&] {
+          Vec2 c = Centre(go);
+          still = c.x >= 0 && Vec2::Distance(c, last) < 0.5f ? still + 1 : 0;
+          last = c;
+          return still >= 10;
+        },
+        frames);
+    return shown && Click(last);
   }
 
   // ---- what the player sees ----

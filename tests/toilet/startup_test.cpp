@@ -8,6 +8,9 @@
 #include "app/Modules.h"
 #include "app/Scenes.h"
 #include "core/Core.h"
+#include "dog/manager/GameManager2.h"
+#include "dog/play/LevelController2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -184,8 +187,17 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   Press(s.a(), "Canvas/ParentUI1/MainMenu/PlayButton");
   ASSERT_TRUE(s.a().RunUntil([&] { return s.a().Find("Level1") != nullptr; }, 120));
   s.a().RunFrames(1);  // the level's start
-  Press(s.a(), "Level1/Canvas/Play/Lose");
-  s.a().RunFrames(70);  // the dog's fall, then the lose menu
+  // A trap reaches the level's dog.
+  auto* gm = dog::GameManager2::Find(s.a());
+  ASSERT_NE(gm, nullptr);
+  auto* level = dynamic_cast<dog::LevelController2*>(gm->currentLevel.get());
+  ASSERT_NE(level, nullptr);
+  GameObject* trap = s.a().CreateGameObject("Spikes");
+  trap->SetTag(dog::CharacterController2::kTagTrapNoDestroy);
+  auto* spikes = trap->AddComponent<BoxCollider2D>();
+  spikes->SetIsTrigger(true);
+  level->target.at(0)->OnTriggerEnter2D(spikes);
+  s.a().RunFrames(70);  // the lose menu a second later
   Press(s.a(), "Canvas/ParentUI1/LoseMenu/Toilet");
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));

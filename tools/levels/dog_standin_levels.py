@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the dog game's stand-in levels content/Level/Level1..50.json: until
-the drawing and the bees are in, each level is a dog under a hive with four
+"""Writes the dog game's stand-in levels content/Level/Level<N>.json for every
+numbered level that tools/levels/dog_levels.py does not draw yet (it writes
+levels 1-3, which come first in tools/generated.txt): until the levels are
+drawn and the bees are in, each level is a dog under a hive with four
 buttons: three lines of different ink (each earns a different number of
 stars against the level's own three ink targets) and a sting that loses the
 level. They let the HUD, the countdown, the scoring and every result panel be
@@ -11,6 +13,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from generator import content_dir, cpp_constants  # noqa: E402
+from levels.dog_levels import LEVELS as DRAWN_LEVELS  # noqa: E402
 
 MAX_LEVEL = cpp_constants("dog/profile/Chapters.h", "kMaxLevel")
 OUTLINE = "#3B2A1A"
@@ -68,7 +71,10 @@ def level(n):
 def main():
     out = content_dir(__doc__) / "Level"
     out.mkdir(parents=True, exist_ok=True)
+    drawn = {spec["number"] for spec in DRAWN_LEVELS}
     for n in range(1, MAX_LEVEL + 1):
+        if n in drawn:
+            continue
         (out / f"Level{n}.json").write_text(json.dumps(level(n), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 

@@ -196,7 +196,20 @@ def scene(main_menu=False):
                                    "contentIngame": "#Canvas/ContentIngame", "economyObj": "#Canvas/Economy",
                                    "ingameMenu": "#Canvas/ContentIngame/IngameMenu",
                                    **({"mainMenu": "#Canvas/ParentUI1/MainMenu"} if main_menu else {})}])
-    children = [camera, node("GameManager2", [{"type": "GameManager2"}]), canvas, manager,
+    # The stroke the player draws (its object carries the line's body and takes
+    # the segment colliders) and the line shown where the stroke is blocked:
+    # the scene's, so they outlive the levels (dog/play/LevelController2).
+    stroke = node("Line", [
+        {"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.15, "endWidth": 0.15, "color": "#3D2B1F",
+         "numCapVertices": 6, "numCornerVertices": 6, "sortingOrder": 11},
+        {"type": "Rigidbody2D", "bodyType": "Kinematic", "simulated": False}])
+    invalid = {"name": "InvalidLine", "active": False, "components": [
+        {"type": "LineRenderer", "startWidth": 0.15, "endWidth": 0.15, "color": "#F25C54", "numCapVertices": 6,
+         "sortingOrder": 12}]}
+    game_manager = node("GameManager2", [{"type": "GameManager2", "lineRenderer": "#Line",
+                                          "invalidLineRenderer": "#InvalidLine", "layerBlockLine": ["BlockLine"],
+                                          "layerLine": ["Line"], "layerMaskFan": ["Default", "Line"]}])
+    children = [camera, game_manager, stroke, invalid, canvas, manager,
                 {"name": "FadeMenu", "template": "@UI2/FadeMenu"}]
     if not main_menu:
         children.append(node("Start", [{"type": "StandInStart2"}]))
