@@ -123,7 +123,7 @@ struct Results {
 
 TEST(DogHud, StarMarkersStandAtTheRunningSumsOfTheTargets) {
   Results r;
-  r.Play(4);
+  r.Play(9);
   IngameMenu2* hud = r.hud();
   ASSERT_NE(hud, nullptr);
   ASSERT_EQ(hud->barRT.size(), 3u);
@@ -144,7 +144,7 @@ TEST(DogHud, StarMarkersStandAtTheRunningSumsOfTheTargets) {
 
 TEST(DogHud, TheCountdownDrainsOverSixSecondsThenTheDogsHaveWon) {
   Results r;
-  r.Play(4);
+  r.Play(9);
   std::vector<bool> ends;
   auto& bus = r.a().GetService<GameEventBus>();
   GameObject* listener = r.a().CreateGameObject("listener");
@@ -180,23 +180,23 @@ TEST(DogHud, TheCountdownDrainsOverSixSecondsThenTheDogsHaveWon) {
 
 TEST(DogHud, ALossStopsTheCountdownAndOpensTheLoseMenu) {
   Results r;
-  r.Play(4);
+  r.Play(9);
   r.level()->DrawTwoStars();
   r.RunSeconds(2);
   r.Lose();
   EXPECT_FALSE(r.hud()->countdownRunning());
   EXPECT_TRUE(r.Shown<MyLoseMenu>());
   EXPECT_FALSE(r.Shown<IngameMenu2>());
-  EXPECT_EQ(r.Panel<MyLoseMenu>()->levelTxt->text, "第4关");
+  EXPECT_EQ(r.Panel<MyLoseMenu>()->levelTxt->text, "第9关");
   r.RunSeconds(6);
   EXPECT_FALSE(r.Shown<WinMenu2>()) << "no win after the loss";
-  EXPECT_EQ(r.user().CurLevel(), 4);
+  EXPECT_EQ(r.user().CurLevel(), 9);
 }
 
 TEST(DogHud, LevelCaptionAndHintFollowTheKindOfLevel) {
   Results r;
-  r.Play(7);
-  EXPECT_EQ(r.hud()->levelTxt->text, "第7关");
+  r.Play(9);
+  EXPECT_EQ(r.hud()->levelTxt->text, "第9关");
   EXPECT_TRUE(r.hud()->hintBtn->activeSelf());
   r.user().SetCustomLevel(std::make_shared<CustomLevel>("我的地图"));
   r.hud()->Show();
@@ -248,12 +248,12 @@ TEST(DogWin, TheInkPicksTheScoreAndOnlyTheBetterScoreIsStored) {
   for (Case c : {Case{3, false}, Case{2, true}, Case{1, true}}) {
     SCOPED_TRACE(c.stars);
     Results r;
-    r.Play(5);
+    r.Play(9);
     r.Win(c.stars);
     EXPECT_EQ(r.gm().scoreLevel, c.stars);
-    EXPECT_EQ(r.user().GetScoreLevel(5), c.stars);
+    EXPECT_EQ(r.user().GetScoreLevel(9), c.stars);
     EXPECT_EQ(r.user().TotalStar(), c.stars);
-    EXPECT_EQ(r.user().CurLevel(), 6);
+    EXPECT_EQ(r.user().CurLevel(), 10);
     EXPECT_TRUE(r.gm().isNewLevel);
     EXPECT_EQ(r.ui().addMoreStar, c.offer);
     EXPECT_EQ(r.Shown<AddMoreStarMenu2>(), c.offer);
@@ -261,13 +261,13 @@ TEST(DogWin, TheInkPicksTheScoreAndOnlyTheBetterScoreIsStored) {
   }
   // A worse replay keeps the stored score and still moves on.
   Results r;
-  r.user().SetBestLevel(5);
-  r.Stars(5, 5, 3);
-  r.user().SetCurLevel(5);
-  r.Play(5);
+  r.user().SetBestLevel(9);
+  r.Stars(9, 9, 3);
+  r.user().SetCurLevel(9);
+  r.Play(9);
   r.Win(1);
-  EXPECT_EQ(r.user().GetScoreLevel(5), 3);
-  EXPECT_EQ(r.user().CurLevel(), 6);
+  EXPECT_EQ(r.user().GetScoreLevel(9), 3);
+  EXPECT_EQ(r.user().CurLevel(), 10);
   EXPECT_FALSE(r.gm().isNewLevel);
 }
 
@@ -276,15 +276,15 @@ TEST(DogWin, TheResultShowsTheStarsThenPaysFiveForAFirstWinAndOneForAReplay) {
     SCOPED_TRACE(replay ? "replay" : "first win");
     Results r;
     if (replay) {
-      r.user().SetBestLevel(5);
-      r.Stars(5, 5, 2);
+      r.user().SetBestLevel(9);
+      r.Stars(9, 9, 2);
     }
     int coins = r.user().Coin();
-    r.Play(5);
+    r.Play(9);
     r.Win(3);
     WinMenu2* win = r.Panel<WinMenu2>();
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(win->levelTxt->text, "第5关");
+    EXPECT_EQ(win->levelTxt->text, "第9关");
     EXPECT_FALSE(win->nextBtn->activeSelf()) << "the next button comes last";
     EXPECT_FALSE(r.Shown<IngameMenu2>());
     r.Settle();
@@ -313,7 +313,7 @@ TEST(DogWin, TwoStarsAndTheVideoRaiseTheLevelToThree) {
   for (const char* answer : {"1", "0"}) {
     SCOPED_TRACE(answer);
     Results r;
-    r.Play(6);
+    r.Play(9);
     r.Win(2);
     auto* offer = r.Panel<AddMoreStarMenu2>();
     ASSERT_TRUE(r.Shown<AddMoreStarMenu2>());
@@ -338,7 +338,7 @@ TEST(DogWin, TwoStarsAndTheVideoRaiseTheLevelToThree) {
     }
     EXPECT_FALSE(r.Shown<AddMoreStarMenu2>());
     EXPECT_TRUE(r.Shown<WinMenu2>());
-    EXPECT_EQ(r.user().GetScoreLevel(6), granted ? 3 : 2);
+    EXPECT_EQ(r.user().GetScoreLevel(9), granted ? 3 : 2);
     EXPECT_EQ(r.user().TotalStar(), granted ? 3 : 2);
     EXPECT_EQ(r.gm().scoreLevel, granted ? 3 : 2);
   }
@@ -357,7 +357,7 @@ TEST(DogWin, NextGoesOnByTheChapterRule) {
       {"level 50 won: the notice", 50, 0, true, false, 51},
       {"level 10 won, 26 stars in 1-10: chapter 1 is offered", 10, 4, false, true, 11},
       {"level 10 won, 27 stars in 1-10: level 11", 10, 3, false, false, 11},
-      {"level 4 won: level 5", 4, 4, false, false, 5},
+      {"level 9 won: level 10", 9, 4, false, false, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -407,8 +407,8 @@ TEST(DogLose, SkipGoesOnAfterTheVideoAndNotPastTheLastLevel) {
   };
   const Case cases[] = {
       {"level 50: the notice, no video", 50, nullptr, 50},
-      {"level 6, video watched", 6, "1", 7},
-      {"level 6, video closed early", 6, "0", 6},
+      {"level 9, video watched", 9, "1", 10},
+      {"level 9, video closed early", 9, "0", 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -437,7 +437,7 @@ TEST(DogLose, SkipGoesOnAfterTheVideoAndNotPastTheLastLevel) {
 
 TEST(DogLose, RetryBuildsTheSameLevelWithTheHud) {
   Results r;
-  r.Play(8);
+  r.Play(9);
   StandInLevel2* lost = r.level();
   r.Lose();
   r.Press(r.Panel<MyLoseMenu>()->retryBtn);
@@ -445,7 +445,7 @@ TEST(DogLose, RetryBuildsTheSameLevelWithTheHud) {
   ASSERT_NE(r.level(), nullptr);
   EXPECT_NE(r.level(), lost);
   EXPECT_FALSE(r.level()->isEnd);
-  EXPECT_EQ(r.user().CurLevel(), 8);
+  EXPECT_EQ(r.user().CurLevel(), 9);
   EXPECT_TRUE(r.Shown<IngameMenu2>());
   EXPECT_FALSE(r.Shown<MyLoseMenu>());
   EXPECT_TRUE(r.gm().canControlUI);
