@@ -112,7 +112,6 @@ void Bee2::CheckClosestDog() {
 }
 
 void Bee2::FixedUpdate() {
-  Component::FixedUpdate();
   if (stopped || !targetTF) return;
   Chase(app().time().fixedDeltaTime());
 }
@@ -171,7 +170,6 @@ void Bee2::Chase(float dt) {
 }
 
 void Bee2::Update() {
-  Component::Update();
   if (stopped || !rb) return;
   float sx = transform()->localScale().x;
   float a = 0;

@@ -103,7 +103,6 @@ void BeeQueen2::CheckClosestDog() {
 }
 
 void BeeQueen2::FixedUpdate() {
-  Component::FixedUpdate();
   if (stopped || isDie || !targetTF) return;
   float dt = app().time().fixedDeltaTime();
   if (bounceBack) {
@@ -128,7 +127,6 @@ void BeeQueen2::FixedUpdate() {
 }
 
 void BeeQueen2::Update() {
-  Component::Update();
   if (stopped || !targetTF) return;
   Vec2 d = targetTF->position().xy() - transform()->position().xy();
   float a = std::atan2(d.y, d.x) * kRadToDeg;

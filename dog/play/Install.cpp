@@ -14,17 +14,23 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Registry.h"
 #include "engine/object/App.h"
+#include "engine/physics/Physics2D.h"
 
 namespace pt::dog {
 
 namespace {
 
-// Forbidden areas share the toilet game's layer name; the drawn line has its own.
-constexpr std::pair<int, const char*> kLayers[] = {{9, "BlockLine"}, {14, "Line"}};
+// Forbidden areas share the toilet game's layer name; the drawn line has its
+// own, and so do the bees, which fly through each other (a swarm leaving one
+// hive would otherwise scatter itself before it starts the chase).
+constexpr std::pair<int, const char*> kLayers[] = {{9, "BlockLine"}, {14, "Line"}, {15, "Bee"}};
 
 void NameLayers(App& app) {
   for (auto [index, name] : kLayers)
     if (app.layers().NameToLayer(name) < 0 && app.layers().NameOf(index).empty()) app.layers().SetName(index, name);
+  int bee = app.layers().NameToLayer("Bee");
+  if (bee >= 0)
+    if (auto* physics = app.TryService<Physics2D>()) physics->IgnoreLayerCollision(bee, bee);
 }
 
 void CheckSolution(App&, const std::string& file, const std::string&, std::vector<ContentError>& errors) {

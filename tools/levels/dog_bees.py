@@ -6,7 +6,8 @@ tools/art/dog_props.py's sprites.
 
 A bee is a floating dynamic body (no gravity, no drag, no spin) with a round
 collider a little smaller than its picture, tagged "Bee": a dog it bumps into
-dies. It bounces off the drawn line, the ground and the level's walls."""
+dies. It bounces off the drawn line, the ground and the level's walls, and
+flies through the other bees (the "Bee" layer ignores itself)."""
 
 BEE_SCALE, QUEEN_SCALE, HIVE_SCALE = 0.0032, 0.0052, 1 / 260
 BEE_RADIUS, QUEEN_RADIUS = 0.2, 0.36
@@ -22,7 +23,7 @@ def _body(mass):
 
 
 def bee_prefab():
-    return {"name": "Bee2", "tag": "Bee", "components": [
+    return {"name": "Bee2", "tag": "Bee", "layer": "Bee", "components": [
         {"type": "Bee2", "rb": "#", "skeletonAnimation": "#Skeleton", "speedBack": BEE_SPEED_BACK},
         _body(0.1),
         {"type": "CircleCollider2D", "radius": BEE_RADIUS}],
@@ -67,7 +68,7 @@ def queen(x, y, flip=False):
 
 def queen_prefab():
     """The queen, her stinger fired from just below her."""
-    return {"name": "BeeQueen", "tag": "Boss",
+    return {"name": "BeeQueen", "tag": "Boss", "layer": "Bee",
             "components": [
                 {"type": "BeeQueen2", "rb": "#", "skeletonAnimation": "#Skeleton", "bullet": "@Props/Dog/Stinger",
                  "pointSpawnBullet": "#SpawnBullet", "speed": QUEEN_SPEED, "speedBack": QUEEN_SPEED_BACK},
