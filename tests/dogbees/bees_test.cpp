@@ -1,8 +1,8 @@
 // The dog game's bees: the hives' release, the choice of a dog, the chase's
 // aims and bounces, the crawl along the line, and how the level starts,
 // stops and clears them. Levels from tools/levels/dog_levels.py: level 4 is
-// flat ground (top at y -1.5) with the dog at (0.3, -1.5) and a hive of four
-// at (-2, 3.2); level 8 adds the queen at (1.8, 3.4).
+// flat ground (top at y -1.5) with the dog at (0.3, -1.5), a hive of four at
+// (-2, 1.5) and a ceiling from y 2.5; level 8 adds the queen at (1.7, 1.6).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -156,23 +156,26 @@ TEST(DogHive, ReleasesItsBeesOneByOneThroughItsDoorway) {
       EXPECT_FLOAT_EQ(bee.speed, c.type == eTypeLevel::Difficult ? 4.5f : 4.0f);
       EXPECT_EQ(bee.targetTF.get(), b.dog().transform());
     }
-    // Drifting out of the doorway (left: the hive is not mirrored) for its first second.
+    // Drifting out of the doorway for its first second (to the right: the
+    // hive is mirrored, its doorway towards the middle).
     Bee2& last = *bees.back();
     EXPECT_TRUE(last.start);
-    EXPECT_NEAR(last.rb->velocity().x, -1, 1e-4f);
+    EXPECT_NEAR(last.rb->velocity().x, 1, 1e-4f);
     EXPECT_LE(std::abs(last.rb->velocity().y), Hive2::kLaunchSpread + 1e-4f);
   }
 }
 
-TEST(DogHive, AMirroredHiveLetsItsBeesOutToTheRight) {
-  Bees b(5);  // the second hive of level 5 hangs on the right, mirrored
+TEST(DogHive, TheHivesOnBothSidesLetTheirBeesOutTowardsTheMiddle) {
+  Bees b(5);  // level 5: a mirrored hive on the left, a plain one on the right
   ASSERT_EQ(b.level().GetAmountHive(), 2);
   b.level().EndDraw();
   b.a().RunFrames(1);
-  int right = 0, left = 0;
-  for (Bee2* bee : b.LiveBees()) (bee->rb->velocity().x > 0 ? right : left) += 1;
-  EXPECT_EQ(left, 1);
-  EXPECT_EQ(right, 1);
+  auto bees = b.LiveBees();
+  ASSERT_EQ(bees.size(), 2u);
+  for (Bee2* bee : bees) {
+    float x = bee->transform()->position().x;
+    EXPECT_LT(x * bee->rb->velocity().x, 0) << "from x " << x;
+  }
 }
 
 TEST(DogBeeChoice, ClosestTakesTheNearestDogAndRandomAnyOfThem) {
@@ -209,7 +212,7 @@ TEST(DogBeeChase, AClearViewHoldsItsCourseThreeSecondsABlockedOneReAimsBesideThe
     Bees b;
     Vec2 dogAt = b.dog().transform()->position().xy();
     if (c.stone) b.Stone(dogAt + Vec2{0, 2.5f}, {5.0f, 0.4f});
-    Bee2* bee = b.Launch(dogAt + Vec2{0, 4.5f});
+    Bee2* bee = b.Launch(dogAt + Vec2{0, 3.5f});
     float longest = 0;
     int aims = 0;
     float last = bee->flyTime;
@@ -229,7 +232,7 @@ TEST(DogBeeChase, AClearViewHoldsItsCourseThreeSecondsABlockedOneReAimsBesideThe
 TEST(DogBeeChase, TheCourseChangesOnlyAtTheNextAimWhenTheDogMoves) {
   Bees b;
   Vec2 dogAt = b.dog().transform()->position().xy();
-  Bee2* bee = b.Launch(dogAt + Vec2{0, 4.5f});
+  Bee2* bee = b.Launch(dogAt + Vec2{0, 3.5f});
   b.a().RunFrames(2);
   float heading = Heading(bee->rb->velocity());
   EXPECT_NEAR(heading, -3.14159265f / 2, 1e-3f) << "straight down at the dog";
@@ -386,7 +389,7 @@ TEST(DogBeeEnd, ABossThatDiedInATrapIsSkippedWhenTheBeesStop) {
   ASSERT_EQ(b.level().bosses.size(), 1u);
   auto* queen = dynamic_cast<BeeQueen2*>(b.level().bosses[0].get());
   ASSERT_NE(queen, nullptr);
-  b.level().EndDraw();
+  b.DrawDome(0.0f, 1.25f, 2.1f);  // the dog safe under the dome, so the level goes on
   b.RunSeconds(0.6f);
   EXPECT_FALSE(queen->stopped) << "flying after her stinger";
   // A trap takes her: she is gone from the level.

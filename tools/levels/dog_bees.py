@@ -81,10 +81,11 @@ def queen_prefab():
                 {"name": "SpawnBullet", "transform": {"position": [0, -0.6]}}]}
 
 
-def walls():
-    """Invisible walls just outside the view (x +-2.8, y up to 5), so bees
-    and the line stay on screen."""
+def walls(ceiling=2.5):
+    """Invisible walls just outside the view (x +-2.8) and a ceiling at
+    `ceiling` (a little into the HUD, by default), so bees and the line stay
+    where they can be seen."""
     def wall(name, x, y, w, h):
         return {"name": name, "transform": {"position": [x, y]}, "components": [
             {"type": "BoxCollider2D", "size": [w, h]}]}
-    return [wall("WallLeft", -3.3, 0, 1.0, 12), wall("WallRight", 3.3, 0, 1.0, 12), wall("WallTop", 0, 5.5, 7.6, 1.0)]
+    return [wall("WallLeft", -3.3, 0, 1.0, 12), wall("WallRight", 3.3, 0, 1.0, 12), wall("WallTop", 0, ceiling + 0.5, 7.6, 1.0)]

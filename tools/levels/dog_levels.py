@@ -16,7 +16,8 @@ sides, a Difficult level whose bees crawl round the line, the queen and her
 stinger; a dome over the dog keeps them off.
 
 Coordinates are world units; the view is 10 high and about 5.6 wide (x within
-+-2.8), the HUD covers the top above y 3.6."""
++-2.8), the HUD covers the top above y 1.9 (its countdown ring reaches down
+to y 1.7 in the middle), so hives hang below it at the sides."""
 import json
 import math
 import os
@@ -139,7 +140,8 @@ def level(number, targets, gap, dog_x, dog_y, extra, hint_points, find="Closest"
         ground("LeftLedge", -3.2, left, LEDGE_TOP, PIT_FLOOR - 1.0),
         ground("RightLedge", right, 3.2, LEDGE_TOP, PIT_FLOOR - 1.0),
         *spikes(left, right),
-        *dog_bees.walls(),
+        # The bees stay in the pit: the ceiling only keeps a flung line in view.
+        *dog_bees.walls(ceiling=5.0),
         *extra,
         {"name": "Dog", "template": "@Props/Dog/Dog", "transform": {"position": [dog_x, dog_y]}},
         hint(hint_points),
@@ -206,14 +208,14 @@ LEVELS = [
          lose=stroke([(-2.1, -1.35), (-1.2, -2.6), (-0.3, -1.35), (0.6, -2.6), (1.5, -1.35), (2.1, -1.35)], 60)),
     # 4: on flat ground, one hive: a dome over the dog (about 4.4 of ink).
     dict(number=4, flat=True, targets=[1.0, 1.0, 5.6], dogs=[(0.3, LEDGE_TOP)],
-         extra=[dog_bees.hive(-2.0, 3.2, 4)],
+         extra=[dog_bees.hive(-2.0, 1.5, 4, flip=True)],
          hint=dome(0.3, LEDGE_TOP, 1.2, 2.0),
          win=stroke(dome(0.3, LEDGE_TOP, 1.2, 2.0), 50), stars=3,
          # A stroke beside the dog shields nothing.
          lose=stroke([(1.6, LEDGE_TOP + 0.1), (2.4, LEDGE_TOP + 0.1)], 20)),
     # 5: two hives, one high on each side: the dome has to close on both.
     dict(number=5, flat=True, targets=[1.0, 1.0, 5.8], dogs=[(0.0, LEDGE_TOP)],
-         extra=[dog_bees.hive(-2.1, 3.0, 3), dog_bees.hive(2.1, 3.4, 3, name="Hive2", flip=True)],
+         extra=[dog_bees.hive(-2.1, 1.3, 3, flip=True), dog_bees.hive(2.1, 1.6, 3, name="Hive2")],
          hint=dome(0.0, LEDGE_TOP, 1.25, 2.1),
          win=stroke(dome(0.0, LEDGE_TOP, 1.25, 2.1), 50), stars=3,
          # Half a dome: the right-hand bees come in through the open side.
@@ -221,7 +223,7 @@ LEVELS = [
     # 6: two dogs, bees from both sides at their level; each bee picks a dog
     # at random: one long dome over both.
     dict(number=6, flat=True, find="Random", targets=[1.5, 1.5, 7.4], dogs=[(-0.7, LEDGE_TOP), (0.7, LEDGE_TOP)],
-         extra=[dog_bees.hive(-2.3, 1.6, 3), dog_bees.hive(2.3, 1.6, 3, name="Hive2", flip=True)],
+         extra=[dog_bees.hive(-2.3, 1.4, 3, flip=True), dog_bees.hive(2.3, 1.4, 3, name="Hive2")],
          hint=dome(0.0, LEDGE_TOP, 2.0, 2.1),
          win=stroke(dome(0.0, LEDGE_TOP, 2.0, 2.1), 60), stars=3,
          # A dome over one dog: the other is stung.
@@ -230,7 +232,7 @@ LEVELS = [
     # from its second bump on, round the end of a roof: only a dome that
     # meets the ground on both sides keeps them out.
     dict(number=7, flat=True, kind="Difficult", targets=[1.0, 1.0, 5.8], dogs=[(0.0, LEDGE_TOP)],
-         extra=[dog_bees.hive(-1.2, 3.4, 4), dog_bees.hive(1.4, 3.4, 2, name="Hive2", flip=True)],
+         extra=[dog_bees.hive(-2.0, 1.6, 4, flip=True), dog_bees.hive(2.0, 1.6, 2, name="Hive2")],
          hint=dome(0.0, LEDGE_TOP, 1.25, 2.1),
          win=stroke(dome(0.0, LEDGE_TOP, 1.25, 2.1), 50), stars=3,
          # Half a dome: the bees crawl along it and in at its open end.
@@ -238,7 +240,7 @@ LEVELS = [
     # 8: the queen: she fires her stinger at the dog and chases it with her
     # bees; the dome takes the stinger and keeps them all off.
     dict(number=8, flat=True, targets=[1.0, 1.0, 5.8], dogs=[(0.0, LEDGE_TOP)],
-         extra=[dog_bees.queen(1.8, 3.4), dog_bees.hive(-2.1, 3.2, 2)],
+         extra=[dog_bees.queen(1.7, 1.6), dog_bees.hive(-2.1, 1.5, 2, flip=True)],
          hint=dome(0.0, LEDGE_TOP, 1.25, 2.1),
          win=stroke(dome(0.0, LEDGE_TOP, 1.25, 2.1), 50), stars=3,
          # A roof on the hive's side: the stinger comes in from the right.
