@@ -16,6 +16,7 @@
 #include "dog/play/Bee2.h"
 #include "dog/play/BeeChase2.h"
 #include "dog/play/BeeQueen2.h"
+#include "dog/play/Bullet2.h"
 #include "dog/play/CharacterController2.h"
 #include "dog/play/Hive2.h"
 #include "dog/play/LevelController2.h"
@@ -106,6 +107,12 @@ struct Bees {
       if (l.value("kind", "") == "bus" && l.value("name", "") == "EndGame" && l.contains("data"))
         out.push_back(l["data"].get<bool>());
     return out;
+  }
+  // The sound clip played so many times.
+  int Count(const std::string& clip) {
+    int n = 0;
+    for (auto& l : trace) n += l.value("kind", "") == "sound" && l.value("clip", "") == clip;
+    return n;
   }
   int Menus(const std::string& menu) {
     int n = 0;
@@ -402,6 +409,62 @@ TEST(DogBeeEnd, ABossThatDiedInATrapIsSkippedWhenTheBeesStop) {
   EXPECT_EQ(b.level().bosses[0].get(), nullptr) << "held weakly";
   b.level().StopBeeMove();
   for (Bee2* bee : b.LiveBees()) EXPECT_TRUE(bee->stopped);
+}
+
+TEST(DogQueen, FiresHerStingerAtTheDogThenChasesHalfASecondLater) {
+  for (bool endedEarly : {false, true}) {
+    SCOPED_TRACE(endedEarly ? "the level ends before she flies" : "she flies");
+    Bees b(8);
+    auto* queen = dynamic_cast<BeeQueen2*>(b.level().bosses.at(0).get());
+    ASSERT_NE(queen, nullptr);
+    EXPECT_TRUE(queen->stopped) << "waiting while the line is drawn";
+    EXPECT_EQ(queen->rb->bodyType(), RigidbodyType2D::Kinematic);
+    b.DrawDome(0.0f, 1.25f, 2.1f);  // under the dome, so the stinger cannot end the level
+    b.a().RunFrames(1);
+    auto stingers = b.a().FindObjectsOfType<Bullet2>();
+    ASSERT_EQ(stingers.size(), 1u);
+    Vec2 toDog = b.dog().transform()->position().xy() - stingers[0]->transform()->position().xy();
+    Vec2 v = stingers[0]->GetComponent<Rigidbody2D>()->velocity();
+    EXPECT_NEAR(v.Length(), stingers[0]->speed, 1e-3f);
+    EXPECT_GT(Vec2::Dot(v.Normalized(), toDog.Normalized()), 0.99f) << "straight at the dog";
+    EXPECT_EQ(queen->targetTF.get(), b.dog().transform());
+    if (endedEarly) {
+      // The level ends (a loss elsewhere) before her half second is up: she stays stopped.
+      b.level().isEnd = true;
+      b.level().StopBeeMove();
+    }
+    b.RunSeconds(0.55f);
+    EXPECT_EQ(queen->stopped, endedEarly);
+  }
+}
+
+TEST(DogBeeEnd, ATrapKillsABeeAndSendsItBackToThePool) {
+  struct Case {
+    const char* tag;
+    bool trigger;
+  };
+  for (Case c : {Case{"TrapDestroy", false}, Case{"TrapDestroy", true}, Case{"TrapNoDestroy", true}}) {
+    SCOPED_TRACE(std::string(c.tag) + (c.trigger ? " trigger" : " collision"));
+    Bees b;
+    for (auto& hive : b.level().hives) hive->amountBee = 0;
+    Bee2* bee = b.Launch({0, 1.5f});
+    Bee2* other = b.Launch({1, 1.5f});
+    ASSERT_EQ(b.LiveBees().size(), 2u);
+    int pooled = ObjectPool2::CountPooled(b.a(), Bee2::kTemplate);
+    GameObject* trap = b.a().CreateGameObject("trap");
+    trap->SetTag(c.tag);
+    if (c.trigger) {
+      bee->OnTriggerEnter2D(trap->AddComponent<BoxCollider2D>());
+    } else {
+      Collision2D hit;
+      hit.gameObject = trap;
+      bee->OnCollisionEnter2D(hit);
+    }
+    EXPECT_EQ(b.LiveBees(), std::vector<Bee2*>{other}) << "gone from the level's bees";
+    EXPECT_EQ(ObjectPool2::CountPooled(b.a(), Bee2::kTemplate), pooled + 1);
+    b.a().RunFrames(1);
+    EXPECT_EQ(b.Count("BeeExplosion"), 1);
+  }
 }
 
 TEST(DogBeeEnd, HivesInALevelWithoutADogDoNotFail) {
