@@ -6,6 +6,9 @@
 #include "dog/Events.h"
 #include "dog/manager/GameManager2.h"
 #include "dog/manager/SoundManager2.h"
+#include "dog/play/Bee2.h"
+#include "dog/play/Boss2.h"
+#include "dog/play/Hive2.h"
 #include "dog/play/LevelMenus2.h"
 #include "dog/profile/Chapters.h"
 #include "dog/profile/UserConfig2.h"
@@ -55,7 +58,12 @@ void LevelController2::Start() {
   RemovePhysicOfLine();
   ShowInvalid(false);
   curLengthLine = 0;
-  // 3. The dogs.
+  // 3. The bosses wake up; the hives and the dogs.
+  bosses.clear();
+  for (auto* boss : GetComponentsInChildren<Boss2>(true)) bosses.emplace_back(boss);
+  for (auto& boss : bosses) boss->OnStart();
+  hives.clear();
+  for (auto* hive : GetComponentsInChildren<Hive2>(true)) hives.emplace_back(hive);
   target.clear();
   for (auto* dog : GetComponentsInChildren<CharacterController2>(true)) target.emplace_back(dog);
   // 4. A custom level has ink without end and bees that chase hard.
@@ -228,9 +236,23 @@ void LevelController2::EndDraw() {
   canControl = false;
   // 3.
   app().GetService<GameEventBus>().Emit(events::CountDown);
-  // 4. The dogs wake up and fall.
+  // 4. The hives let their bees out, the dogs wake up and fall, the bosses move.
+  for (auto& hive : hives)
+    if (hive) hive->SpawnBee(*this);
   for (auto& dog : target)
     if (dog) dog->Active();
+  for (auto& boss : bosses)
+    if (boss && !boss->isDie) boss->Move();
+}
+
+void LevelController2::StopBeeMove() {
+  // A copy: a bee that stops leaves the list as it is, but keep it safe anyway.
+  auto live = bees;
+  for (auto& go : live)
+    if (go)
+      if (auto* bee = go->GetComponent<Bee2>(); bee && !bee->isDie) bee->StopMove();
+  for (auto& boss : bosses)
+    if (boss && !boss->isDie) boss->StopMove();
 }
 
 void LevelController2::EndGame() {
@@ -276,8 +298,14 @@ void LevelController2::ActiveHint(bool active) {
 }
 
 void LevelController2::DestroyLevel() {
-  for (auto& bee : bees)
-    if (bee) ObjectPool2::Recycle(bee.get());
+  for (auto& bee : bees) {
+    if (!bee) continue;
+    if (auto* b = bee->GetComponent<Bee2>()) {
+      b->StopMove();
+      b->StopAllSequences();
+    }
+    ObjectPool2::Recycle(bee.get());
+  }
   bees.clear();
   for (auto& c : lineCols)
     if (c) ObjectPool2::Recycle(c->gameObject());

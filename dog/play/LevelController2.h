@@ -21,6 +21,9 @@
 
 namespace pt::dog {
 
+class Hive2;
+class Boss2;
+
 // How bees pick the dog they chase, and how hard they chase it.
 enum class eTypeBeeFind { Closest = 0, Random = 1 };
 enum class eTypeLevel { Easy = 0, Difficult = 1 };
@@ -54,12 +57,20 @@ class LevelController2 : public LevelBase2 {
   // The live bees, put here by the hives as they release them.
   std::vector<Ref<GameObject>> bees;
   int flagBeeFollowPath = 0;
+  std::vector<Ref<Hive2>> hives;
+  // Held weakly: a boss that died in a trap is gone from the level, and the
+  // end of the level must not stop it again.
+  std::vector<Ref<Boss2>> bosses;
 
   void Start() override;
   void Update() override;
   void OnDestroy() override;
 
   void EndDraw();
+  // Every live bee and boss stops where it is (the level has ended).
+  void StopBeeMove();
+  void StopBees() override { StopBeeMove(); }
+  int GetAmountHive() const { return static_cast<int>(hives.size()); }
   // "EndGame": a won countdown starts the win sequence, once.
   void EndGame();
   void ActiveHint(bool active) override;

@@ -13,6 +13,7 @@
 #include "dog/manager/Scenes2.h"
 #include "dog/play/CharacterController2.h"
 #include "dog/play/CurvedLineRenderer2.h"
+#include "dog/play/Hive2.h"
 #include "dog/play/LevelController2.h"
 #include "dog/play/LineSmoother2.h"
 #include "dog/play/SkinPlayerChange2.h"
@@ -520,6 +521,8 @@ TEST(DogEyes, ThePupilsFollowTheNearestBeeAndStayWhenNoneIsLeft) {
   GameObject* far = p.a().CreateGameObject("far bee");
   far->transform()->SetPosition({-2.5f, 4, 0});
   p.level().bees = {Ref<GameObject>(far), Ref<GameObject>(near)};
+  // The level's own hive lets out no bee here: the two above are the only ones.
+  for (auto& hive : p.level().hives) hive->amountBee = 0;
   p.DrawBridge();
   EXPECT_EQ(d.eTypeState, eTypeState::Scared);
   EXPECT_TRUE(d.eyes->gameObject()->activeSelf());
@@ -580,34 +583,46 @@ TEST(DogLevel, DestroyingALevelGivesItsSegmentsBackAndResetsTheStroke) {
   EXPECT_EQ(ObjectPool2::CountPooled(p.a(), LevelController2::kLineColliderPath), static_cast<int>(segments) - 1);
 }
 
-TEST(DogContent, ANumberedLevelNeedsADog) {
+TEST(DogContent, ANumberedLevelNeedsADogAndAHive) {
   auto app = ::pt::test::MakeGameApp(PT_CONTENT_DIR, "");
   auto& reg = app->GetService<ComponentRegistry>();
-  TemplateNode root;
-  TemplateComponent level;
-  level.type = reg.Find("LevelController2");
-  ASSERT_NE(level.type, nullptr);
-  level.file = std::string(PT_CONTENT_DIR) + "/Level/Level9.json";
-  level.jsonPath = "/components/0";
-  root.components.push_back(level);
-  std::vector<ContentError> errors;
-  app->GetService<ContentCheckers>().CheckComponents(*app, root, errors);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].reason.find("at least one dog"), std::string::npos) << errors[0].reason;
-
-  // With a dog somewhere below it passes; a template that is not a numbered level needs none.
-  TemplateNode child;
-  TemplateComponent dog;
-  dog.type = reg.Find("CharacterController2");
-  child.components.push_back(dog);
-  TemplateNode withDog = root;
-  withDog.children.push_back(child);
-  errors.clear();
-  app->GetService<ContentCheckers>().CheckComponents(*app, withDog, errors);
-  EXPECT_TRUE(errors.empty());
-  root.components[0].file = std::string(PT_CONTENT_DIR) + "/Demo/DogLevelParts.json";
-  app->GetService<ContentCheckers>().CheckComponents(*app, root, errors);
-  EXPECT_TRUE(errors.empty());
+  auto node = [&](const char* type) {
+    TemplateNode n;
+    TemplateComponent c;
+    c.type = reg.Find(type);
+    EXPECT_NE(c.type, nullptr) << type;
+    n.components.push_back(c);
+    return n;
+  };
+  struct Case {
+    const char* file;
+    bool dog, hive;
+    std::vector<std::string> errors;  // what each error's reason names, in order
+  };
+  const Case cases[] = {
+      {"/Level/Level9.json", false, false, {"at least one dog", "at least one hive"}},
+      {"/Level/Level9.json", true, false, {"at least one hive"}},
+      {"/Level/Level9.json", false, true, {"at least one dog"}},
+      {"/Level/Level9.json", true, true, {}},
+      // A template that is not a numbered level needs neither.
+      {"/Demo/DogLevelParts.json", false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.dog ? " dog" : "") + (c.hive ? " hive" : ""));
+    TemplateNode root = node("LevelController2");
+    root.components[0].file = std::string(PT_CONTENT_DIR) + c.file;
+    root.components[0].jsonPath = "/components/0";
+    // Dogs and hives count anywhere below the level.
+    TemplateNode group;
+    if (c.dog) group.children.push_back(node("CharacterController2"));
+    if (c.hive) group.children.push_back(node("Hive2"));
+    root.children.push_back(group);
+    std::vector<ContentError> errors;
+    app->GetService<ContentCheckers>().CheckComponents(*app, root, errors);
+    ASSERT_EQ(errors.size(), c.errors.size());
+    for (std::size_t i = 0; i < errors.size(); ++i)
+      EXPECT_NE(errors[i].reason.find(c.errors[i]), std::string::npos) << errors[i].reason;
+  }
 }
 
 }  // namespace

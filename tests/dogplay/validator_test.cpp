@@ -27,13 +27,13 @@ TEST(DogValidator, TheShippedLevelsPassWithTheirStars) {
   std::ostringstream out;
   EXPECT_EQ(ValidateLevels(PT_CONTENT_DIR, "Dog", out, {.jobs = 3}), 0) << out.str();
   auto lines = Lines(out.str());
-  ASSERT_EQ(lines.size(), 4u) << out.str();
-  for (int n = 1; n <= 3; ++n) {
+  ASSERT_EQ(lines.size(), 9u) << out.str();
+  for (int n = 1; n <= 8; ++n) {
     const std::string& l = lines[static_cast<std::size_t>(n - 1)];
     EXPECT_EQ(l.rfind("Dog/Level" + std::to_string(n) + ": ok, won with 3 stars", 0), 0u) << l;
     EXPECT_NE(l.find("the losing stroke lost"), std::string::npos) << l;
   }
-  EXPECT_EQ(lines.back(), "level validation: 3 passed, 0 failed");
+  EXPECT_EQ(lines.back(), "level validation: 8 passed, 0 failed");
 }
 
 // A copy of the content with dog level 1 only, its solution changed by `edit`.

@@ -129,7 +129,7 @@ struct Results {
 
 TEST(DogHud, StarMarkersStandAtTheRunningSumsOfTheTargets) {
   Results r;
-  r.Play(4);
+  r.Play(9);
   IngameMenu2* hud = r.hud();
   ASSERT_NE(hud, nullptr);
   ASSERT_EQ(hud->barRT.size(), 3u);
@@ -150,7 +150,7 @@ TEST(DogHud, StarMarkersStandAtTheRunningSumsOfTheTargets) {
 
 TEST(DogHud, TheCountdownDrainsOverSixSecondsThenTheDogsHaveWon) {
   Results r;
-  r.Play(4);
+  r.Play(9);
   std::vector<bool> ends;
   auto& bus = r.a().GetService<GameEventBus>();
   GameObject* listener = r.a().CreateGameObject("listener");
@@ -186,25 +186,25 @@ TEST(DogHud, TheCountdownDrainsOverSixSecondsThenTheDogsHaveWon) {
 
 TEST(DogHud, ALossStopsTheCountdownAndOpensTheLoseMenu) {
   Results r;
-  r.Play(4);
+  r.Play(9);
   r.level()->DrawTwoStars();
   r.RunSeconds(2);
   r.Lose();
   EXPECT_FALSE(r.hud()->countdownRunning());
   EXPECT_TRUE(r.Shown<MyLoseMenu>());
   EXPECT_FALSE(r.Shown<IngameMenu2>());
-  EXPECT_EQ(r.Panel<MyLoseMenu>()->levelTxt->text, "第4关");
+  EXPECT_EQ(r.Panel<MyLoseMenu>()->levelTxt->text, "第9关");
   EXPECT_EQ(r.Sounds("Lose"), 1);
   EXPECT_EQ(r.Sounds("Win"), 0) << "a loss does not cheer";
   r.RunSeconds(6);
   EXPECT_FALSE(r.Shown<WinMenu2>()) << "no win after the loss";
-  EXPECT_EQ(r.user().CurLevel(), 4);
+  EXPECT_EQ(r.user().CurLevel(), 9);
 }
 
 TEST(DogHud, LevelCaptionAndHintFollowTheKindOfLevel) {
   Results r;
-  r.Play(7);
-  EXPECT_EQ(r.hud()->levelTxt->text, "第7关");
+  r.Play(9);
+  EXPECT_EQ(r.hud()->levelTxt->text, "第9关");
   EXPECT_TRUE(r.hud()->hintBtn->activeSelf());
   r.user().SetCustomLevel(std::make_shared<CustomLevel>("我的地图"));
   r.hud()->Show();
@@ -242,7 +242,7 @@ TEST(DogHud, HomeLeavesForTheLevelsPageOrTheMainMenuAndReplayBuildsTheLevelAnew)
   {
     SCOPED_TRACE("replay");
     Results r;
-    r.Play(6);
+    r.Play(12);
     StandInLevel2* first = r.level();
     int plays = r.user().amountPlay;
     first->DrawTwoStars();
@@ -254,7 +254,7 @@ TEST(DogHud, HomeLeavesForTheLevelsPageOrTheMainMenuAndReplayBuildsTheLevelAnew)
     EXPECT_NE(r.level(), first);
     EXPECT_TRUE(r.level()->playButtons->activeSelf());
     EXPECT_EQ(r.user().amountPlay, plays + 1) << "a replay is a level start";
-    EXPECT_EQ(r.user().CurLevel(), 6);
+    EXPECT_EQ(r.user().CurLevel(), 12);
     EXPECT_TRUE(r.gm().canControlUI);
     r.RunSeconds(6);
     EXPECT_FALSE(r.Shown<WinMenu2>()) << "the old line's countdown is gone";
@@ -305,12 +305,12 @@ TEST(DogWin, TheInkPicksTheScoreAndOnlyTheBetterScoreIsStored) {
   for (Case c : {Case{3, false}, Case{2, true}, Case{1, true}}) {
     SCOPED_TRACE(c.stars);
     Results r;
-    r.Play(5);
+    r.Play(9);
     r.Win(c.stars);
     EXPECT_EQ(r.gm().scoreLevel, c.stars);
-    EXPECT_EQ(r.user().GetScoreLevel(5), c.stars);
+    EXPECT_EQ(r.user().GetScoreLevel(9), c.stars);
     EXPECT_EQ(r.user().TotalStar(), c.stars);
-    EXPECT_EQ(r.user().CurLevel(), 6);
+    EXPECT_EQ(r.user().CurLevel(), 10);
     EXPECT_TRUE(r.gm().isNewLevel);
     EXPECT_EQ(r.ui().addMoreStar, c.offer);
     EXPECT_EQ(r.Shown<AddMoreStarMenu2>(), c.offer);
@@ -318,13 +318,13 @@ TEST(DogWin, TheInkPicksTheScoreAndOnlyTheBetterScoreIsStored) {
   }
   // A worse replay keeps the stored score and still moves on.
   Results r;
-  r.user().SetBestLevel(5);
-  r.Stars(5, 5, 3);
-  r.user().SetCurLevel(5);
-  r.Play(5);
+  r.user().SetBestLevel(9);
+  r.Stars(9, 9, 3);
+  r.user().SetCurLevel(9);
+  r.Play(9);
   r.Win(1);
-  EXPECT_EQ(r.user().GetScoreLevel(5), 3);
-  EXPECT_EQ(r.user().CurLevel(), 6);
+  EXPECT_EQ(r.user().GetScoreLevel(9), 3);
+  EXPECT_EQ(r.user().CurLevel(), 10);
   EXPECT_FALSE(r.gm().isNewLevel);
 }
 
@@ -333,15 +333,15 @@ TEST(DogWin, TheResultShowsTheStarsThenPaysFiveForAFirstWinAndOneForAReplay) {
     SCOPED_TRACE(replay ? "replay" : "first win");
     Results r;
     if (replay) {
-      r.user().SetBestLevel(5);
-      r.Stars(5, 5, 2);
+      r.user().SetBestLevel(9);
+      r.Stars(9, 9, 2);
     }
     int coins = r.user().Coin();
-    r.Play(5);
+    r.Play(9);
     r.Win(3);
     WinMenu2* win = r.Panel<WinMenu2>();
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(win->levelTxt->text, "第5关");
+    EXPECT_EQ(win->levelTxt->text, "第9关");
     EXPECT_FALSE(win->nextBtn->activeSelf()) << "the next button comes last";
     EXPECT_FALSE(r.Shown<IngameMenu2>());
     r.Settle();
@@ -370,7 +370,7 @@ TEST(DogWin, TwoStarsAndTheVideoRaiseTheLevelToThree) {
   for (const char* answer : {"1", "0"}) {
     SCOPED_TRACE(answer);
     Results r;
-    r.Play(6);
+    r.Play(9);
     r.Win(2);
     auto* offer = r.Panel<AddMoreStarMenu2>();
     ASSERT_TRUE(r.Shown<AddMoreStarMenu2>());
@@ -395,7 +395,7 @@ TEST(DogWin, TwoStarsAndTheVideoRaiseTheLevelToThree) {
     }
     EXPECT_FALSE(r.Shown<AddMoreStarMenu2>());
     EXPECT_TRUE(r.Shown<WinMenu2>());
-    EXPECT_EQ(r.user().GetScoreLevel(6), granted ? 3 : 2);
+    EXPECT_EQ(r.user().GetScoreLevel(9), granted ? 3 : 2);
     EXPECT_EQ(r.user().TotalStar(), granted ? 3 : 2);
     EXPECT_EQ(r.gm().scoreLevel, granted ? 3 : 2);
   }
@@ -414,7 +414,7 @@ TEST(DogWin, NextGoesOnByTheChapterRule) {
       {"level 50 won: the notice", 50, 0, true, false, 51},
       {"level 10 won, 26 stars in 1-10: chapter 1 is offered", 10, 4, false, true, 11},
       {"level 10 won, 27 stars in 1-10: level 11", 10, 3, false, false, 11},
-      {"level 4 won: level 5", 4, 4, false, false, 5},
+      {"level 9 won: level 10", 9, 4, false, false, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -464,8 +464,8 @@ TEST(DogLose, SkipGoesOnAfterTheVideoAndNotPastTheLastLevel) {
   };
   const Case cases[] = {
       {"level 50: the notice, no video", 50, nullptr, 50},
-      {"level 6, video watched", 6, "1", 7},
-      {"level 6, video closed early", 6, "0", 6},
+      {"level 9, video watched", 9, "1", 10},
+      {"level 9, video closed early", 9, "0", 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -494,7 +494,7 @@ TEST(DogLose, SkipGoesOnAfterTheVideoAndNotPastTheLastLevel) {
 
 TEST(DogLose, RetryBuildsTheSameLevelWithTheHud) {
   Results r;
-  r.Play(8);
+  r.Play(9);
   StandInLevel2* lost = r.level();
   r.Lose();
   r.Press(r.Panel<MyLoseMenu>()->retryBtn);
@@ -502,7 +502,7 @@ TEST(DogLose, RetryBuildsTheSameLevelWithTheHud) {
   ASSERT_NE(r.level(), nullptr);
   EXPECT_NE(r.level(), lost);
   EXPECT_FALSE(r.level()->isEnd);
-  EXPECT_EQ(r.user().CurLevel(), 8);
+  EXPECT_EQ(r.user().CurLevel(), 9);
   EXPECT_TRUE(r.Shown<IngameMenu2>());
   EXPECT_FALSE(r.Shown<MyLoseMenu>());
   EXPECT_TRUE(r.gm().canControlUI);
