@@ -21,6 +21,8 @@
 #include "platform/Platform.h"
 #include "dog/profile/Install.h"
 #include "dog/ui/Install.h"
+#include "man/base/Install.h"
+#include "man/flow/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -67,6 +69,8 @@ void InstallModules(App& app) {
   dog::InstallDogProfile(app);
   dog::InstallDogManager(app);
   dog::InstallDogUI(app);
+  man::InstallManBase(app);
+  man::InstallManFlow(app);
 }
 
 }  // namespace pt
