@@ -23,6 +23,7 @@
 #include "dog/ui/Install.h"
 #include "man/base/Install.h"
 #include "man/flow/Install.h"
+#include "man/ui/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -71,6 +72,7 @@ void InstallModules(App& app) {
   dog::InstallDogUI(app);
   man::InstallManBase(app);
   man::InstallManFlow(app);
+  man::InstallManUI(app);
 }
 
 }  // namespace pt

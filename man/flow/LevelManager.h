@@ -83,3 +83,10 @@ class LevelManager {
 };
 
 }  // namespace pt::man
+
+namespace pt::man {
+// Adds the man game's scenes to the App's scene table: its entry at build
+// index 5, "Home", "Section", "Level", and one scene per level of the
+// catalogue, "Scenes/Man/Levels/" + section name + "_" + scene number.
+void AddManScenes(App& app);
+}  // namespace pt::man
