@@ -144,7 +144,14 @@ def pictures():
                                            + man_figure(160, 130, 1.0, wet=True)),
         ui + "Wave.svg": svg(1080, 260, f'<path d="M0 60 Q135 0 270 60 T540 60 T810 60 T1080 60 V260 H0 Z" fill="#4FC3F7" stroke="{INK}" stroke-width="8"/>'
                                         f'<path d="M0 130 Q135 80 270 130 T540 130 T810 130 T1080 130 V260 H0 Z" fill="#29A6E0"/>'),
+        ui + "Music.svg": svg(100, 100, f'<path d="M38 70 V22 L80 14 V62" fill="none" stroke="{WHITE}" stroke-width="9" stroke-linejoin="round"/>'
+                                        f'<circle cx="30" cy="72" r="13" fill="{WHITE}"/><circle cx="72" cy="64" r="13" fill="{WHITE}"/>'),
+        ui + "Sound.svg": svg(100, 100, f'<path d="M14 38 H32 L56 18 V82 L32 62 H14 Z" fill="{WHITE}" stroke-linejoin="round"/>'
+                                        f'<path d="M68 34 Q80 50 68 66 M76 24 Q96 50 76 76" fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round"/>'),
     }
+    cross = f'<path d="M16 16 L84 84" stroke="{CORAL}" stroke-width="12" stroke-linecap="round"/>'
+    out[ui + "MusicOff.svg"] = out[ui + "Music.svg"].replace("\n</svg>", cross + "\n</svg>")
+    out[ui + "SoundOff.svg"] = out[ui + "Sound.svg"].replace("\n</svg>", cross + "\n</svg>")
     for name in SECTIONS:
         out[f"LevelConfig/SectionImg/{name}.svg"] = section_picture(name)
         for n in SCENES[name]:

@@ -45,8 +45,8 @@ def node(name, components, children=None, active=True):
     return n
 
 
-def group(name, pos=(0, 0), size=(100, 100), anchor=CENTRE, children=None, active=True, stretch=False):
-    return node(name, [rect(pos, size, anchor, stretch)], children, active)
+def group(name, pos=(0, 0), size=(100, 100), anchor=CENTRE, children=None, active=True, stretch=False, pivot=(0.5, 0.5)):
+    return node(name, [rect(pos, size, anchor, stretch, pivot)], children, active)
 
 
 def label(name, text, pos, size, font=64, color=WHITE, anchor=CENTRE, outline=True, align="MiddleCenter"):
@@ -112,7 +112,7 @@ def scene(name, colour, children):
 
 
 def toggle(at, name, kind, pos, on_icon, off_icon):
-    return node(name, [rect(pos, (150, 150), BOTTOM_LEFT), {"type": "Image", "sprite": UI + "ButtonTeal", "imageType": "Sliced"},
+    return node(name, [rect(pos, (150, 150), TOP_LEFT), {"type": "Image", "sprite": UI + "ButtonTeal", "imageType": "Sliced"},
                        {"type": "Button"}, {"type": kind, "on": UI + on_icon, "off": UI + off_icon, "img": f"{at}/{name}/Icon"}],
                 [picture("Icon", UI + on_icon, (0, 6), (90, 90))])
 
@@ -128,14 +128,14 @@ def home_scene():
     return scene("Home", MINT, [canvas([{"type": "HomeController", "DontDestroy": COVER}], backdrop() + [
         coin_pill("#Canvas"),
         picture("TitleMan", UI + "TitleMan", (0, 330), (560, 560)),
-        label("Title", "Soak the Fuse", (0, 760), (980, 180), 110, "#FF6B5B"),
+        label("Title", "Soak the Fuse", (0, 700), (980, 180), 110, "#FF6B5B"),
         button("Play", "Play", (0, -200), (620, 190), "Play", me, "Coral", font=96),
         button("Levels", "Levels", (0, -420), (520, 160), "Levels", me, "Teal", font=76),
         button("DogGame", "Dog game", (-250, 360), (420, 140), "ToDogGame", me, "Sun", BOTTOM, 56),
         button("Hub", "Toilet game", (250, 360), (420, 140), "ToHub", me, "Sun", BOTTOM, 56),
-        node("Settings", [rect((0, 0), (1080, 200), BOTTOM)], [
-            toggle("#Canvas/Settings", "Music", "ButtonToggleBgMusic", (110, 110), "StarOn", "StarOff"),
-            toggle("#Canvas/Settings", "Sound", "ButtonToggleSound", (290, 110), "Coin", "Lock")]),
+        node("Settings", [rect((0, 0), (1080, 200), TOP, pivot=(0.5, 1))], [
+            toggle("#Canvas/Settings", "Music", "ButtonToggleBgMusic", (100, -100), "Music", "MusicOff"),
+            toggle("#Canvas/Settings", "Sound", "ButtonToggleSound", (270, -100), "Sound", "SoundOff")]),
     ])])
 
 
@@ -149,7 +149,7 @@ def header(title, back_scene):
 
 
 def section_scene():
-    kids = backdrop() + header("Chapters", "Home") + [group("List", (0, -400), (1000, 1400), TOP)]
+    kids = backdrop() + header("Chapters", "Home") + [group("List", (0, -300), (1000, 1400), TOP, pivot=(0.5, 1))]
     return scene("Section", MINT, [canvas([{"type": "SectionController", "DontDestroy": COVER,
                                             "starsTxt": "#Canvas/Header/Stars/Count", "content": "#Canvas/List",
                                             "itemTemplate": "@Man/UI/SectionItem", "comingSoonTemplate": "@Man/UI/ComingSoon",
@@ -157,7 +157,7 @@ def section_scene():
 
 
 def section_item():
-    return node("SectionItem", [rect((0, 0), (960, 300), TOP), {"type": "Image", "sprite": UI + "Card", "imageType": "Sliced"},
+    return node("SectionItem", [rect((0, 0), (960, 300), TOP, pivot=(0.5, 1)), {"type": "Image", "sprite": UI + "Card", "imageType": "Sliced"},
                                 {"type": "Button", "onClick": click("OnClick", "#")},
                                 {"type": "SectionItem", "title": "#Title", "levelRange": "#Range", "progress": "#Stars/Count",
                                  "picture": "#Picture", "lockObj": "#Lock", "clearedObj": "#Cleared"}], [
@@ -172,7 +172,7 @@ def section_item():
 
 
 def coming_soon():
-    return node("ComingSoon", [rect((0, 0), (960, 200), TOP), {"type": "Image", "sprite": UI + "Card", "imageType": "Sliced",
+    return node("ComingSoon", [rect((0, 0), (960, 200), TOP, pivot=(0.5, 1)), {"type": "Image", "sprite": UI + "Card", "imageType": "Sliced",
                                                                "color": "#FFFFFFB0"}],
                 [label("Text", "More levels coming soon", (0, 0), (880, 140), 58, INK, outline=False)])
 
@@ -185,7 +185,7 @@ def level_scene():
                                                "raycastTarget": False}]),
             label("Levels", "0/3", (0, 0), (300, 60), 44)]),
         label("SectionStars", "0/9", (0, -410), (400, 70), 48, INK, TOP, outline=False),
-        group("Grid", (0, -680), (1000, 1100), TOP)]
+        group("Grid", (0, -470), (1000, 1100), TOP, pivot=(0.5, 1))]
     return scene("Level", MINT, [canvas([{"type": "ManLevelController", "DontDestroy": COVER,
                                           "titleTxt": "#Canvas/Header/Title", "starsTxt": "#Canvas/Header/Stars/Count",
                                           "sectionProgressTxt": "#Canvas/SectionStars", "levelProgressTxt": "#Canvas/Progress/Levels",
@@ -194,7 +194,7 @@ def level_scene():
 
 
 def level_item():
-    return node("LevelItem", [rect((0, 0), (280, 370), TOP), {"type": "Image", "sprite": UI + "Card", "imageType": "Sliced"},
+    return node("LevelItem", [rect((0, 0), (280, 370), TOP, pivot=(0.5, 1)), {"type": "Image", "sprite": UI + "Card", "imageType": "Sliced"},
                               {"type": "Button", "onClick": click("OnClick", "#")},
                               {"type": "ManLevelItem", "levelTxt": "#Text", "picture": "#Picture", "lockObj": "#Lock",
                                "stars": ["#Stars/S1", "#Stars/S2", "#Stars/S3"],
