@@ -21,6 +21,8 @@
 #include "platform/Platform.h"
 #include "dog/profile/Install.h"
 #include "dog/ui/Install.h"
+#include "man/dialogs/Install.h"
+#include "man/lang/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -67,6 +69,8 @@ void InstallModules(App& app) {
   dog::InstallDogProfile(app);
   dog::InstallDogManager(app);
   dog::InstallDogUI(app);
+  man::InstallManLang(app);
+  man::InstallManDialogs(app);
 }
 
 }  // namespace pt
