@@ -21,7 +21,9 @@
 #include "platform/Platform.h"
 #include "dog/profile/Install.h"
 #include "dog/ui/Install.h"
+#include "man/base/Install.h"
 #include "man/dialogs/Install.h"
+#include "man/flow/Install.h"
 #include "man/lang/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
@@ -69,8 +71,10 @@ void InstallModules(App& app) {
   dog::InstallDogProfile(app);
   dog::InstallDogManager(app);
   dog::InstallDogUI(app);
+  man::InstallManBase(app);
   man::InstallManLang(app);
   man::InstallManDialogs(app);
+  man::InstallManFlow(app);
 }
 
 }  // namespace pt

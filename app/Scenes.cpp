@@ -11,9 +11,10 @@ void InstallScenes(App& app) {
   scenes.AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
   scenes.AddScene(3, "CutToPee", "Scenes/Toilet/CutToPee");
   scenes.AddScene(4, "SliceToPee", "Scenes/Toilet/SliceToPee");
-  // Until the man game is in this build its entry says so and leads back to
-  // the toilet game as that game will.
-  scenes.AddScene(5, "Home", "Scenes/ManComing");
+  // The man game: the hub enters it by number, at its own entry scene (not
+  // "Home", which is the man game's home screen); its code loads the rest by
+  // name. Until its entry is in, the entry says so and leads back.
+  scenes.AddScene(5, "ManLoading", "Scenes/ManComing");
   // The dog game: the hub enters it by number; its own code loads its scenes
   // by name, so the others are reached by name only.
   scenes.AddScene(197, "Loading2", "Scenes/Dog/Loading2");

@@ -207,7 +207,7 @@ TEST(StartUp, TheManGamesEntryLeadsBackWithItsOwnEvent) {
   Started s(dir.str());
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   Press(s.a(), "parentUI1/MainMenu/ManButton");
-  ASSERT_TRUE(s.RunUntilScene("Home", 120));
+  ASSERT_TRUE(s.RunUntilScene("ManLoading", 120));
   auto* kept = s.a().CreateGameObject("ManThing");
   kept->AddComponent<DontDestroy2>();
   Ref<GameObject> ref(kept);
