@@ -8,7 +8,6 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Resources.h"
 #include "engine/object/App.h"
-#include "man/lang/LangPrefKeys.h"
 #include "man/lang/LocalizationText.h"
 
 namespace pt::man {
@@ -61,7 +60,6 @@ void InstallManLang(App& app) {
   reg.Register<LocalizationImage>("LocalizationImage").Field("key", &LocalizationImage::key);
 
   auto& names = app.GetService<KnownNames>();
-  names.Add(langprefs::kAll);
   // The keys are those of the English file, read when a check first asks.
   auto cache = std::make_shared<std::shared_ptr<LanguageTable>>();
   App* a = &app;

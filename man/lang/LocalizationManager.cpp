@@ -4,8 +4,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/object/App.h"
-#include "engine/prefs/PlayerPrefs.h"
-#include "man/lang/LangPrefKeys.h"
+#include "man/base/PrefManager.h"
 
 namespace pt::man {
 
@@ -78,7 +77,7 @@ LocalizationManager& LocalizationManager::Instance(App& app) { return app.GetSer
 
 void LocalizationManager::Init(App& app) {
   app_ = &app;
-  std::string stored = app.GetService<PlayerPrefs>().GetString(langprefs::LocalizationLan);
+  std::string stored = PrefManager::Instance(app).getLocalizetion();
   if (!stored.empty() && !IsLanguage(stored)) {
     app.log().Warn("Localization: the stored language \"{}\" (preference \"Localization_lan\") is none of the game's; "
                    "using English",
@@ -154,7 +153,7 @@ void LocalizationManager::setLanguage(std::string_view lan) {
     app_->log().Warn("Localization: \"{}\" is no language of the game", lan);
     return;
   }
-  app_->GetService<PlayerPrefs>().SetString(langprefs::LocalizationLan, lan);
+  PrefManager::Instance(*app_).setLocalization(std::string(lan));
   if (lan == currentLan_) return;
   currentLan_ = std::string(lan);
   Load(currentLan_);

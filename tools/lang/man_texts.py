@@ -22,10 +22,8 @@ TEXTS = {
     "SKIP": ("SKIP", "PULAR", "SALTAR", "ÜBERSPRINGEN", "PASSER", "ПРОПУСТИТЬ", "スキップ", "건너뛰기", "跳过", "跳過"),
     "LEVEL_dialog_title": ("LEVEL {0}", "FASE {0}", "NIVEL {0}", "LEVEL {0}", "NIVEAU {0}", "УРОВЕНЬ {0}",
                            "レベル {0}", "레벨 {0}", "第{0}关", "第{0}關"),
-    "Level": ("Level", "Fase", "Nivel", "Level", "Niveau", "Уровень", "レベル", "레벨", "关卡", "關卡"),
     "Day": ("DAY {0}", "DIA {0}", "DÍA {0}", "TAG {0}", "JOUR {0}", "ДЕНЬ {0}", "{0}日目", "{0}일차",
             "第{0}天", "第{0}天"),
-    "time": ("TIME", "TEMPO", "TIEMPO", "ZEIT", "TEMPS", "ВРЕМЯ", "タイム", "시간", "时间", "時間"),
     "full": ("FULL", "CHEIO", "LLENO", "VOLL", "PLEIN", "ПОЛНО", "満タン", "가득 참", "已满", "已滿"),
     "level_unlock_man_des": ("Pass level {0} to unlock", "Passe a fase {0} para desbloquear",
                              "Supera el nivel {0} para desbloquear", "Schaffe Level {0} zum Freischalten",
@@ -160,13 +158,37 @@ def frame_keys(content):
 
 
 # The nine non-English texts of the keys in content/Localization/keys-frame.txt.
-FRAME_TEXTS = {}
+FRAME_TEXTS = {
+    "time": ("{0}s", "{0} s", "{0} s", "{0} s", "{0} с", "{0}秒", "{0}초", "{0}秒", "{0}秒"),
+    "Level": ("Fase", "Nivel", "Level", "Niveau", "Уровень", "レベル", "레벨", "关卡", "關卡"),
+    "play": ("Jogar", "Jugar", "Spielen", "Jouer", "Играть", "プレイ", "플레이", "开始", "開始"),
+    "levels": ("Fases", "Niveles", "Levels", "Niveaux", "Уровни", "レベル", "레벨", "关卡", "關卡"),
+    "sections": ("Capítulos", "Capítulos", "Kapitel", "Chapitres", "Главы", "チャプター", "챕터", "章节", "章節"),
+    "comingSoon": ("Mais fases em breve", "Pronto habrá más niveles", "Bald gibt es mehr Levels",
+                   "D'autres niveaux arrivent bientôt", "Скоро новые уровни", "新しいレベルは近日公開",
+                   "곧 새 레벨이 나와요", "更多关卡即将推出", "更多關卡即將推出"),
+    "win": ("Vitória", "Victoria", "Gewonnen", "Victoire", "Победа", "クリア", "승리", "胜利", "勝利"),
+    "fail": ("Derrota", "Derrota", "Verloren", "Échec", "Неудача", "失敗", "실패", "失败", "失敗"),
+    "standInLevel": ("Fase de teste", "Nivel de prueba", "Testlevel", "Niveau de test", "Тестовый уровень",
+                     "テストレベル", "테스트 레벨", "测试关卡", "測試關卡"),
+    "standInWinFast": ("Vencer rápido", "Ganar rápido", "Schnell gewinnen", "Gagner vite", "Быстрая победа",
+                       "すぐクリア", "빠르게 승리", "快速获胜", "快速獲勝"),
+    "standInWinSlow": ("Vencer devagar", "Ganar despacio", "Langsam gewinnen", "Gagner lentement",
+                       "Медленная победа", "ゆっくりクリア", "천천히 승리", "慢速获胜", "慢速獲勝"),
+    "standInFail": ("Perder", "Perder", "Verlieren", "Perdre", "Проиграть", "失敗する", "실패하기", "失败", "失敗"),
+    "Garden": ("Jardim", "Jardín", "Garten", "Jardin", "Сад", "庭", "정원", "花园", "花園"),
+    "Kitchen": ("Cozinha", "Cocina", "Küche", "Cuisine", "Кухня", "キッチン", "부엌", "厨房", "廚房"),
+    "Rooftop": ("Telhado", "Azotea", "Dach", "Toit", "Крыша", "屋上", "옥상", "屋顶", "屋頂"),
+}
 
 
 def main():
     content = generator.content_dir(__doc__)
     table = dict(TEXTS)
-    table.update(frame_keys(content))
+    frame = frame_keys(content)
+    both = sorted(set(table) & set(frame))
+    assert not both, f"keys in both keys-frame.txt and TEXTS: {both}"
+    table.update(frame)
     for key, texts in table.items():
         assert len(texts) == len(LANGUAGES), key
         assert "|" not in key and key, key
