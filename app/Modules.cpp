@@ -22,7 +22,9 @@
 #include "dog/profile/Install.h"
 #include "dog/ui/Install.h"
 #include "man/base/Install.h"
+#include "man/dialogs/Install.h"
 #include "man/flow/Install.h"
+#include "man/lang/Install.h"
 #include "man/ui/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
@@ -71,6 +73,8 @@ void InstallModules(App& app) {
   dog::InstallDogManager(app);
   dog::InstallDogUI(app);
   man::InstallManBase(app);
+  man::InstallManLang(app);
+  man::InstallManDialogs(app);
   man::InstallManFlow(app);
   man::InstallManUI(app);
 }

@@ -46,6 +46,7 @@ class LevelManager {
   // and level opens on tap; switched in the settings dialog).
   int starCount = 0;
   bool showStarUnlockTip = false;
+  int tipSectionIndex = 0;  // the locked section a star-unlock tip tells of
   bool openEdit = false;
 
   int getSectionCount() const { return static_cast<int>(levelData.size()); }

@@ -12,6 +12,9 @@
 #include "engine/object/App.h"
 #include "engine/object/GameObject.h"
 #include "man/base/PrefManager.h"
+#include "man/dialogs/DialogController.h"
+#include "man/lang/LocalizationManager.h"
+#include "man/lang/RemoteConfig.h"
 #include "man/base/SoundManager.h"
 #include "man/base/Timer.h"
 #include "man/flow/LevelManager.h"
@@ -22,12 +25,6 @@
 namespace pt::man {
 
 namespace {
-
-// The frame's English texts, read once from "Localization/keys-frame" (key|text a line).
-struct FrameTexts {
-  bool loaded = false;
-  std::map<std::string, std::string, std::less<>> texts;
-};
 
 // The game's persistent objects, made once a run.
 struct PersistentSlot {
@@ -42,29 +39,19 @@ void SetActive(const Ref<GameObject>& o, bool on) {
 }  // namespace
 
 std::string FrameText(App& app, const std::string& key, const std::string& arg) {
-  auto& t = app.GetService<FrameTexts>();
-  if (!t.loaded) {
-    t.loaded = true;
-    if (auto text = app.GetService<Resources>().LoadText("Localization/keys-frame")) {
-      std::size_t start = 0;
-      while (start < text->size()) {
-        std::size_t end = text->find('\n', start);
-        if (end == std::string::npos) end = text->size();
-        std::string line = text->substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::size_t bar = line.find('|');
-        if (bar == std::string::npos || bar == 0) continue;
-        t.texts.emplace(line.substr(0, bar), line.substr(bar + 1));
-      }
-    }
-  }
-  auto it = t.texts.find(key);
-  std::string s = it == t.texts.end() ? key : it->second;
-  for (std::size_t p = s.find("{0}"); p != std::string::npos; p = s.find("{0}", p + arg.size()))
-    s.replace(p, 3, arg);
-  return s;
+  auto& lang = LocalizationManager::Instance(app);
+  if (!lang.Has(key)) return key;
+  return arg.empty() ? lang.getLocalizeString(key) : lang.getLocalizeStringFormat(key, arg);
 }
+
+namespace {
+// Opens a dialog of the level dialogs; false when that dialog has no template in this build.
+bool OpenDialog(App& app, DialogType type, DialogShow show, const std::string& from = {}) {
+  const char* path = DialogTemplatePath(type);
+  if (!path || !*path || !app.GetService<Resources>().Exists(path, kTemplateResource)) return false;
+  return DialogController::Instance(app).ShowDialog(type, show, from) != nullptr;
+}
+}  // namespace
 
 // BaseController.
 
@@ -113,7 +100,7 @@ void HomeController::Start() {}
 
 void HomeController::Play() { LevelManager::Instance(app()).continueGamePlay(); }
 void HomeController::Levels() { SceneAnimCoverManager::loadScene(app(), kSectionScene); }
-void HomeController::Shop() { app().log().Info("man game: the shop opens with the dialogs"); }
+void HomeController::Shop() { OpenDialog(app(), DialogType::shop, DialogShow::OVER_CURRENT, "click"); }
 
 void HomeController::Leave(int buildIndex) {
   App& a = app();
@@ -155,6 +142,8 @@ void SectionItem::OnClick() {
     SceneAnimCoverManager::loadScene(a, kLevelScene);
   } else {
     a.log().Info("man game: section {} needs {} stars", sectionIndex, lm.getSection(sectionIndex).unlockStarCount);
+    lm.tipSectionIndex = sectionIndex;
+    OpenDialog(a, DialogType::starUnlockTip, DialogShow::REPLACE_CURRENT);
   }
 }
 
@@ -183,7 +172,13 @@ void SectionController::Start() {
   if (lm.showStarUnlockTip) {
     lm.showStarUnlockTip = false;
     Timer::Register(
-        a, kTipDelay, [&a] { a.log().Info("man game: starUnlockTip"); }, nullptr, false, false, gameObject());
+        a, kTipDelay,
+        [&a] {
+          auto& l = LevelManager::Instance(a);
+          l.tipSectionIndex = l.sectionIndex;
+          OpenDialog(a, DialogType::starUnlockTip, DialogShow::REPLACE_CURRENT);
+        },
+        nullptr, false, false, gameObject());
   }
 }
 
@@ -223,7 +218,7 @@ void LevelItem::OnClick() {
     lm.levelIndex = index;
     lm.playGame();
   } else {
-    a.log().Info("man game: levelUnlockTip");
+    OpenDialog(a, DialogType::levelUnlockTip, DialogShow::REPLACE_CURRENT);
   }
 }
 
@@ -324,7 +319,16 @@ void GameController::Outcome(bool won, float delay) {
       [self, won] {
         GameController* gc = self.get();
         if (!gc) return;
-        gc->ShowOutcome(won ? "win" : "lose");
+        if (!won) return gc->ShowOutcome("lose");
+        App& app = gc->app();
+        auto& pm = PrefManager::Instance(app);
+        if (pm.getCollectStarShowCount() < RemoteConfig::Instance(app).collectStarShowCount &&
+            LevelManager::Instance(app).starCount < 3) {
+          pm.setCollectStarShowCount(pm.getCollectStarShowCount() + 1);
+          gc->ShowOutcome("collectStar");
+        } else {
+          gc->ShowOutcome("win");
+        }
       },
       nullptr, false, false, gameObject());
 }
@@ -332,10 +336,9 @@ void GameController::Outcome(bool won, float delay) {
 void GameController::ShowOutcome(const std::string& dialog) {
   if (!outcomeDialog_.empty()) return;
   outcomeDialog_ = dialog;
-  if (openDialog) {
-    openDialog(dialog);
-    return;
-  }
+  DialogType type = dialog == "lose" ? DialogType::lose : dialog == "win" ? DialogType::win : DialogType::collectStar;
+  if (OpenDialog(app(), type, DialogShow::REPLACE_CURRENT, "level")) return;
+  // Until this build has the dialog: the level's own result board.
   bool won = dialog != "lose";
   SetActive(winPanel, won);
   SetActive(losePanel, !won);
@@ -362,7 +365,9 @@ void GameController::onSkip() {
       [] {});
 }
 
-void GameController::onMenu() { SceneAnimCoverManager::loadScene(app(), kLevelScene); }
+void GameController::onMenu() {
+  if (!OpenDialog(app(), DialogType::pause, DialogShow::REPLACE_CURRENT)) SceneAnimCoverManager::loadScene(app(), kLevelScene);
+}
 void GameController::onReset() { LevelManager::Instance(app()).playGame(); }
 void GameController::onNext() { LevelManager::Instance(app()).playNext(); }
 void GameController::onHome() { SceneAnimCoverManager::loadScene(app(), kHomeScene); }
@@ -414,7 +419,9 @@ void ButtonGoToScene::OnClick() {
 }
 
 void ButtonGoToScene::Update() {
-  if (acceptKeyBack && app().GetService<Input>().GetKeyDown(KeyCode::Escape)) OnClick();
+  if (acceptKeyBack && app().GetService<Input>().GetKeyDown(KeyCode::Escape) &&
+      !DialogController::Instance(app()).IsDialogShowing())
+    OnClick();
 }
 
 }  // namespace pt::man

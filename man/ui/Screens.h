@@ -119,7 +119,7 @@ class GameController : public BaseController {
   Ref<RectTransform> spark, sparkEnd;
   Ref<GameObject> failTry;
   Ref<TimeLimit> timeLimit;
-  // Until the level dialogs are in: the level's own result boards.
+  // Shown instead of a level dialog this build has no template for.
   Ref<GameObject> winPanel, losePanel;
   std::vector<Ref<GameObject>> winStars;
 
@@ -143,8 +143,6 @@ class GameController : public BaseController {
   void onHome();
   // Which dialog opened for the outcome ("win", "collectStar", "lose"), once.
   const std::string& outcomeDialog() const { return outcomeDialog_; }
-  // Opens an outcome's dialog; the level dialogs set it (default: the level's own boards).
-  std::function<void(const std::string&)> openDialog;
 
  private:
   void Outcome(bool won, float delay);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The man game's frame pictures: buttons, boards, stars, lock, coin, the time
+"""The man game's frame pictures (content/Sprites/Man/Frame/; the dialogs' own are under Man/UI/): buttons, boards, stars, lock, coin, the time
 bar with its fuse spark, the scene cover's halves and the home screen's
 title man, plus the section and level pictures of the lists
 (LevelConfig/SectionImg/<section>, LevelConfig/LevelImg/<section>/<scene>).
@@ -107,7 +107,7 @@ def level_picture(section, n):
 
 
 def pictures():
-    ui = "Sprites/Man/UI/"
+    ui = "Sprites/Man/Frame/"
     out = {
         ui + "ButtonTeal.svg": pill(260, 120, TEAL, TEAL_DARK),
         ui + "ButtonCoral.svg": pill(260, 120, CORAL, CORAL_DARK),

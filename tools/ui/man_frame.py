@@ -15,7 +15,7 @@ from generator import content_dir  # noqa: E402
 
 INK, WHITE, MINT = "#1E2A3A", "#FFFFFF", "#E8FFF8"
 TEAL_DARK = "#0F766E"
-UI = "@Sprites/Man/UI/"
+UI = "@Sprites/Man/Frame/"
 CENTRE, TOP, BOTTOM = (0.5, 0.5), (0.5, 1), (0.5, 0)
 TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT = (0, 1), (1, 1), (0, 0), (1, 0)
 COVER = "@Man/UI/SceneCover"
@@ -49,11 +49,15 @@ def group(name, pos=(0, 0), size=(100, 100), anchor=CENTRE, children=None, activ
     return node(name, [rect(pos, size, anchor, stretch, pivot)], children, active)
 
 
-def label(name, text, pos, size, font=64, color=WHITE, anchor=CENTRE, outline=True, align="MiddleCenter"):
-    return node(name, [rect(pos, size, anchor),
-                       {"type": "Label", "text": text, "fontSize": font, "color": color, "alignment": align,
-                        "outlineWidth": font / 11 if outline else 0, "outlineColor": INK, "wrap": True,
-                        "raycastTarget": False}])
+def label(name, text, pos, size, font=64, color=WHITE, anchor=CENTRE, outline=True, align="MiddleCenter", key=None):
+    """Text; with `key` the current language's text of that key replaces `text` (the English one)."""
+    comps = [rect(pos, size, anchor),
+             {"type": "Label", "text": text, "fontSize": font, "color": color, "alignment": align,
+              "outlineWidth": font / 11 if outline else 0, "outlineColor": INK, "wrap": True,
+              "raycastTarget": False}]
+    if key:
+        comps.append({"type": "LocalizationText", "key": key})
+    return node(name, comps)
 
 
 def picture(name, sprite, pos, size, anchor=CENTRE, active=True, extra=None):
@@ -72,13 +76,13 @@ def click(method, target):
 
 
 def button(name, text, pos, size, method=None, target="#", color="Teal", anchor=CENTRE, font=64, extra=None,
-           children=None):
+           children=None, key=None):
     """A pill button with its caption; ButtonSound before the Button so the
     click sounds before an action that leaves the scene."""
     comps = [rect(pos, size, anchor), {"type": "Image", "sprite": UI + "Button" + color, "imageType": "Sliced"},
              {"type": "ButtonSound"}, {"type": "Button", "onClick": click(method, target)}]
     comps += extra or []
-    kids = [label("Text", text, (0, 6), (size[0] - 40, size[1] - 30), font)] if text else []
+    kids = [label("Text", text, (0, 6), (size[0] - 40, size[1] - 30), font, key=key)] if text else []
     return node(name, comps, kids + (children or []))
 
 
@@ -120,7 +124,7 @@ def toggle(at, name, kind, pos, on_icon, off_icon):
 def entry_scene():
     return scene("ManLoading", MINT, [canvas([{"type": "LoadingController", "DontDestroy": COVER}], backdrop() + [
         picture("TitleMan", UI + "TitleMan", (0, 160), (520, 520)),
-        label("Loading", "Loading...", (0, -260), (800, 120), 72, INK, outline=False)])])
+        label("Loading", "LOADING...", (0, -260), (800, 120), 72, INK, outline=False, key="loading")])])
 
 
 def home_scene():
@@ -128,28 +132,28 @@ def home_scene():
     return scene("Home", MINT, [canvas([{"type": "HomeController", "DontDestroy": COVER}], backdrop() + [
         coin_pill("#Canvas"),
         picture("TitleMan", UI + "TitleMan", (0, 330), (560, 560)),
-        label("Title", "Soak the Fuse", (0, 700), (980, 180), 110, "#FF6B5B"),
-        button("Play", "Play", (0, -200), (620, 190), "Play", me, "Coral", font=96),
-        button("Levels", "Levels", (0, -420), (520, 160), "Levels", me, "Teal", font=76),
-        button("DogGame", "Dog game", (-250, 360), (420, 140), "ToDogGame", me, "Sun", BOTTOM, 56),
-        button("Hub", "Toilet game", (250, 360), (420, 140), "ToHub", me, "Sun", BOTTOM, 56),
+        label("Title", "Soak the Fuse", (0, 700), (980, 180), 110, "#FF6B5B", key="homeTitle"),
+        button("Play", "Play", (0, -200), (620, 190), "Play", me, "Coral", font=96, key="play"),
+        button("Levels", "Levels", (0, -420), (520, 160), "Levels", me, "Teal", font=76, key="levels"),
+        button("DogGame", "Dog game", (-250, 360), (420, 140), "ToDogGame", me, "Sun", BOTTOM, 56, key="toDogGame"),
+        button("Hub", "Toilet game", (250, 360), (420, 140), "ToHub", me, "Sun", BOTTOM, 56, key="toHub"),
         node("Settings", [rect((0, 0), (1080, 200), TOP, pivot=(0.5, 1))], [
             toggle("#Canvas/Settings", "Music", "ButtonToggleBgMusic", (100, -100), "Music", "MusicOff"),
             toggle("#Canvas/Settings", "Sound", "ButtonToggleSound", (270, -100), "Sound", "SoundOff")]),
     ])])
 
 
-def header(title, back_scene):
+def header(title, back_scene, key=None):
     return [sliced("Header", UI + "Board", (0, -150), (1040, 220), TOP, [
-        label("Title", title, (0, 0), (620, 130), 80, "#FF6B5B"),
+        label("Title", title, (0, 0), (620, 130), 80, "#FF6B5B", key=key),
         node("Stars", [rect((330, 0), (260, 110))], [picture("Icon", UI + "StarOn", (-90, 0), (90, 90)),
                                                      label("Count", "0/0", (40, 0), (180, 90), 54, INK, outline=False)])]),
             button("Back", "Back", (-360, -150), (240, 130), None, "#", "Coral", TOP, 52,
-                   extra=[{"type": "ButtonGoToScene", "scene": back_scene, "acceptKeyBack": True}])]
+                   extra=[{"type": "ButtonGoToScene", "scene": back_scene, "acceptKeyBack": True}], key="btn_back")]
 
 
 def section_scene():
-    kids = backdrop() + header("Chapters", "Home") + [group("List", (0, -300), (1000, 1400), TOP, pivot=(0.5, 1))]
+    kids = backdrop() + header("Chapters", "Home", "sections") + [group("List", (0, -300), (1000, 1400), TOP, pivot=(0.5, 1))]
     return scene("Section", MINT, [canvas([{"type": "SectionController", "DontDestroy": COVER,
                                             "starsTxt": "#Canvas/Header/Stars/Count", "content": "#Canvas/List",
                                             "itemTemplate": "@Man/UI/SectionItem", "comingSoonTemplate": "@Man/UI/ComingSoon",
@@ -174,7 +178,7 @@ def section_item():
 def coming_soon():
     return node("ComingSoon", [rect((0, 0), (960, 200), TOP, pivot=(0.5, 1)), {"type": "Image", "sprite": UI + "Card", "imageType": "Sliced",
                                                                "color": "#FFFFFFB0"}],
-                [label("Text", "More levels coming soon", (0, 0), (880, 140), 58, INK, outline=False)])
+                [label("Text", "More levels coming soon", (0, 0), (880, 140), 58, INK, outline=False, key="comingSoon")])
 
 
 def level_scene():
@@ -207,8 +211,8 @@ def level_item():
              [picture("Icon", UI + "Lock", (0, 20), (110, 130))], active=False)])
 
 
-def result_board(name, title, buttons, stars):
-    kids = [label("Title", title, (0, 250), (760, 130), 82, "#FF6B5B")]
+def result_board(name, title, buttons, stars, key):
+    kids = [label("Title", title, (0, 250), (760, 130), 82, "#FF6B5B", key=key)]
     if stars:
         kids.append(node("Stars", [rect((0, 80), (600, 180))],
                          [picture(f"S{i + 1}", UI + "StarOn", (-190 + 190 * i, 0), (170, 170), active=True) for i in range(3)]))
@@ -221,12 +225,12 @@ def level_play_scene(section, n, windows):
     t3, t2, t1 = windows
     gc = "#Canvas"
     win = result_board("WinPanel", "Level complete!", [
-        button("Next", "Next", (0, -100), (520, 150), "onNext", gc, "Coral", font=72),
-        button("Retry", "Retry", (-170, -270), (300, 120), "onReset", gc, "Teal", font=54),
-        button("Home", "Home", (170, -270), (300, 120), "onHome", gc, "Teal", font=54)], True)
+        button("Next", "Next", (0, -100), (520, 150), "onNext", gc, "Coral", font=72, key="btn_next"),
+        button("Retry", "Retry", (-170, -270), (300, 120), "onReset", gc, "Teal", font=54, key="btn_retry"),
+        button("Home", "Home", (170, -270), (300, 120), "onHome", gc, "Teal", font=54, key="btn_home")], True, "win_title")
     lose = result_board("LosePanel", "Boom! Try again", [
-        button("Retry", "Retry", (0, -60), (520, 150), "onReset", gc, "Coral", font=72),
-        button("Home", "Home", (0, -240), (400, 120), "onHome", gc, "Teal", font=54)], False)
+        button("Retry", "Retry", (0, -60), (520, 150), "onReset", gc, "Coral", font=72, key="btn_retry"),
+        button("Home", "Home", (0, -240), (400, 120), "onHome", gc, "Teal", font=54, key="btn_home")], False, "fail_title")
     stand = "#Canvas/StandIn"
     kids = backdrop() + [
         picture("Scene", f"@LevelConfig/LevelImg/{section}/{n}", (0, 230), (680, 680)),
@@ -239,16 +243,16 @@ def level_play_scene(section, n, windows):
         node("Stars", [rect((0, -360), (420, 110), TOP)],
              [picture(f"S{i + 1}", UI + "StarOn", (-130 + 130 * i, 0), (100, 100)) for i in range(3)]),
         label("TimeLeft", "30s", (0, -150), (400, 100), 76, "#FF6B5B", TOP),
-        button("Menu", "Levels", (170, -130), (280, 120), "onMenu", gc, "Teal", TOP_LEFT, 50),
-        button("Reset", "Retry", (-170, -130), (280, 120), "onReset", gc, "Teal", TOP_RIGHT, 50),
+        button("Menu", "Levels", (170, -130), (280, 120), "onMenu", gc, "Teal", TOP_LEFT, 50, key="btn_levels"),
+        button("Reset", "Retry", (-170, -130), (280, 120), "onReset", gc, "Teal", TOP_RIGHT, 50, key="btn_retry"),
         node("StandIn", [rect((0, 560), (1000, 560), BOTTOM), {"type": "StandInLevel", "levelTxt": "#Canvas/StandIn/Level"}], [
             label("Level", "Level 1", (0, 230), (800, 90), 64, INK, outline=False),
-            label("Note", "Test level: end it with a chosen time", (0, 150), (960, 70), 44, TEAL_DARK, outline=False),
-            button("Win3", "Win 3", (-330, 30), (300, 140), "WinThreeStars", stand, "Sun", font=56),
-            button("Win2", "Win 2", (0, 30), (300, 140), "WinTwoStars", stand, "Sun", font=56),
-            button("Win1", "Win 1", (330, 30), (300, 140), "WinOneStar", stand, "Sun", font=56),
-            button("Fail", "Fail", (0, -140), (420, 140), "Fail", stand, "Coral", font=60)]),
-        label("FailTry", "Stuck? Try again!", (0, 700), (900, 100), 60, "#FF6B5B", BOTTOM) | {"active": False},
+            label("Note", "Test level: end it with a chosen time", (0, 150), (960, 70), 44, TEAL_DARK, outline=False, key="standInNote"),
+            button("Win3", "3 stars", (-330, 30), (300, 140), "WinThreeStars", stand, "Sun", font=52, key="standInWin3"),
+            button("Win2", "2 stars", (0, 30), (300, 140), "WinTwoStars", stand, "Sun", font=52, key="standInWin2"),
+            button("Win1", "1 star", (330, 30), (300, 140), "WinOneStar", stand, "Sun", font=52, key="standInWin1"),
+            button("Fail", "Fail", (0, -140), (420, 140), "Fail", stand, "Coral", font=60, key="standInFail")]),
+        label("FailTry", "BOOM! TRY AGAIN", (0, 700), (900, 100), 60, "#FF6B5B", BOTTOM, key="fail_title") | {"active": False},
         win, lose]
     ctrl = {"type": "GameController", "DontDestroy": COVER, "timeLeft": "#Canvas/TimeLeft", "progress": "#Canvas/Bar/Fill",
             "stars": ["#Canvas/Stars/S1", "#Canvas/Stars/S2", "#Canvas/Stars/S3"], "spark": "#Canvas/Bar/Spark",

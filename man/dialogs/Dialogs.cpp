@@ -1,0 +1,7 @@
+#include "man/dialogs/Dialogs.h"
+
+namespace pt::man {
+
+void RegisterDialogs(App&, ComponentRegistry&) {}
+
+}  // namespace pt::man
