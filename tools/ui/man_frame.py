@@ -135,8 +135,8 @@ def home_scene():
         label("Title", "Soak the Fuse", (0, 700), (980, 180), 110, "#FF6B5B", key="homeTitle"),
         button("Play", "Play", (0, -200), (620, 190), "Play", me, "Coral", font=96, key="play"),
         button("Levels", "Levels", (0, -420), (520, 160), "Levels", me, "Teal", font=76, key="levels"),
-        button("DogGame", "Dog game", (-250, 360), (420, 140), "ToDogGame", me, "Sun", BOTTOM, 56, key="toDogGame"),
-        button("Hub", "Toilet game", (250, 360), (420, 140), "ToHub", me, "Sun", BOTTOM, 56, key="toHub"),
+        button("DogGame", "Dog game", (-250, 360), (420, 140), "ToDogGame", me, "Sun", BOTTOM, 48, key="toDogGame"),
+        button("Hub", "Toilet game", (250, 360), (420, 140), "ToHub", me, "Sun", BOTTOM, 48, key="toHub"),
         node("Settings", [rect((0, 0), (1080, 200), TOP, pivot=(0.5, 1))], [
             toggle("#Canvas/Settings", "Music", "ButtonToggleBgMusic", (100, -100), "Music", "MusicOff"),
             toggle("#Canvas/Settings", "Sound", "ButtonToggleSound", (270, -100), "Sound", "SoundOff")]),
