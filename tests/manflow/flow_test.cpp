@@ -13,6 +13,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "man/base/MessageManager.h"
 #include "man/base/PrefManager.h"
+#include "man/dialogs/DialogController.h"
+#include "man/dialogs/Dialogs.h"
 #include "man/flow/LevelManager.h"
 #include "man/flow/SceneAnimCoverManager.h"
 #include "man/ui/Screens.h"
@@ -251,7 +253,9 @@ TEST_F(ManFlow, OutcomesBelongToTheirLevel) {
   EXPECT_EQ(gc->outcomeDialog(), "");
   app->RunFrames(40);
   EXPECT_EQ(gc->outcomeDialog(), "win");
-  EXPECT_TRUE(gc->winPanel->activeSelf());
+  auto* win = dynamic_cast<DialogWin*>(DialogController::Instance(*app).current());
+  ASSERT_NE(win, nullptr) << "the win dialog";
+  EXPECT_EQ(win->starCount, 3);
   EXPECT_EQ(pm().getStar(0, 1), 3);
 }
 
