@@ -8,6 +8,7 @@
 #include "man/flow/SceneAnimCoverManager.h"
 #include "man/flow/Scenes.h"
 #include "man/ui/Screens.h"
+#include "man/ui/ShopItem.h"
 
 namespace pt::man {
 
@@ -89,6 +90,15 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Method("WinTwoStars", &StandInLevel::WinTwoStars)
       .Method("WinOneStar", &StandInLevel::WinOneStar)
       .Method("Fail", &StandInLevel::Fail);
+  reg.Register<ShopItem>("ShopItem")
+      .Field("Id", &ShopItem::Id)
+      .Field("Max", &ShopItem::Max)
+      .Field("ObjTxtVideo", &ShopItem::ObjTxtVideo)
+      .Field("ObjTxtGet", &ShopItem::ObjTxtGet)
+      .Field("ObjHaveGet", &ShopItem::ObjHaveGet)
+      .Field("TxtVideo", &ShopItem::TxtVideo)
+      .Field("Btn", &ShopItem::Btn)
+      .Method("OnClick", &ShopItem::OnClick);
   reg.Register<ButtonGoToScene>("ButtonGoToScene")
       .Field("scene", &ButtonGoToScene::scene)
       .Field("acceptKeyBack", &ButtonGoToScene::acceptKeyBack);
