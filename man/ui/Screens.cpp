@@ -75,6 +75,19 @@ void HookWinDialogs(App& app) {
     if (win && gc && gc->state() == GameController::State::Won) win->starCount = LevelManager::Instance(*a).starCount;
   });
 }
+// Whether the daily reward is due; its table is the dialog template's list of days.
+bool DailyRewardDue(App& app) {
+  const char* path = DialogTemplatePath(DialogType::dailyReward);
+  auto text = app.GetService<Resources>().LoadText(path);
+  if (!text) return false;
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  int days = 0;
+  if (doc.is_object())
+    for (auto& c : doc.value("components", nlohmann::json::array()))
+      if (c.is_object() && c.value("type", "") == "DialogDailyReward" && c.contains("types") && c["types"].is_array())
+        days = static_cast<int>(c["types"].size());
+  return days > 0 && DialogDailyReward::isShouldShow(app, days);
+}
 }  // namespace
 
 // BaseController.
@@ -120,7 +133,15 @@ void LoadingController::Start() {
 
 // HomeController.
 
-void HomeController::Start() {}
+void HomeController::Start() {
+  App* a = &app();
+  Timer::Register(
+      app(), kDailyRewardDelay,
+      [a] {
+        if (DailyRewardDue(*a)) OpenDialog(*a, DialogType::dailyReward, DialogShow::OVER_CURRENT);
+      },
+      nullptr, false, true, gameObject());
+}
 
 void HomeController::Play() { LevelManager::Instance(app()).continueGamePlay(); }
 void HomeController::Levels() { SceneAnimCoverManager::loadScene(app(), kSectionScene); }
@@ -303,6 +324,8 @@ void GameController::Start() {
   SetActive(losePanel, false);
   SDKManager::Instance(app()).ShowBanner("0");
   updateTime(0);
+  if (PrefManager::Instance(app()).getLevelPassed() > 1 && DailyRewardDue(app()))
+    OpenDialog(app(), DialogType::dailyReward, DialogShow::OVER_CURRENT);
 }
 
 void GameController::updateTime(float t) {

@@ -82,7 +82,13 @@ TEST_F(WindowTest, TheManFrameByMouseFromTheHub) {
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Home"); }, 200));
 
   // Home's levels button: the section list, the first section's level list.
-  g.RunFrames(30);  // the cover opens
+  g.RunFrames(40);  // the cover opens; a due daily reward comes 0.2 s after home
+  if (auto* daily = dynamic_cast<DialogDailyReward*>(dialogs.current())) {
+    g.RunFrames(40);
+    g.Shot("daily-reward");
+    ASSERT_TRUE(g.ClickWhenShown(daily->btn1.get())) << "the daily reward's claim button";
+    ASSERT_TRUE(g.RunUntil([&] { return !dialogs.IsDialogShowing(); }, 600));
+  }
   ASSERT_NE(Find(app, "Canvas/Levels"), nullptr);
   ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/Levels")));
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Section"); }, 200));
