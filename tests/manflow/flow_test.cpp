@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Modules.h"
 #include "app/Scenes.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
@@ -313,6 +314,38 @@ TEST_F(ManFlow, TestModeOpensLockedSections) {
   EXPECT_EQ(lm().sectionIndex, 2);
   app->GetService<DialogRoutes>().openTestMode();
   EXPECT_TRUE(lm().openEdit);
+}
+
+}  // namespace
+}  // namespace pt::man::test
+
+namespace pt::man::test {
+namespace {
+
+// The notch adapter moves a panel's edges only on the one screen it is for.
+TEST(ManUIAdapter, OnlyOnThe1125By2436Screen) {
+  struct Case {
+    int w, h;
+    Vec2 min, max;
+  } cases[] = {{1125, 2436, {0, 70}, {0, -75}}, {1080, 1920, {0, 0}, {0, 0}}, {1125, 2437, {0, 0}, {0, 0}}};
+  for (auto& c : cases) {
+    AppConfig cfg;
+    cfg.contentDir = PT_CONTENT_DIR;
+    cfg.width = c.w;
+    cfg.height = c.h;
+    cfg.logToStderr = false;
+    App app(cfg);
+    InstallModules(app);
+    GameObject* panel = app.CreateGameObject("Panel");
+    panel->SetActive(false);
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    panel->AddComponent<UIAdapter>();
+    panel->SetActive(true);
+    EXPECT_EQ(rt->offsetMin().y, c.min.y) << c.w << "x" << c.h;
+    EXPECT_EQ(rt->offsetMax().y, c.max.y) << c.w << "x" << c.h;
+  }
 }
 
 }  // namespace
