@@ -490,11 +490,18 @@ void DailyRewardItem::Setup(int index, int today, int type, int amount) {
   if (background)
     background->SetSprite(index == today ? canClaim.path : index < today ? hasClaimed.path : futureClaim.path);
   if (value) {
-    std::string v = type == DialogDailyReward::COIN_ADD   ? lm.getLocalizeStringFormat("coins_amount", amount)
-                    : type == DialogDailyReward::HINT_ADD ? lm.getLocalizeStringFormat("hints_amount", amount)
-                    : type == DialogDailyReward::MAN      ? lm.getLocalizeString("daily_prize_man")
-                                                          : lm.getLocalizeString("daily_prize_lottery");
+    std::string v = type == DialogDailyReward::COIN_ADD || type == DialogDailyReward::HINT_ADD
+                        ? "+" + std::to_string(amount)
+                    : type == DialogDailyReward::MAN ? lm.getLocalizeString("daily_prize_man")
+                                                     : lm.getLocalizeString("daily_prize_lottery");
     value->SetText(v);
+  }
+  if (icon) {
+    const SpriteRef& pic = type == DialogDailyReward::COIN_ADD   ? coinIcon
+                           : type == DialogDailyReward::HINT_ADD ? hintIcon
+                           : type == DialogDailyReward::MAN      ? manIcon
+                                                                 : spinIcon;
+    if (!pic.empty()) icon->SetSprite(pic.path);
   }
   if (index < today) {
     for (Graphic* g : std::initializer_list<Graphic*>{text.get(), value.get(), background.get(), icon.get()})
@@ -561,6 +568,22 @@ Seq FailToTry::Count() {
     co_await Wait(1.0f);
   }
   if (onReset) onReset();
+}
+
+}  // namespace pt::man
+
+namespace pt::man {
+
+void DialogShowcase::Start() { StartSequence(Run()); }
+
+Seq DialogShowcase::Run() {
+  auto& dc = DialogController::Instance(app());
+  for (DialogType t : types) {
+    dc.ShowDialog(t, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, "showcase");
+    co_await WaitRealtime(seconds);
+    dc.CloseCurrentDialog();
+    co_await WaitRealtime(0.4f);
+  }
 }
 
 }  // namespace pt::man

@@ -204,6 +204,8 @@ class DailyRewardItem : public Component {
   Ref<ui::Label> text, value;
   Ref<ui::Image> background, icon;
   SpriteRef canClaim, hasClaimed, futureClaim;
+  // The prize's picture by type; coins and hints show their amount beside it.
+  SpriteRef coinIcon, hintIcon, manIcon, spinIcon;
   // index: the day (0-based); today: the claimed count.
   void Setup(int index, int today, int type, int amount);
 };
@@ -252,5 +254,22 @@ class FailToTry : public Component {
 
 // Registers every dialog component and its fields for the templates.
 void RegisterDialogs(App& app, ComponentRegistry& reg);
+
+}  // namespace pt::man
+
+namespace pt::man {
+
+// The dialog showcase scene (--scene ManDialogShowcase): opens each dialog of
+// `types` in turn for `seconds` of real time, to look at them in every
+// language (the system language picks it: LANG=de_DE.UTF-8).
+class DialogShowcase : public Component {
+ public:
+  std::vector<DialogType> types;
+  float seconds = 2;
+  void Start() override;
+
+ private:
+  Seq Run();
+};
 
 }  // namespace pt::man
