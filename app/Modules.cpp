@@ -25,6 +25,7 @@
 #include "man/dialogs/Install.h"
 #include "man/flow/Install.h"
 #include "man/lang/Install.h"
+#include "man/ui/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -75,6 +76,7 @@ void InstallModules(App& app) {
   man::InstallManLang(app);
   man::InstallManDialogs(app);
   man::InstallManFlow(app);
+  man::InstallManUI(app);
 }
 
 }  // namespace pt

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "engine/object/App.h"
+#include "man/flow/LevelManager.h"
 
 namespace pt {
 
@@ -13,8 +14,8 @@ void InstallScenes(App& app) {
   scenes.AddScene(4, "SliceToPee", "Scenes/Toilet/SliceToPee");
   // The man game: the hub enters it by number, at its own entry scene (not
   // "Home", which is the man game's home screen); its code loads the rest by
-  // name. Until its entry is in, the entry says so and leads back.
-  scenes.AddScene(5, "ManLoading", "Scenes/ManComing");
+  // name, its levels from its section catalogue.
+  man::AddManScenes(app);
   // The dog game: the hub enters it by number; its own code loads its scenes
   // by name, so the others are reached by name only.
   scenes.AddScene(197, "Loading2", "Scenes/Dog/Loading2");
@@ -23,7 +24,7 @@ void InstallScenes(App& app) {
   // Engine examples, reached by name only (--scene SliceDemo).
   scenes.AddScene(-1, "SliceDemo", "Scenes/SliceDemo");
   // The man game's dialogs one after another (--scene ManDialogShowcase).
-  scenes.AddScene(-1, "ManDialogShowcase", "Scenes/Man/DialogShowcase");
+  scenes.AddScene(-1, "ManDialogShowcase", "Scenes/ManDialogShowcase");
 }
 
 }  // namespace pt

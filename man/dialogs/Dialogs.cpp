@@ -11,6 +11,9 @@
 #include "man/base/SoundManager.h"
 #include "man/base/Util.h"
 #include "man/dialogs/DialogController.h"
+#include "man/flow/LevelManager.h"
+#include "man/flow/SceneAnimCoverManager.h"
+#include "man/flow/Scenes.h"
 #include "man/lang/LocalizationManager.h"
 #include "man/lang/RemoteConfig.h"
 #include "platform/AdsControl.h"
@@ -26,15 +29,11 @@ void Play(App& app, Sound s) {
 
 LocalizationManager& Lang(App& app) { return LocalizationManager::Instance(app); }
 
-int LevelNumber(App& app) {
-  auto& r = app.GetService<DialogRoutes>();
-  return r.levelNumber ? r.levelNumber() : 1;
-}
+std::string LevelNumber(App& app) { return LevelManager::Instance(app).getLevelName(); }
 
 std::string StarTotals(App& app) {
-  auto& r = app.GetService<DialogRoutes>();
-  auto [got, all] = r.starTotals ? r.starTotals() : std::pair<int, int>{0, 0};
-  return std::to_string(got) + "/" + std::to_string(all);
+  auto& lm = LevelManager::Instance(app);
+  return std::to_string(lm.totalStarGeted) + "/" + std::to_string(lm.totalStars);
 }
 
 void SetShown(const Ref<Transform>& t, bool on) {
@@ -62,20 +61,9 @@ void AddHints(App& app, int amount) {
 
 }  // namespace
 
-void LoadManScene(App& app, const std::string& name) {
-  auto& r = app.GetService<DialogRoutes>();
-  if (r.loadScene) r.loadScene(name);
-  else app.scenes().LoadScene(name);
-}
+void LoadManScene(App& app, const std::string& name) { SceneAnimCoverManager::loadScene(app, name); }
 
 void LeaveManGame(App& app, int buildIndex) {
-  auto& r = app.GetService<DialogRoutes>();
-  if (r.switchGame) {
-    r.switchGame(buildIndex);
-    return;
-  }
-  // Time runs again in the next game; the man game's kept objects go a
-  // second after its scene.
   app.time().SetTimeScale(1);
   App* a = &app;
   TimedSequenceHelper::DelayInvoke(
@@ -153,21 +141,19 @@ void DialogWin::onNextClick() {
   App* a = &app();
   // The hidden video pays a bonus when it plays; the next level opens at once.
   SDKManager::Instance(app()).ShowReward([a] { AddCoins(*a, kNextVideoCoins, "shop"); }, {});
-  auto& r = app().GetService<DialogRoutes>();
   Close();
-  if (r.playNext) r.playNext();
+  LevelManager::Instance(app()).playNext();
 }
 
 void DialogWin::onRetryClick() {
-  auto& r = app().GetService<DialogRoutes>();
   Close();
-  if (r.playGame) r.playGame();
+  LevelManager::Instance(app()).playGame();
 }
 
-void DialogWin::onLevelsClick() { LoadManScene(app(), "Level"); }
-void DialogWin::onHomeClick() { LoadManScene(app(), "Home"); }
-void DialogWin::onToiletClick() { LeaveManGame(app(), 0); }
-void DialogWin::onDogClick() { LeaveManGame(app(), 197); }
+void DialogWin::onLevelsClick() { LoadManScene(app(), kLevelScene); }
+void DialogWin::onHomeClick() { LoadManScene(app(), kHomeScene); }
+void DialogWin::onToiletClick() { LeaveManGame(app(), kToiletLoadingScene); }
+void DialogWin::onDogClick() { LeaveManGame(app(), kDogGameScene); }
 
 void DialogWin::onVideoClick() {
   isVideoClicked = true;
@@ -199,14 +185,13 @@ void DialogFail::Start() {
 }
 
 void DialogFail::onReplayClick() {
-  auto& r = app().GetService<DialogRoutes>();
   Close();
-  if (r.playGame) r.playGame();
+  LevelManager::Instance(app()).playGame();
 }
-void DialogFail::onLevelsClick() { LoadManScene(app(), "Level"); }
-void DialogFail::onHomeClick() { LoadManScene(app(), "Home"); }
-void DialogFail::onToiletClick() { LeaveManGame(app(), 0); }
-void DialogFail::onDogClick() { LeaveManGame(app(), 197); }
+void DialogFail::onLevelsClick() { LoadManScene(app(), kLevelScene); }
+void DialogFail::onHomeClick() { LoadManScene(app(), kHomeScene); }
+void DialogFail::onToiletClick() { LeaveManGame(app(), kToiletLoadingScene); }
+void DialogFail::onDogClick() { LeaveManGame(app(), kDogGameScene); }
 
 void DialogFail::onVideoClick() {
   isVideoClicked = true;
@@ -253,12 +238,12 @@ void DialogPause::onResumeClick() { Close(); }
 void DialogPause::onLevelsClick() {
   hidingAnimation = 0;
   Close();
-  LoadManScene(app(), "Level");
+  LoadManScene(app(), kLevelScene);
 }
 void DialogPause::onHomeClick() {
   hidingAnimation = 0;
   Close();
-  LoadManScene(app(), "Home");
+  LoadManScene(app(), kHomeScene);
 }
 void DialogPause::onSoundClick() {
   SoundSwitches::ToggleSound(app());
@@ -293,8 +278,7 @@ void DialogSetting::onMusicClick() {
 void DialogSetting::onLanguageClick() { Lang(app()).changeLanguage(); }
 void DialogSetting::onTestClick() {
   if (++testModeCount < kTestModeTaps) return;
-  auto& r = app().GetService<DialogRoutes>();
-  if (r.openTestMode) r.openTestMode();
+  LevelManager::Instance(app()).openEdit = true;
   app().log().Info("open test mode");
   AddCoins(app(), kTestModeCoins, "Administrator");
 }

@@ -4,8 +4,8 @@
 // tips, the shop, the plain notices and the try-again countdown. Their
 // layouts are content/Dialogs/Man/*.json (tools/ui/man_dialogs.py).
 //
-// The dialogs know nothing of the level flow: what "next", "retry", "levels"
-// and leaving the game do is asked of DialogRoutes, which the flow fills in.
+// Their buttons lead through the level flow (LevelManager for next and
+// retry, the scene cover for the man game's screens).
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,22 +17,10 @@
 
 namespace pt::man {
 
-// What the dialogs' buttons lead to. One per App: app.GetService<DialogRoutes>().
-struct DialogRoutes {
-  std::function<void()> playNext, playGame;
-  // A man-game scene by name ("Level", "Home"); by default loaded at once.
-  std::function<void(const std::string&)> loadScene;
-  // Leaving for the hub (build index 0) or the dog game (197).
-  std::function<void(int buildIndex)> switchGame;
-  // The hidden test mode: every section and level open.
-  std::function<void()> openTestMode;
-  // The global number of the level being played (the dialogs' titles).
-  std::function<int()> levelNumber;
-  // Stars got over all levels, and the most there are.
-  std::function<std::pair<int, int>()> starTotals;
-};
-
+// A man-game screen ("Level", "Home") behind the scene cover.
 void LoadManScene(App& app, const std::string& name);
+// To the hub (build index 0) or the dog game (197): time runs again and the
+// man game's kept objects go a second after the next game's scene.
 void LeaveManGame(App& app, int buildIndex);
 
 // Plain one-line notices: their layouts hold everything.

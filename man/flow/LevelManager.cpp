@@ -228,3 +228,23 @@ void LevelManager::onStarUpdate(int section) {
 }
 
 }  // namespace pt::man
+
+namespace pt::man {
+
+void AddManScenes(App& app) {
+  auto& scenes = app.scenes();
+  scenes.AddScene(kEntryScene, kEntrySceneName, "Scenes/Man/ManLoading");
+  scenes.AddScene(-1, kHomeScene, "Scenes/Man/Home");
+  scenes.AddScene(-1, kSectionScene, "Scenes/Man/Section");
+  scenes.AddScene(-1, kLevelScene, "Scenes/Man/Level");
+  auto text = app.GetService<Resources>().LoadText(LevelManager::kCatalogPath);
+  if (!text) return;
+  std::vector<ContentError> errors;
+  for (auto& s : LevelManager::Parse(*text, LevelManager::kCatalogPath, errors))
+    for (int n : s.sceneName) {
+      std::string name = s.name + "_" + std::to_string(n);
+      if (!scenes.Find(name)) scenes.AddScene(-1, name, "Scenes/Man/Levels/" + name);
+    }
+}
+
+}  // namespace pt::man

@@ -46,6 +46,7 @@ class LevelManager {
   // and level opens on tap; switched in the settings dialog).
   int starCount = 0;
   bool showStarUnlockTip = false;
+  int tipSectionIndex = 0;  // the locked section a star-unlock tip tells of
   bool openEdit = false;
 
   int getSectionCount() const { return static_cast<int>(levelData.size()); }
@@ -82,4 +83,11 @@ class LevelManager {
   bool loaded_ = false;
 };
 
+}  // namespace pt::man
+
+namespace pt::man {
+// Adds the man game's scenes to the App's scene table: its entry at build
+// index 5, "Home", "Section", "Level", and one scene per level of the
+// catalogue, "Scenes/Man/Levels/" + section name + "_" + scene number.
+void AddManScenes(App& app);
 }  // namespace pt::man

@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "man/base/PrefManager.h"
+#include "man/flow/LevelManager.h"
 #include "man/lang/LocalizationManager.h"
 #include "tests/mandialogs/Fixture.h"
 
@@ -72,15 +73,14 @@ TEST_F(ManDialogs, DailyClaimPaysTodayOnce) {
 
 // The test mode opens from the tenth tap on the hidden spot, in any build.
 TEST_F(ManDialogs, TenthHiddenTapOpensTestMode) {
-  int opened = 0;
-  app->GetService<DialogRoutes>().openTestMode = [&] { ++opened; };
+  auto& lm = LevelManager::Instance(*app);
   auto* s = dynamic_cast<DialogSetting*>(Open(DialogType::setting));
   int before = PrefManager::Instance(*app).getCoin();
   for (int i = 0; i < 9; ++i) s->onTestClick();
-  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(lm.openEdit);
   s->onTestClick();
+  EXPECT_TRUE(lm.openEdit) << "every section and level opens";
   s->onTestClick();
-  EXPECT_EQ(opened, 2);
   EXPECT_EQ(PrefManager::Instance(*app).getCoin(), before + 2000);
 }
 

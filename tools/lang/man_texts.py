@@ -175,6 +175,20 @@ FRAME_TEXTS = {
     "Garden": ("Jardim", "Jardín", "Garten", "Jardin", "Сад", "庭", "정원", "花园", "花園"),
     "Kitchen": ("Cozinha", "Cocina", "Küche", "Cuisine", "Кухня", "キッチン", "부엌", "厨房", "廚房"),
     "Rooftop": ("Telhado", "Azotea", "Dach", "Toit", "Крыша", "屋上", "옥상", "屋顶", "屋頂"),
+    "homeTitle": ("Apague o Pavio", "Apaga la Mecha", "Lösch die Lunte", "Éteins la mèche", "Потуши фитиль",
+                  "導火線を消せ", "도화선을 꺼라", "浇灭引线", "澆滅引線"),
+    "btn_back": ("Voltar", "Atrás", "Zurück", "Retour", "Назад", "戻る", "뒤로", "返回", "返回"),
+    "toDogGame": ("Jogo do cão", "Juego del perro", "Hundespiel", "Jeu du chien", "Игра с собакой", "犬のゲーム",
+                  "강아지 게임", "小狗游戏", "小狗遊戲"),
+    "toHub": ("Jogo do banheiro", "Juego del baño", "Toilettenspiel", "Jeu des toilettes", "Игра с туалетом",
+              "トイレのゲーム", "화장실 게임", "厕所游戏", "廁所遊戲"),
+    "standInNote": ("Fase de teste: termine com o tempo escolhido", "Nivel de prueba: termínalo con el tiempo elegido",
+                    "Testlevel: mit einer gewählten Zeit beenden", "Niveau de test : termine-le avec le temps choisi",
+                    "Тестовый уровень: завершите с выбранным временем", "テストレベル：選んだタイムで終了",
+                    "테스트 레벨: 고른 시간으로 끝내기", "测试关卡：按所选时间结束", "測試關卡：按所選時間結束"),
+    "standInWin3": ("3 estrelas", "3 estrellas", "3 Sterne", "3 étoiles", "3 звезды", "星3つ", "별 3개", "3 星", "3 星"),
+    "standInWin2": ("2 estrelas", "2 estrellas", "2 Sterne", "2 étoiles", "2 звезды", "星2つ", "별 2개", "2 星", "2 星"),
+    "standInWin1": ("1 estrela", "1 estrella", "1 Stern", "1 étoile", "1 звезда", "星1つ", "별 1개", "1 星", "1 星"),
 }
 
 

@@ -314,7 +314,7 @@ def main():
         "Dialogs/Man/DialogShop": shop(),
         "Dialogs/Man/DialogLoading": loading(),
     }
-    docs["Scenes/Man/DialogShowcase"] = showcase()
+    docs["Scenes/ManDialogShowcase"] = showcase()
     write_templates(content, docs)
 
 
