@@ -1,5 +1,6 @@
 #include "man/dialogs/Dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/events/EventManager.h"
@@ -75,6 +76,8 @@ void LeaveManGame(App& app, int buildIndex) {
 
 void DialogWin::Start() {
   Dialog::Start();
+  // The stars the level earned (three after a collect-star video).
+  starCount = std::clamp(LevelManager::Instance(app()).starCount, 0, 3);
   Play(app(), Sound::win);
   StartSequence(ShowSequence());
 }
@@ -515,6 +518,9 @@ void DialogCollectStar::onCollectClick() {
   SDKManager::Instance(app()).ShowReward(
       [self, a] {
         PrefManager::Instance(*a).setCollectStarShowCount(0);
+        auto& lm = LevelManager::Instance(*a);
+        lm.starCount = 3;
+        lm.recordCompletion(3);
         if (!self) return;
         self->starCount = 3;
         self->onSkipClick();

@@ -48,11 +48,17 @@ TEST_F(WindowTest, TheManFrameByMouseFromTheHub) {
   auto* gc = app.FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
   ASSERT_TRUE(g.RunUntil([&] { return !gc->outcomeDialog().empty(); }, 200));
+  // Two stars of three: the collect-star offer first; skipping it opens the win dialog.
+  EXPECT_EQ(gc->outcomeDialog(), "collectStar");
   g.RunFrames(40);
+  g.Shot("collect-star");
+  ASSERT_TRUE(g.ClickWhenShown(Find(app, "DialogCollectStar/Board/Skip"))) << "the collect-star offer's skip";
+  ASSERT_TRUE(g.RunUntil([&] { return Find(app, "DialogWin") != nullptr; }, 200));
+  g.RunFrames(160);  // the stars, then the buttons grow in
   g.Shot("win");
 
-  // The board's next button: level 2, played to a fail, then home.
-  ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/WinPanel/Board/Next"))) << "the win board's next button";
+  // The win dialog's next button: level 2, played to a fail, then home.
+  ASSERT_TRUE(g.ClickWhenShown(Find(app, "DialogWin/Board/Next"))) << "the win dialog's next button";
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Garden_2"); }, 200));
   ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/StandIn/Fail")));
   gc = app.FindObjectOfType<GameController>();
@@ -61,7 +67,7 @@ TEST_F(WindowTest, TheManFrameByMouseFromTheHub) {
   EXPECT_EQ(pm.getUnlockLevel(0), 1) << "a fail opens nothing";
   g.RunFrames(30);
   g.Shot("lose");
-  ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/LosePanel/Board/Home")));
+  ASSERT_TRUE(g.ClickWhenShown(Find(app, "DialogFail/Board/Home"))) << "the fail dialog's home button";
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Home"); }, 200));
 
   // Home's levels button: the section list, the first section's level list.
