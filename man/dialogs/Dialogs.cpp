@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/events/EventManager.h"
 #include "core/seq/TimedSequenceHelper.h"
 #include "engine/content/Resources.h"
@@ -574,6 +576,70 @@ Seq DialogShowcase::Run() {
     dc.CloseCurrentDialog();
     co_await WaitRealtime(0.4f);
   }
+}
+
+}  // namespace pt::man
+
+namespace pt::man {
+
+TimeGold::State TimeGold::Compute(double now, double start, int total, int count) {
+  State s;
+  count = std::clamp(count, 1, RemoteConfigData::kMaxTimeGoldCount);
+  s.maxTime = 86400 / count;
+  int ticks = std::max(1, s.maxTime / oneCircleTime);
+  s.oneCircleAddCoin = (static_cast<double>(std::max(total, 0)) / count) / ticks;
+  double used = std::clamp(now - start, 0.0, static_cast<double>(s.maxTime));
+  s.used = static_cast<int>(used);
+  s.full = s.used >= s.maxTime;
+  s.coins = static_cast<int>(std::ceil(s.oneCircleAddCoin * (s.used / oneCircleTime) - 1e-9));
+  s.canClaim = s.coins >= static_cast<int>(s.oneCircleAddCoin) && s.coins > 0;
+  s.progress = s.full ? 1.0f : static_cast<float>(std::fmod(used, oneCircleTime) / oneCircleTime);
+  return s;
+}
+
+std::string TimeGold::TimeLeft(App& app, const State& s) {
+  if (s.full) return Lang(app).getLocalizeString("full");
+  int left = s.maxTime - s.used;
+  return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+}
+
+void TimeGold::Start() {
+  auto& pm = PrefManager::Instance(app());
+  if (pm.getTimeGoldBeginTime() <= 0) pm.setTimeGoldBeginTime();
+  Update();
+}
+
+void TimeGold::Update() {
+  auto& rc = RemoteConfig::Instance(app());
+  state_ = Compute(Util::GetCurrentTimeInDouble(app()), PrefManager::Instance(app()).getTimeGoldBeginTime(),
+                   rc.timeGold_total, rc.timeGold_count);
+  if (timeTxt) timeTxt->SetText(TimeLeft(app(), state_));
+  if (coinTxt && state_.coins != shownCoins_) {
+    shownCoins_ = state_.coins;
+    coinTxt->SetText(std::to_string(state_.coins));
+  }
+  if (claimBtn) claimBtn->SetActive(state_.canClaim);
+  if (shine) shine->SetActive(state_.full);
+  if (fill) fill->SetFillAmount(state_.progress);
+}
+
+void TimeGold::onClaimClick() {
+  Update();
+  if (!state_.canClaim) return;
+  int coins = state_.coins;
+  PrefManager::Instance(app()).setTimeGoldBeginTime();
+  if (coins < kTrippleFrom) {
+    Coins::updateCoin(app(), coins, "timeGold");
+  } else {
+    auto& dc = DialogController::Instance(app());
+    if (auto* t = dynamic_cast<DialogLotteryTripple*>(dc.GetDialog(DialogType::lotteryTripple, "timeGoldTripple"))) {
+      t->coins = coins;
+      App* a = &app();
+      t->onResult = [a](int amount) { Coins::updateCoin(*a, amount, "timeGold"); };
+      dc.ShowDialog(t, DialogShow::OVER_CURRENT);
+    }
+  }
+  Update();
 }
 
 }  // namespace pt::man

@@ -261,3 +261,42 @@ class DialogShowcase : public Component {
 };
 
 }  // namespace pt::man
+
+namespace pt::man {
+
+// The time-gold box inside the win dialog: it fills with coins over the day
+// in `timeGold_count` fills of `timeGold_total` / `timeGold_count` coins, a
+// share every 10 s, and pays what it holds when claimed.
+class TimeGold : public Component {
+ public:
+  static constexpr int oneCircleTime = 10;
+  static constexpr int kTrippleFrom = 100;
+
+  // What the box shows at `used` seconds since its start.
+  struct State {
+    int maxTime = 0;              // seconds of one fill
+    double oneCircleAddCoin = 0;  // coins per 10 s tick
+    int used = 0;                 // seconds, within [0, maxTime]
+    int coins = 0;
+    bool full = false;
+    bool canClaim = false;  // at least one tick's whole coins
+    float progress = 0;     // of the current tick
+  };
+  static State Compute(double now, double start, int total, int count);
+  // "01:59:50", or the localised "full".
+  static std::string TimeLeft(App& app, const State& s);
+
+  Ref<ui::Label> timeTxt, coinTxt;
+  Ref<GameObject> claimBtn, shine;
+  Ref<ui::Image> fill;
+
+  void Start() override;
+  void Update() override;
+  void onClaimClick();
+
+ private:
+  State state_;
+  int shownCoins_ = -1;
+};
+
+}  // namespace pt::man

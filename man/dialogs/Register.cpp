@@ -123,6 +123,13 @@ void RegisterDialogs(App&, ComponentRegistry& reg) {
       .Field("sectionIndex", &DialogStarUnlockTip::sectionIndex);
   reg.Register<ButtonVideo>("ButtonVideo").Field("coins", &ButtonVideo::coins).Method("OnClick", &ButtonVideo::OnClick);
   reg.Register<FailToTry>("FailToTry").Field("text", &FailToTry::text);
+  reg.Register<TimeGold>("TimeGold")
+      .Field("timeTxt", &TimeGold::timeTxt)
+      .Field("coinTxt", &TimeGold::coinTxt)
+      .Field("claimBtn", &TimeGold::claimBtn)
+      .Field("shine", &TimeGold::shine)
+      .Field("fill", &TimeGold::fill)
+      .Method("onClaimClick", &TimeGold::onClaimClick);
   reg.Register<DialogShowcase>("DialogShowcase")
       .Field("types", &DialogShowcase::types)
       .Field("seconds", &DialogShowcase::seconds);

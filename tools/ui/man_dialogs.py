@@ -71,7 +71,7 @@ def board(size, title_key, children, ribbon="RibbonCoral", pos=(0, 0)):
                       [text("Title", title_key, (0, 18), (580, 110), 56)])] + children)
 
 
-def dialog(name, component, board_node, extra=None):
+def dialog(name, component, board_node, extra=None):  # extra: children beside the board
     comp = dict(component)
     comp.setdefault("board", "#Board")
     comp.setdefault("backdrop", "#Backdrop")
@@ -106,7 +106,33 @@ def win():
                                 "stars": ["#Board/Star1", "#Board/Star2", "#Board/Star3"], "videoBtn": "#Board/Video",
                                 "nextBtn": "#Board/Next", "retryBtn": "#Board/Retry", "levelBtn": "#Board/Levels",
                                 "homeBtn": "#Board/Home", "closeOnBack": False},
-                  board(size, None, kids))
+                  board(size, None, kids), [time_gold()])
+
+
+def time_gold():
+    """The time-gold box under the win dialog's board: the coins it holds, the
+    time to full, the tick's progress bar and its claim button."""
+    return node("TimeGold", [rect((0, -720), (760, 200)), {"type": "Image", "sprite": UI + "Board", "imageType": "Sliced",
+                                                        "raycastTarget": False},
+                             {"type": "TimeGold", "timeTxt": "#TimeGold/Time", "coinTxt": "#TimeGold/Coins/Text", "claimBtn": "#TimeGold/Claim",
+                              "shine": "#TimeGold/Shine", "fill": "#TimeGold/Bar/Fill"}],
+                [picture("Shine", "Shine", (-270, 0), (240, 240), active=False),
+                 node("Coins", [rect((-270, 0), (180, 180)), {"type": "Image", "sprite": UI + "CoinPack2",
+                                                              "preserveAspect": True, "raycastTarget": False}],
+                      [node("Text", [rect((0, -60), (200, 70)), {"type": "Label", "text": "0", "fontSize": 50,
+                                                                  "color": "#FFC83D", "alignment": "MiddleCenter",
+                                                                  "outlineWidth": 5, "outlineColor": INK,
+                                                                  "raycastTarget": False}])]),
+                 text("Title", "win_timegold", (60, 50), (360, 60), 40, color=INK, outline=False),
+                 node("Time", [rect((60, -5), (360, 50)), {"type": "Label", "text": "", "fontSize": 38, "color": INK,
+                                                           "alignment": "MiddleCenter", "raycastTarget": False}]),
+                 node("Bar", [rect((60, -55), (320, 36)), {"type": "Image", "sprite": UI + "BarBack", "imageType": "Sliced",
+                                                          "raycastTarget": False}],
+                      [node("Fill", [rect(stretch=True), {"type": "Image", "sprite": UI + "BarFill", "imageType": "Filled",
+                                                          "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0,
+                                                          "raycastTarget": False}])]),
+                 button("Claim", "btn_claim", (280, 0), "onClaimClick", (180, 110), "lime", 40, active=False,
+                        target="#TimeGold")])
 
 
 def fail():
