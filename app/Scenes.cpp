@@ -23,6 +23,8 @@ void InstallScenes(App& app) {
   scenes.AddScene(-1, "Editor", "Scenes/Dog/Editor");
   // Engine examples, reached by name only (--scene SliceDemo).
   scenes.AddScene(-1, "SliceDemo", "Scenes/SliceDemo");
+  // The man game's dialogs one after another (--scene ManDialogShowcase).
+  scenes.AddScene(-1, "ManDialogShowcase", "Scenes/ManDialogShowcase");
 }
 
 }  // namespace pt

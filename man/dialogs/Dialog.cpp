@@ -2,8 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
+#include "man/base/SoundManager.h"
 #include "man/dialogs/DialogController.h"
-#include "man/dialogs/GamePause.h"
+#include "core/GamePause.h"
 
 namespace pt::man {
 
@@ -65,6 +66,11 @@ void Dialog::PlayShow() {
 
 void Dialog::Show() {
   if (closing_) return;
+  // The outcome dialogs and the triple offer bring sounds of their own.
+  bool ownSound = dialogType == DialogType::Loading || dialogType == DialogType::win ||
+                  dialogType == DialogType::lose || dialogType == DialogType::lotteryTripple;
+  if (!showCalled && !ownSound)
+    if (auto* sm = SoundManager::Find(app())) sm->playSound(Sound::popup);
   gameObject()->SetActive(true);
   if (IsIdle() && !showedAnim) {
     showedAnim = true;

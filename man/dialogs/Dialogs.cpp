@@ -1,6 +1,9 @@
 #include "man/dialogs/Dialogs.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 
 #include "core/events/EventManager.h"
 #include "core/seq/TimedSequenceHelper.h"
@@ -11,6 +14,9 @@
 #include "man/base/SoundManager.h"
 #include "man/base/Util.h"
 #include "man/dialogs/DialogController.h"
+#include "man/flow/LevelManager.h"
+#include "man/flow/SceneAnimCoverManager.h"
+#include "man/flow/Scenes.h"
 #include "man/lang/LocalizationManager.h"
 #include "man/lang/RemoteConfig.h"
 #include "platform/AdsControl.h"
@@ -26,15 +32,11 @@ void Play(App& app, Sound s) {
 
 LocalizationManager& Lang(App& app) { return LocalizationManager::Instance(app); }
 
-int LevelNumber(App& app) {
-  auto& r = app.GetService<DialogRoutes>();
-  return r.levelNumber ? r.levelNumber() : 1;
-}
+std::string LevelNumber(App& app) { return LevelManager::Instance(app).getLevelName(); }
 
 std::string StarTotals(App& app) {
-  auto& r = app.GetService<DialogRoutes>();
-  auto [got, all] = r.starTotals ? r.starTotals() : std::pair<int, int>{0, 0};
-  return std::to_string(got) + "/" + std::to_string(all);
+  auto& lm = LevelManager::Instance(app);
+  return std::to_string(lm.totalStarGeted) + "/" + std::to_string(lm.totalStars);
 }
 
 void SetShown(const Ref<Transform>& t, bool on) {
@@ -62,20 +64,9 @@ void AddHints(App& app, int amount) {
 
 }  // namespace
 
-void LoadManScene(App& app, const std::string& name) {
-  auto& r = app.GetService<DialogRoutes>();
-  if (r.loadScene) r.loadScene(name);
-  else app.scenes().LoadScene(name);
-}
+void LoadManScene(App& app, const std::string& name) { SceneAnimCoverManager::loadScene(app, name); }
 
 void LeaveManGame(App& app, int buildIndex) {
-  auto& r = app.GetService<DialogRoutes>();
-  if (r.switchGame) {
-    r.switchGame(buildIndex);
-    return;
-  }
-  // Time runs again in the next game; the man game's kept objects go a
-  // second after its scene.
   app.time().SetTimeScale(1);
   App* a = &app;
   TimedSequenceHelper::DelayInvoke(
@@ -87,6 +78,8 @@ void LeaveManGame(App& app, int buildIndex) {
 
 void DialogWin::Start() {
   Dialog::Start();
+  // The stars the level earned (three after a collect-star video).
+  starCount = std::clamp(LevelManager::Instance(app()).starCount, 0, 3);
   Play(app(), Sound::win);
   StartSequence(ShowSequence());
 }
@@ -153,21 +146,19 @@ void DialogWin::onNextClick() {
   App* a = &app();
   // The hidden video pays a bonus when it plays; the next level opens at once.
   SDKManager::Instance(app()).ShowReward([a] { AddCoins(*a, kNextVideoCoins, "shop"); }, {});
-  auto& r = app().GetService<DialogRoutes>();
   Close();
-  if (r.playNext) r.playNext();
+  LevelManager::Instance(app()).playNext();
 }
 
 void DialogWin::onRetryClick() {
-  auto& r = app().GetService<DialogRoutes>();
   Close();
-  if (r.playGame) r.playGame();
+  LevelManager::Instance(app()).playGame();
 }
 
-void DialogWin::onLevelsClick() { LoadManScene(app(), "Level"); }
-void DialogWin::onHomeClick() { LoadManScene(app(), "Home"); }
-void DialogWin::onToiletClick() { LeaveManGame(app(), 0); }
-void DialogWin::onDogClick() { LeaveManGame(app(), 197); }
+void DialogWin::onLevelsClick() { LoadManScene(app(), kLevelScene); }
+void DialogWin::onHomeClick() { LoadManScene(app(), kHomeScene); }
+void DialogWin::onToiletClick() { LeaveManGame(app(), kToiletLoadingScene); }
+void DialogWin::onDogClick() { LeaveManGame(app(), kDogGameScene); }
 
 void DialogWin::onVideoClick() {
   isVideoClicked = true;
@@ -199,14 +190,13 @@ void DialogFail::Start() {
 }
 
 void DialogFail::onReplayClick() {
-  auto& r = app().GetService<DialogRoutes>();
   Close();
-  if (r.playGame) r.playGame();
+  LevelManager::Instance(app()).playGame();
 }
-void DialogFail::onLevelsClick() { LoadManScene(app(), "Level"); }
-void DialogFail::onHomeClick() { LoadManScene(app(), "Home"); }
-void DialogFail::onToiletClick() { LeaveManGame(app(), 0); }
-void DialogFail::onDogClick() { LeaveManGame(app(), 197); }
+void DialogFail::onLevelsClick() { LoadManScene(app(), kLevelScene); }
+void DialogFail::onHomeClick() { LoadManScene(app(), kHomeScene); }
+void DialogFail::onToiletClick() { LeaveManGame(app(), kToiletLoadingScene); }
+void DialogFail::onDogClick() { LeaveManGame(app(), kDogGameScene); }
 
 void DialogFail::onVideoClick() {
   isVideoClicked = true;
@@ -253,12 +243,12 @@ void DialogPause::onResumeClick() { Close(); }
 void DialogPause::onLevelsClick() {
   hidingAnimation = 0;
   Close();
-  LoadManScene(app(), "Level");
+  LoadManScene(app(), kLevelScene);
 }
 void DialogPause::onHomeClick() {
   hidingAnimation = 0;
   Close();
-  LoadManScene(app(), "Home");
+  LoadManScene(app(), kHomeScene);
 }
 void DialogPause::onSoundClick() {
   SoundSwitches::ToggleSound(app());
@@ -293,8 +283,7 @@ void DialogSetting::onMusicClick() {
 void DialogSetting::onLanguageClick() { Lang(app()).changeLanguage(); }
 void DialogSetting::onTestClick() {
   if (++testModeCount < kTestModeTaps) return;
-  auto& r = app().GetService<DialogRoutes>();
-  if (r.openTestMode) r.openTestMode();
+  LevelManager::Instance(app()).openEdit = true;
   app().log().Info("open test mode");
   AddCoins(app(), kTestModeCoins, "Administrator");
 }
@@ -490,11 +479,18 @@ void DailyRewardItem::Setup(int index, int today, int type, int amount) {
   if (background)
     background->SetSprite(index == today ? canClaim.path : index < today ? hasClaimed.path : futureClaim.path);
   if (value) {
-    std::string v = type == DialogDailyReward::COIN_ADD   ? lm.getLocalizeStringFormat("coins_amount", amount)
-                    : type == DialogDailyReward::HINT_ADD ? lm.getLocalizeStringFormat("hints_amount", amount)
-                    : type == DialogDailyReward::MAN      ? lm.getLocalizeString("daily_prize_man")
-                                                          : lm.getLocalizeString("daily_prize_lottery");
+    std::string v = type == DialogDailyReward::COIN_ADD || type == DialogDailyReward::HINT_ADD
+                        ? "+" + std::to_string(amount)
+                    : type == DialogDailyReward::MAN ? lm.getLocalizeString("daily_prize_man")
+                                                     : lm.getLocalizeString("daily_prize_lottery");
     value->SetText(v);
+  }
+  if (icon) {
+    const SpriteRef& pic = type == DialogDailyReward::COIN_ADD   ? coinIcon
+                           : type == DialogDailyReward::HINT_ADD ? hintIcon
+                           : type == DialogDailyReward::MAN      ? manIcon
+                                                                 : spinIcon;
+    if (!pic.empty()) icon->SetSprite(pic.path);
   }
   if (index < today) {
     for (Graphic* g : std::initializer_list<Graphic*>{text.get(), value.get(), background.get(), icon.get()})
@@ -524,6 +520,9 @@ void DialogCollectStar::onCollectClick() {
   SDKManager::Instance(app()).ShowReward(
       [self, a] {
         PrefManager::Instance(*a).setCollectStarShowCount(0);
+        auto& lm = LevelManager::Instance(*a);
+        lm.starCount = 3;
+        lm.recordCompletion(3);
         if (!self) return;
         self->starCount = 3;
         self->onSkipClick();
@@ -561,6 +560,86 @@ Seq FailToTry::Count() {
     co_await Wait(1.0f);
   }
   if (onReset) onReset();
+}
+
+}  // namespace pt::man
+
+namespace pt::man {
+
+void DialogShowcase::Start() { StartSequence(Run()); }
+
+Seq DialogShowcase::Run() {
+  auto& dc = DialogController::Instance(app());
+  for (DialogType t : types) {
+    dc.ShowDialog(t, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, "showcase");
+    co_await WaitRealtime(seconds);
+    dc.CloseCurrentDialog();
+    co_await WaitRealtime(0.4f);
+  }
+}
+
+}  // namespace pt::man
+
+namespace pt::man {
+
+TimeGold::State TimeGold::Compute(double now, double start, int total, int count) {
+  State s;
+  count = std::clamp(count, 1, RemoteConfigData::kMaxTimeGoldCount);
+  s.maxTime = 86400 / count;
+  int ticks = std::max(1, s.maxTime / oneCircleTime);
+  s.oneCircleAddCoin = (static_cast<double>(std::max(total, 0)) / count) / ticks;
+  double used = std::clamp(now - start, 0.0, static_cast<double>(s.maxTime));
+  s.used = static_cast<int>(used);
+  s.full = s.used >= s.maxTime;
+  s.coins = static_cast<int>(std::ceil(s.oneCircleAddCoin * (s.used / oneCircleTime) - 1e-9));
+  s.canClaim = s.coins >= static_cast<int>(s.oneCircleAddCoin) && s.coins > 0;
+  s.progress = s.full ? 1.0f : static_cast<float>(std::fmod(used, oneCircleTime) / oneCircleTime);
+  return s;
+}
+
+std::string TimeGold::TimeLeft(App& app, const State& s) {
+  if (s.full) return Lang(app).getLocalizeString("full");
+  int left = s.maxTime - s.used;
+  return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+}
+
+void TimeGold::Start() {
+  auto& pm = PrefManager::Instance(app());
+  if (pm.getTimeGoldBeginTime() <= 0) pm.setTimeGoldBeginTime();
+  Update();
+}
+
+void TimeGold::Update() {
+  auto& rc = RemoteConfig::Instance(app());
+  state_ = Compute(Util::GetCurrentTimeInDouble(app()), PrefManager::Instance(app()).getTimeGoldBeginTime(),
+                   rc.timeGold_total, rc.timeGold_count);
+  if (timeTxt) timeTxt->SetText(TimeLeft(app(), state_));
+  if (coinTxt && state_.coins != shownCoins_) {
+    shownCoins_ = state_.coins;
+    coinTxt->SetText(std::to_string(state_.coins));
+  }
+  if (claimBtn) claimBtn->SetActive(state_.canClaim);
+  if (shine) shine->SetActive(state_.full);
+  if (fill) fill->SetFillAmount(state_.progress);
+}
+
+void TimeGold::onClaimClick() {
+  Update();
+  if (!state_.canClaim) return;
+  int coins = state_.coins;
+  PrefManager::Instance(app()).setTimeGoldBeginTime();
+  if (coins < kTrippleFrom) {
+    Coins::updateCoin(app(), coins, "timeGold");
+  } else {
+    auto& dc = DialogController::Instance(app());
+    if (auto* t = dynamic_cast<DialogLotteryTripple*>(dc.GetDialog(DialogType::lotteryTripple, "timeGoldTripple"))) {
+      t->coins = coins;
+      App* a = &app();
+      t->onResult = [a](int amount) { Coins::updateCoin(*a, amount, "timeGold"); };
+      dc.ShowDialog(t, DialogShow::OVER_CURRENT);
+    }
+  }
+  Update();
 }
 
 }  // namespace pt::man

@@ -4,8 +4,8 @@
 // tips, the shop, the plain notices and the try-again countdown. Their
 // layouts are content/Dialogs/Man/*.json (tools/ui/man_dialogs.py).
 //
-// The dialogs know nothing of the level flow: what "next", "retry", "levels"
-// and leaving the game do is asked of DialogRoutes, which the flow fills in.
+// Their buttons lead through the level flow (LevelManager for next and
+// retry, the scene cover for the man game's screens).
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,22 +17,10 @@
 
 namespace pt::man {
 
-// What the dialogs' buttons lead to. One per App: app.GetService<DialogRoutes>().
-struct DialogRoutes {
-  std::function<void()> playNext, playGame;
-  // A man-game scene by name ("Level", "Home"); by default loaded at once.
-  std::function<void(const std::string&)> loadScene;
-  // Leaving for the hub (build index 0) or the dog game (197).
-  std::function<void(int buildIndex)> switchGame;
-  // The hidden test mode: every section and level open.
-  std::function<void()> openTestMode;
-  // The global number of the level being played (the dialogs' titles).
-  std::function<int()> levelNumber;
-  // Stars got over all levels, and the most there are.
-  std::function<std::pair<int, int>()> starTotals;
-};
-
+// A man-game screen ("Level", "Home") behind the scene cover.
 void LoadManScene(App& app, const std::string& name);
+// To the hub (build index 0) or the dog game (197): time runs again and the
+// man game's kept objects go a second after the next game's scene.
 void LeaveManGame(App& app, int buildIndex);
 
 // Plain one-line notices: their layouts hold everything.
@@ -204,6 +192,8 @@ class DailyRewardItem : public Component {
   Ref<ui::Label> text, value;
   Ref<ui::Image> background, icon;
   SpriteRef canClaim, hasClaimed, futureClaim;
+  // The prize's picture by type; coins and hints show their amount beside it.
+  SpriteRef coinIcon, hintIcon, manIcon, spinIcon;
   // index: the day (0-based); today: the claimed count.
   void Setup(int index, int today, int type, int amount);
 };
@@ -252,5 +242,61 @@ class FailToTry : public Component {
 
 // Registers every dialog component and its fields for the templates.
 void RegisterDialogs(App& app, ComponentRegistry& reg);
+
+}  // namespace pt::man
+
+namespace pt::man {
+
+// The dialog showcase scene (--scene ManDialogShowcase): opens each dialog of
+// `types` in turn for `seconds` of real time, to look at them in every
+// language (the system language picks it: LANG=de_DE.UTF-8).
+class DialogShowcase : public Component {
+ public:
+  std::vector<DialogType> types;
+  float seconds = 2;
+  void Start() override;
+
+ private:
+  Seq Run();
+};
+
+}  // namespace pt::man
+
+namespace pt::man {
+
+// The time-gold box inside the win dialog: it fills with coins over the day
+// in `timeGold_count` fills of `timeGold_total` / `timeGold_count` coins, a
+// share every 10 s, and pays what it holds when claimed.
+class TimeGold : public Component {
+ public:
+  static constexpr int oneCircleTime = 10;
+  static constexpr int kTrippleFrom = 100;
+
+  // What the box shows at `used` seconds since its start.
+  struct State {
+    int maxTime = 0;              // seconds of one fill
+    double oneCircleAddCoin = 0;  // coins per 10 s tick
+    int used = 0;                 // seconds, within [0, maxTime]
+    int coins = 0;
+    bool full = false;
+    bool canClaim = false;  // at least one tick's whole coins
+    float progress = 0;     // of the current tick
+  };
+  static State Compute(double now, double start, int total, int count);
+  // "01:59:50", or the localised "full".
+  static std::string TimeLeft(App& app, const State& s);
+
+  Ref<ui::Label> timeTxt, coinTxt;
+  Ref<GameObject> claimBtn, shine;
+  Ref<ui::Image> fill;
+
+  void Start() override;
+  void Update() override;
+  void onClaimClick();
+
+ private:
+  State state_;
+  int shownCoins_ = -1;
+};
 
 }  // namespace pt::man

@@ -108,7 +108,11 @@ void RegisterDialogs(App&, ComponentRegistry& reg) {
       .Field("icon", &DailyRewardItem::icon)
       .Field("canClaim", &DailyRewardItem::canClaim)
       .Field("hasClaimed", &DailyRewardItem::hasClaimed)
-      .Field("futureClaim", &DailyRewardItem::futureClaim);
+      .Field("futureClaim", &DailyRewardItem::futureClaim)
+      .Field("coinIcon", &DailyRewardItem::coinIcon)
+      .Field("hintIcon", &DailyRewardItem::hintIcon)
+      .Field("manIcon", &DailyRewardItem::manIcon)
+      .Field("spinIcon", &DailyRewardItem::spinIcon);
   Base<DialogCollectStar>(reg, "DialogCollectStar")
       .Field("starIcons", &DialogCollectStar::starIcons)
       .Field("starCount", &DialogCollectStar::starCount)
@@ -119,6 +123,16 @@ void RegisterDialogs(App&, ComponentRegistry& reg) {
       .Field("sectionIndex", &DialogStarUnlockTip::sectionIndex);
   reg.Register<ButtonVideo>("ButtonVideo").Field("coins", &ButtonVideo::coins).Method("OnClick", &ButtonVideo::OnClick);
   reg.Register<FailToTry>("FailToTry").Field("text", &FailToTry::text);
+  reg.Register<TimeGold>("TimeGold")
+      .Field("timeTxt", &TimeGold::timeTxt)
+      .Field("coinTxt", &TimeGold::coinTxt)
+      .Field("claimBtn", &TimeGold::claimBtn)
+      .Field("shine", &TimeGold::shine)
+      .Field("fill", &TimeGold::fill)
+      .Method("onClaimClick", &TimeGold::onClaimClick);
+  reg.Register<DialogShowcase>("DialogShowcase")
+      .Field("types", &DialogShowcase::types)
+      .Field("seconds", &DialogShowcase::seconds);
   reg.Register<ButtonOpenDialog>("ButtonOpenDialog")
       .Field("type", &ButtonOpenDialog::type)
       .Field("showType", &ButtonOpenDialog::showType)

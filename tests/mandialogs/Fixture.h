@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "man/dialogs/DialogController.h"
 #include "man/dialogs/Dialogs.h"
-#include "man/dialogs/GamePause.h"
+#include "core/GamePause.h"
 #include "tests/manlang/Fixture.h"
 
 namespace pt::man::test {

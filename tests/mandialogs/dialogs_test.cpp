@@ -4,6 +4,8 @@
 
 #include "engine/tween/Tweens.h"
 #include "man/base/PrefManager.h"
+#include "man/base/Util.h"
+#include "man/flow/LevelManager.h"
 #include "man/lang/LocalizationManager.h"
 #include "tests/mandialogs/Fixture.h"
 
@@ -72,15 +74,14 @@ TEST_F(ManDialogs, DailyClaimPaysTodayOnce) {
 
 // The test mode opens from the tenth tap on the hidden spot, in any build.
 TEST_F(ManDialogs, TenthHiddenTapOpensTestMode) {
-  int opened = 0;
-  app->GetService<DialogRoutes>().openTestMode = [&] { ++opened; };
+  auto& lm = LevelManager::Instance(*app);
   auto* s = dynamic_cast<DialogSetting*>(Open(DialogType::setting));
   int before = PrefManager::Instance(*app).getCoin();
   for (int i = 0; i < 9; ++i) s->onTestClick();
-  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(lm.openEdit);
   s->onTestClick();
+  EXPECT_TRUE(lm.openEdit) << "every section and level opens";
   s->onTestClick();
-  EXPECT_EQ(opened, 2);
   EXPECT_EQ(PrefManager::Instance(*app).getCoin(), before + 2000);
 }
 
@@ -123,6 +124,67 @@ TEST_F(ManDialogs, TryAgainCountsDownInGameTime) {
   EXPECT_EQ(label->text, "2");
   app->RunFrames(130);
   EXPECT_EQ(resets, 1);
+}
+
+}  // namespace
+}  // namespace pt::man::test
+
+namespace pt::man::test {
+namespace {
+
+// The remote defaults: 24000 coins a day in 12 fills of 7200 s, 2000 coins a
+// fill in 720 ticks of 10 s, 2.78 coins a tick.
+TEST(TimeGoldBox, FillsTickByTick) {
+  struct Case {
+    double used;
+    int total, count;
+    int coins, maxTime;
+    bool canClaim, full;
+  } cases[] = {
+      {0, 24000, 12, 0, 7200, false, false},
+      {9.9, 24000, 12, 0, 7200, false, false},  // nothing before the first full tick
+      {10, 24000, 12, 3, 7200, true, false},
+      {25, 24000, 12, 6, 7200, true, false},
+      {7200, 24000, 12, 2000, 7200, true, true},
+      {99999, 24000, 12, 2000, 7200, true, true},
+      {-50, 24000, 12, 0, 7200, false, false},  // a clock set back pays nothing
+      {10, 24000, 8640, 3, 10, true, true},     // the shortest fill: one tick
+      {10, 24000, 0, 3, 86400, true, false},    // 0 fills is read as 1: no division by zero
+  };
+  for (const Case& c : cases) {
+    TimeGold::State s = TimeGold::Compute(1000 + c.used, 1000, c.total, c.count);
+    EXPECT_EQ(s.coins, c.coins) << c.used << " " << c.count;
+    EXPECT_EQ(s.maxTime, c.maxTime) << c.used << " " << c.count;
+    EXPECT_EQ(s.canClaim, c.canClaim) << c.used << " " << c.count;
+    EXPECT_EQ(s.full, c.full) << c.used << " " << c.count;
+  }
+}
+
+TEST_F(ManDialogs, TimeGoldPaysSmallAmountsAndOffersToTripleLargeOnes) {
+  double now = 5000;
+  app->GetService<ManClock>().now = [&] { return now; };
+  Open(DialogType::win);
+  app->Frame();
+  auto* box = app->FindObjectOfType<TimeGold>();
+  ASSERT_TRUE(box);
+  auto& pm = PrefManager::Instance(*app);
+  EXPECT_DOUBLE_EQ(pm.getTimeGoldBeginTime(), 5000) << "started on the first showing";
+  EXPECT_EQ(box->timeTxt->text, "02:00:00");
+  int before = pm.getCoin();
+  now += 100;  // ten ticks: 28 coins
+  app->Frame();
+  EXPECT_EQ(box->timeTxt->text, "01:58:20");
+  box->onClaimClick();
+  EXPECT_EQ(pm.getCoin(), before + 28);
+  EXPECT_DOUBLE_EQ(pm.getTimeGoldBeginTime(), 5100) << "the box starts again";
+  box->onClaimClick();
+  EXPECT_EQ(pm.getCoin(), before + 28) << "nothing in it yet";
+  now += 7200;
+  app->Frame();
+  EXPECT_EQ(box->timeTxt->text, "FULL");
+  box->onClaimClick();
+  ASSERT_TRUE(dc().IsDialogShowing(DialogType::lotteryTripple));
+  EXPECT_EQ(dynamic_cast<DialogLotteryTripple*>(dc().current())->coins, 2000);
 }
 
 }  // namespace

@@ -258,6 +258,7 @@ TEST_F(ManFlow, OutcomesBelongToTheirLevel) {
   auto* win = dynamic_cast<DialogWin*>(DialogController::Instance(*app).current());
   ASSERT_NE(win, nullptr) << "the win dialog";
   EXPECT_EQ(win->starCount, 3);
+  EXPECT_FALSE(gc->winPanel->activeSelf()) << "the dialog, not the stand-in board";
   EXPECT_EQ(pm().getStar(0, 1), 3);
 }
 
@@ -312,8 +313,6 @@ TEST_F(ManFlow, TestModeOpensLockedSections) {
   item->OnClick();
   ASSERT_TRUE(RunUntilScene("Level"));
   EXPECT_EQ(lm().sectionIndex, 2);
-  app->GetService<DialogRoutes>().openTestMode();
-  EXPECT_TRUE(lm().openEdit);
 }
 
 }  // namespace

@@ -66,12 +66,12 @@ def icon_button(name, icon, pos, method, size=150, active=True, children=None):
 def board(size, title_key, children, ribbon="RibbonCoral", pos=(0, 0)):
     return node("Board", [rect(pos, size), {"type": "Image", "sprite": UI + "Board", "imageType": "Sliced",
                                             "raycastTarget": True}],
-                [node("Ribbon", [rect((0, size[1] / 2 - 10), (680, 180)),
+                [node("Ribbon", [rect((0, size[1] / 2 - 10), (720, 180)),
                                  {"type": "Image", "sprite": UI + ribbon, "preserveAspect": True, "raycastTarget": False}],
-                      [text("Title", title_key, (0, 18), (500, 110), 66)])] + children)
+                      [text("Title", title_key, (0, 18), (580, 110), 56)])] + children)
 
 
-def dialog(name, component, board_node, extra=None):
+def dialog(name, component, board_node, extra=None):  # extra: children beside the board
     comp = dict(component)
     comp.setdefault("board", "#Board")
     comp.setdefault("backdrop", "#Backdrop")
@@ -106,7 +106,33 @@ def win():
                                 "stars": ["#Board/Star1", "#Board/Star2", "#Board/Star3"], "videoBtn": "#Board/Video",
                                 "nextBtn": "#Board/Next", "retryBtn": "#Board/Retry", "levelBtn": "#Board/Levels",
                                 "homeBtn": "#Board/Home", "closeOnBack": False},
-                  board(size, None, kids))
+                  board(size, None, kids), [time_gold()])
+
+
+def time_gold():
+    """The time-gold box under the win dialog's board: the coins it holds, the
+    time to full, the tick's progress bar and its claim button."""
+    return node("TimeGold", [rect((0, -720), (760, 200)), {"type": "Image", "sprite": UI + "Board", "imageType": "Sliced",
+                                                        "raycastTarget": False},
+                             {"type": "TimeGold", "timeTxt": "#TimeGold/Time", "coinTxt": "#TimeGold/Coins/Text", "claimBtn": "#TimeGold/Claim",
+                              "shine": "#TimeGold/Shine", "fill": "#TimeGold/Bar/Fill"}],
+                [picture("Shine", "Shine", (-270, 0), (240, 240), active=False),
+                 node("Coins", [rect((-270, 0), (180, 180)), {"type": "Image", "sprite": UI + "CoinPack2",
+                                                              "preserveAspect": True, "raycastTarget": False}],
+                      [node("Text", [rect((0, -60), (200, 70)), {"type": "Label", "text": "0", "fontSize": 50,
+                                                                  "color": "#FFC83D", "alignment": "MiddleCenter",
+                                                                  "outlineWidth": 5, "outlineColor": INK,
+                                                                  "raycastTarget": False}])]),
+                 text("Title", "win_timegold", (60, 50), (360, 60), 40, color=INK, outline=False),
+                 node("Time", [rect((60, -5), (360, 50)), {"type": "Label", "text": "", "fontSize": 38, "color": INK,
+                                                           "alignment": "MiddleCenter", "raycastTarget": False}]),
+                 node("Bar", [rect((60, -55), (320, 36)), {"type": "Image", "sprite": UI + "BarBack", "imageType": "Sliced",
+                                                          "raycastTarget": False}],
+                      [node("Fill", [rect(stretch=True), {"type": "Image", "sprite": UI + "BarFill", "imageType": "Filled",
+                                                          "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 0,
+                                                          "raycastTarget": False}])]),
+                 button("Claim", "btn_claim", (280, 0), "onClaimClick", (180, 110), "lime", 40, active=False,
+                        target="#TimeGold")])
 
 
 def fail():
@@ -209,8 +235,8 @@ def daily():
     kids = [text("Des", "daily_des", (0, 440), (820, 130), 44, color=INK, outline=False),
             node("Days", [rect((0, 20), (900, 700)), {"type": "GridLayoutGroup", "cellSize": [210, 250],
                                                       "spacing": [16, 24], "childAlignment": "UpperCenter"}]),
-            button("Claim", "btn_claim", (-200, -480), "onClaimClick", (360, 150), "lime", 60),
-            button("Video", "btn_claim_x3", (200, -480), "onVideoClick", (380, 150), "gold", 50, icon="Video"),
+            button("Claim", "btn_claim", (-220, -480), "onClaimClick", (360, 150), "lime", 56),
+            button("Video", "btn_claim_x3", (200, -480), "onVideoClick", (440, 150), "gold", 44, icon="Video"),
             node("Claim2", [rect((0, -480), (500, 150))], [
                 button("Claim", "btn_claim", (0, 0), "onClaimClick", (500, 150), "lime", 60)], active=False),
             close_button(size)]
@@ -225,11 +251,12 @@ def day_item():
                                     {"type": "Image", "sprite": UI + "DayFuture", "imageType": "Sliced", "raycastTarget": False},
                                     {"type": "DailyRewardItem", "text": "#Day", "value": "#Value", "background": "#",
                                      "icon": "#Icon", "canClaim": UI + "DayToday", "hasClaimed": UI + "DayClaimed",
-                                     "futureClaim": UI + "DayFuture"}],
+                                     "futureClaim": UI + "DayFuture", "coinIcon": UI + "Coin", "hintIcon": UI + "IconHint",
+                                     "manIcon": UI + "IconHome", "spinIcon": UI + "Wheel"}],
                 [node("Day", [rect((0, 86), (200, 60)), {"type": "Label", "text": "", "fontSize": 38, "color": INK,
                                                          "alignment": "MiddleCenter", "raycastTarget": False}]),
                  picture("Icon", "Coin", (0, 6), (100, 100)),
-                 node("Value", [rect((0, -80), (200, 60)), {"type": "Label", "text": "", "fontSize": 34, "color": INK,
+                 node("Value", [rect((0, -80), (200, 60)), {"type": "Label", "text": "", "fontSize": 40, "color": INK,
                                                             "alignment": "MiddleCenter", "raycastTarget": False}])])
 
 
@@ -278,6 +305,18 @@ def shop():
     return dialog("DialogShop", {"type": "DialogShop"}, board(size, "shop_title", kids))
 
 
+SHOWCASE = ["win", "lose", "pause", "setting", "lottery", "lotteryTripple", "dailyReward", "collectStar",
+            "starUnlockTip", "levelUnlockTip", "shop", "noInternet", "videoLoading", "Loading"]
+
+
+def showcase():
+    """The scene that opens every dialog in turn, 3 s each."""
+    return {"name": "DialogShowcase", "children": [
+        {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
+         "components": [{"type": "Camera", "orthographicSize": 5, "backgroundColor": "#2E3A66"}]},
+        {"name": "Showcase", "components": [{"type": "DialogShowcase", "types": SHOWCASE, "seconds": 3}]}]}
+
+
 def main():
     content = content_dir(__doc__)
     docs = {
@@ -301,6 +340,7 @@ def main():
         "Dialogs/Man/DialogShop": shop(),
         "Dialogs/Man/DialogLoading": loading(),
     }
+    docs["Scenes/ManDialogShowcase"] = showcase()
     write_templates(content, docs)
 
 

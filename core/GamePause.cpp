@@ -1,8 +1,8 @@
-#include "man/dialogs/GamePause.h"
+#include "core/GamePause.h"
 
 #include "engine/object/App.h"
 
-namespace pt::man {
+namespace pt {
 
 void GamePause::Release() {
   holders_.clear();
@@ -24,4 +24,4 @@ void GamePause::Let(const void* holder) {
   if (holders_.empty()) app_->time().SetTimeScale(scaleBefore_);
 }
 
-}  // namespace pt::man
+}  // namespace pt

@@ -1,6 +1,6 @@
 #pragma once
-// GamePause: who is holding the man game's time still. Dialogs, hint steps and
-// adverts each ask for a pause and give it back; game time stops with the
+// GamePause: who is holding game time still. The man game's dialogs and hint
+// steps and the platform's adverts each ask for a pause and give it back; game time stops with the
 // first request and runs again, at the scale it had before, once the last
 // one is given back. Asking twice or giving back twice is harmless, so a
 // dialog closed twice (a button and Back in one frame) cannot start the game
@@ -10,10 +10,8 @@
 #include <set>
 
 namespace pt {
-class App;
-}
 
-namespace pt::man {
+class App;
 
 class GamePause {
  public:
@@ -33,4 +31,4 @@ class GamePause {
   float scaleBefore_ = 1;
 };
 
-}  // namespace pt::man
+}  // namespace pt
