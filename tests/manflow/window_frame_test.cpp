@@ -117,6 +117,13 @@ TEST_F(WindowTest, TheManFrameByMouseFromTheHub) {
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Home"); }, 200));
   g.RunFrames(40);
   g.Shot("home");
+  // The coin pill opens the shop over home.
+  ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/Coins"))) << "home's coin pill";
+  ASSERT_TRUE(g.RunUntil([&] { return dialogs.IsDialogShowing(DialogType::shop); }, 60));
+  g.RunFrames(40);
+  g.Shot("shop");
+  dialogs.current()->Close();
+  ASSERT_TRUE(g.RunUntil([&] { return !dialogs.IsDialogShowing(); }, 120));
   ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/Hub"))) << "home's toilet-game button";
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Hub"); }, 1200));
   EXPECT_FALSE(SoundManager::Instance(app).bgPlaying()) << "the man game's music stopped";

@@ -103,11 +103,15 @@ def backdrop():
             picture("Wave", UI + "Wave", (0, 130), (1080, 260), BOTTOM, extra={"preserveAspect": False})]
 
 
-def coin_pill(at, name="Coins"):
-    """The balance; `at` is the pill's path from its file's root."""
+def coin_pill(at, name="Coins", method=None):
+    """The balance; `at` is the pill's path from its file's root. With
+    `method` a tap on it calls that method of `at` (home's shop)."""
     me = f"{at}/{name}"
-    return node(name, [rect((-190, -110), (320, 110), TOP_RIGHT), {"type": "Image", "sprite": UI + "ButtonSun", "imageType": "Sliced"},
-                       {"type": "Coins", "coinTxt": me + "/Count", "icon": me + "/Icon", "anchor": me + "/Icon"}],
+    comps = [rect((-190, -110), (320, 110), TOP_RIGHT), {"type": "Image", "sprite": UI + "ButtonSun", "imageType": "Sliced"},
+             {"type": "Coins", "coinTxt": me + "/Count", "icon": me + "/Icon", "anchor": me + "/Icon"}]
+    if method:
+        comps += [{"type": "ButtonSound"}, {"type": "Button", "onClick": click(method, at)}]
+    return node(name, comps,
                 [label("Count", "0", (40, 6), (200, 80), 58), picture("Icon", UI + "Coin", (-130, 4), (110, 110))])
 
 
@@ -130,7 +134,7 @@ def entry_scene():
 def home_scene():
     me = "#Canvas"
     return scene("Home", MINT, [canvas([{"type": "HomeController", "DontDestroy": COVER}], backdrop() + [
-        coin_pill("#Canvas"),
+        coin_pill("#Canvas", method="Shop"),
         picture("TitleMan", UI + "TitleMan", (0, 330), (560, 560)),
         label("Title", "Soak the Fuse", (0, 700), (980, 180), 110, "#FF6B5B", key="homeTitle"),
         button("Play", "Play", (0, -200), (620, 190), "Play", me, "Coral", font=96, key="play"),
