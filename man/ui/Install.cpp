@@ -3,7 +3,12 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
+#include "man/dialogs/Dialogs.h"
+#include "man/flow/LevelManager.h"
+#include "man/flow/SceneAnimCoverManager.h"
+#include "man/flow/Scenes.h"
 #include "man/ui/Screens.h"
+#include "man/ui/ShopItem.h"
 
 namespace pt::man {
 
@@ -85,6 +90,15 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Method("WinTwoStars", &StandInLevel::WinTwoStars)
       .Method("WinOneStar", &StandInLevel::WinOneStar)
       .Method("Fail", &StandInLevel::Fail);
+  reg.Register<ShopItem>("ShopItem")
+      .Field("Id", &ShopItem::Id)
+      .Field("Max", &ShopItem::Max)
+      .Field("ObjTxtVideo", &ShopItem::ObjTxtVideo)
+      .Field("ObjTxtGet", &ShopItem::ObjTxtGet)
+      .Field("ObjHaveGet", &ShopItem::ObjHaveGet)
+      .Field("TxtVideo", &ShopItem::TxtVideo)
+      .Field("Btn", &ShopItem::Btn)
+      .Method("OnClick", &ShopItem::OnClick);
   reg.Register<ButtonGoToScene>("ButtonGoToScene")
       .Field("scene", &ButtonGoToScene::scene)
       .Field("acceptKeyBack", &ButtonGoToScene::acceptKeyBack);
@@ -100,7 +114,24 @@ void CheckTimeLimit(App&, const TemplateNode&, const TemplateComponent& c, std::
 }
 }  // namespace
 
+// What the level dialogs' buttons do: the man game's flow, through the cover.
+void FillDialogRoutes(App& app) {
+  App* a = &app;
+  auto& r = app.GetService<DialogRoutes>();
+  r.playNext = [a] { LevelManager::Instance(*a).playNext(); };
+  r.playGame = [a] { LevelManager::Instance(*a).playGame(); };
+  r.loadScene = [a](const std::string& name) { SceneAnimCoverManager::loadScene(*a, name); };
+  r.switchGame = [a](int buildIndex) { LeaveManGame(*a, buildIndex, kDestroyItemDelay); };
+  r.openTestMode = [a] { LevelManager::Instance(*a).openEdit = true; };
+  r.levelNumber = [a] { return std::stoi(LevelManager::Instance(*a).getLevelName()); };
+  r.starTotals = [a] {
+    auto& lm = LevelManager::Instance(*a);
+    return std::pair<int, int>{lm.totalStarGeted, lm.totalStars};
+  };
+}
+
 void InstallManUI(App& app) {
+  FillDialogRoutes(app);
   RegisterComponents(app.GetService<ComponentRegistry>());
   if (!app.TryService<ContentCheckers>()) app.AddService<ContentCheckers>();
   app.GetService<ContentCheckers>().AddComponentCheck("TimeLimit", CheckTimeLimit);

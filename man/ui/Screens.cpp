@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "man/base/PrefManager.h"
 #include "man/dialogs/DialogController.h"
+#include "man/dialogs/Dialogs.h"
 #include "man/lang/LocalizationManager.h"
 #include "man/lang/RemoteConfig.h"
 #include "man/base/SoundManager.h"
@@ -45,11 +46,47 @@ std::string FrameText(App& app, const std::string& key, const std::string& arg) 
 }
 
 namespace {
-// Opens a dialog of the level dialogs; false when that dialog has no template in this build.
-bool OpenDialog(App& app, DialogType type, DialogShow show, const std::string& from = {}) {
+// Opens a dialog of the level dialogs; null when that dialog has no template in this build.
+Dialog* ShowDialog(App& app, DialogType type, DialogShow show, const std::string& from = {}) {
   const char* path = DialogTemplatePath(type);
-  if (!path || !*path || !app.GetService<Resources>().Exists(path, kTemplateResource)) return false;
-  return DialogController::Instance(app).ShowDialog(type, show, from) != nullptr;
+  if (!path || !*path || !app.GetService<Resources>().Exists(path, kTemplateResource)) return nullptr;
+  return DialogController::Instance(app).ShowDialog(type, show, from);
+}
+bool OpenDialog(App& app, DialogType type, DialogShow show, const std::string& from = {}) {
+  return ShowDialog(app, type, show, from) != nullptr;
+}
+
+// The dialog controller of the App that the level's hook is on.
+struct WinDialogHook {
+  Ref<DialogController> controller;
+};
+
+// A win dialog shows the stars of the level just won, also one the
+// collect-star dialog opens after it raised them.
+void HookWinDialogs(App& app) {
+  auto& hook = app.GetService<WinDialogHook>();
+  auto& dc = DialogController::Instance(app);
+  if (hook.controller.get() == &dc) return;
+  hook.controller = Ref<DialogController>(&dc);
+  App* a = &app;
+  dc.onDialogsOpened.push_back([a] {
+    auto* win = dynamic_cast<DialogWin*>(DialogController::Instance(*a).current());
+    auto* gc = a->FindObjectOfType<GameController>();
+    if (win && gc && gc->state() == GameController::State::Won) win->starCount = LevelManager::Instance(*a).starCount;
+  });
+}
+// Whether the daily reward is due; its table is the dialog template's list of days.
+bool DailyRewardDue(App& app) {
+  const char* path = DialogTemplatePath(DialogType::dailyReward);
+  auto text = app.GetService<Resources>().LoadText(path);
+  if (!text) return false;
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  int days = 0;
+  if (doc.is_object())
+    for (auto& c : doc.value("components", nlohmann::json::array()))
+      if (c.is_object() && c.value("type", "") == "DialogDailyReward" && c.contains("types") && c["types"].is_array())
+        days = static_cast<int>(c["types"].size());
+  return days > 0 && DialogDailyReward::isShouldShow(app, days);
 }
 }  // namespace
 
@@ -96,19 +133,28 @@ void LoadingController::Start() {
 
 // HomeController.
 
-void HomeController::Start() {}
+void HomeController::Start() {
+  App* a = &app();
+  Timer::Register(
+      app(), kDailyRewardDelay,
+      [a] {
+        if (DailyRewardDue(*a)) OpenDialog(*a, DialogType::dailyReward, DialogShow::OVER_CURRENT);
+      },
+      nullptr, false, true, gameObject());
+}
 
 void HomeController::Play() { LevelManager::Instance(app()).continueGamePlay(); }
 void HomeController::Levels() { SceneAnimCoverManager::loadScene(app(), kSectionScene); }
 void HomeController::Shop() { OpenDialog(app(), DialogType::shop, DialogShow::OVER_CURRENT, "click"); }
 
-void HomeController::Leave(int buildIndex) {
-  App& a = app();
+void LeaveManGame(App& a, int buildIndex, float delay) {
+  a.time().SetTimeScale(1);
   TimedSequenceHelper::DelayInvoke(
-      a, [&a] { a.GetService<EventManager>().DispatchClientEvent(ClientEventType::DestroyItem2); }, kDestroyItemDelay,
-      true);
+      a, [&a] { a.GetService<EventManager>().DispatchClientEvent(ClientEventType::DestroyItem2); }, delay, true);
   a.scenes().LoadScene(buildIndex);
 }
+
+void HomeController::Leave(int buildIndex) { LeaveManGame(app(), buildIndex, kDestroyItemDelay); }
 
 void HomeController::ToDogGame() { Leave(kDogGameScene); }
 
@@ -278,6 +324,8 @@ void GameController::Start() {
   SetActive(losePanel, false);
   SDKManager::Instance(app()).ShowBanner("0");
   updateTime(0);
+  if (PrefManager::Instance(app()).getLevelPassed() > 1 && DailyRewardDue(app()))
+    OpenDialog(app(), DialogType::dailyReward, DialogShow::OVER_CURRENT);
 }
 
 void GameController::updateTime(float t) {
@@ -311,7 +359,6 @@ void GameController::Outcome(bool won, float delay) {
   // The records belong to this level: written now, not when a dialog opens,
   // so a dialog that opens late can never write them for another level.
   if (won) lm.recordCompletion(lm.starCount);
-  SoundManager::Instance(a).playSound(won ? Sound::win : Sound::fail);
   Ref<GameController> self(this);
   // The level owns the timer: leaving the level drops it unrun.
   Timer::Register(
@@ -337,13 +384,33 @@ void GameController::ShowOutcome(const std::string& dialog) {
   if (!outcomeDialog_.empty()) return;
   outcomeDialog_ = dialog;
   DialogType type = dialog == "lose" ? DialogType::lose : dialog == "win" ? DialogType::win : DialogType::collectStar;
-  if (OpenDialog(app(), type, DialogShow::REPLACE_CURRENT, "level")) return;
+  HookWinDialogs(app());
+  if (Dialog* d = ShowDialog(app(), type, DialogShow::REPLACE_CURRENT, "level")) {
+    int stars = LevelManager::Instance(app()).starCount;
+    if (auto* win = dynamic_cast<DialogWin*>(d)) win->starCount = stars;
+    if (auto* collect = dynamic_cast<DialogCollectStar*>(d)) {
+      collect->starCount = stars;
+      collectStar_ = Ref<DialogCollectStar>(collect);
+    }
+    return;
+  }
   // Until this build has the dialog: the level's own result board.
   bool won = dialog != "lose";
   SetActive(winPanel, won);
   SetActive(losePanel, !won);
   int n = LevelManager::Instance(app()).starCount;
   for (std::size_t i = 0; i < winStars.size(); ++i) SetActive(winStars[i], static_cast<int>(i) < n);
+}
+
+void GameController::Update() {
+  // The collect-star dialog's video raises the level to 3 stars: stored at once.
+  if (auto* collect = collectStar_.get()) {
+    auto& lm = LevelManager::Instance(app());
+    if (collect->starCount > lm.starCount) {
+      lm.starCount = collect->starCount;
+      lm.recordCompletion(lm.starCount);
+    }
+  }
 }
 
 void GameController::onLevelComplete() { Outcome(true, kOutcomeDelay); }

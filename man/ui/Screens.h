@@ -13,9 +13,16 @@
 
 namespace pt::man {
 
+class DialogCollectStar;
+
 // The texts of the frame's screens by key ("Level", "time", a section's
 // name); {0} in a text is replaced by `arg`. A missing key reads as the key.
 std::string FrameText(App& app, const std::string& key, const std::string& arg = {});
+
+// Leaves the man game for the hub (build index 0) or the dog game (197):
+// game time runs again, the next game's scene loads, and `delay` seconds
+// later (real time) DestroyItem2 ends what the man game kept.
+void LeaveManGame(App& app, int buildIndex, float delay);
 
 // Base of every man-game scene controller. When made it instantiates the
 // game's persistent objects (`DontDestroy`) once a run and plays or stops the
@@ -132,6 +139,7 @@ class GameController : public BaseController {
   void updateTime(float t);
 
   void Start() override;
+  void Update() override;
   void onLevelComplete();
   void onFail();
   void onFailDetected();
@@ -149,6 +157,7 @@ class GameController : public BaseController {
   void ShowOutcome(const std::string& dialog);
   State state_ = State::Playing;
   float timeUsed_ = 0;
+  Ref<DialogCollectStar> collectStar_;
   std::string outcomeDialog_;
 };
 

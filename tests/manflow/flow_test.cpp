@@ -14,9 +14,11 @@
 #include "man/base/MessageManager.h"
 #include "man/base/PrefManager.h"
 #include "man/dialogs/DialogController.h"
+#include "man/dialogs/Dialogs.h"
 #include "man/flow/LevelManager.h"
 #include "man/flow/SceneAnimCoverManager.h"
 #include "man/ui/Screens.h"
+#include "man/ui/ShopItem.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 
@@ -252,9 +254,65 @@ TEST_F(ManFlow, OutcomesBelongToTheirLevel) {
   EXPECT_EQ(gc->outcomeDialog(), "");
   app->RunFrames(40);
   EXPECT_EQ(gc->outcomeDialog(), "win");
-  EXPECT_TRUE(DialogController::Instance(*app).IsDialogShowing(DialogType::win)) << "the win dialog, not the stand-in board";
-  EXPECT_FALSE(gc->winPanel->activeSelf());
+  auto* win = dynamic_cast<DialogWin*>(DialogController::Instance(*app).current());
+  ASSERT_NE(win, nullptr) << "the win dialog";
+  EXPECT_EQ(win->starCount, 3);
   EXPECT_EQ(pm().getStar(0, 1), 3);
+}
+
+}  // namespace
+}  // namespace pt::man::test
+
+namespace pt::man::test {
+namespace {
+
+// A pack widget: its progress, a paid-out pack, and the four starting over together.
+TEST_F(ManFlow, VideoCoinPackWidget) {
+  GameObject* go = app->CreateGameObject("Pack1");
+  go->SetActive(false);
+  auto* item = go->AddComponent<ShopItem>();
+  item->Id = 1;
+  item->Max = 2;
+  GameObject* video = app->CreateGameObject("Video", go->transform());
+  GameObject* paid = app->CreateGameObject("Paid", go->transform());
+  item->ObjTxtVideo = Ref<GameObject>(video);
+  item->ObjHaveGet = Ref<GameObject>(paid);
+  item->TxtVideo = Ref<ui::Label>(video->AddComponent<ui::Label>());
+  go->SetActive(true);
+  EXPECT_EQ(item->TxtVideo->GetText(), "[0/2]");
+  EXPECT_FALSE(paid->activeSelf());
+  VexaTool::SetShopItem(*app, 1);
+  VexaTool::SetShopItem(*app, 1);
+  item->Show();
+  EXPECT_EQ(pm().getCoin(), 900);
+  EXPECT_TRUE(paid->activeSelf());
+  EXPECT_FALSE(video->activeSelf());
+  // All four paid out: the next showing starts every pack at 0.
+  for (int k = 2; k <= 4; ++k)
+    for (int v = 0; v < VexaTool::kPackVideos[k - 1]; ++v) VexaTool::SetShopItem(*app, k);
+  go->SetActive(false);
+  go->SetActive(true);
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_FALSE(VexaTool::IsGetShopItem(*app, k)) << k;
+    EXPECT_EQ(VexaTool::GetShopItem(*app, k), 0) << k;
+  }
+  EXPECT_EQ(item->TxtVideo->GetText(), "[0/2]");
+  EXPECT_FALSE(paid->activeSelf());
+}
+
+// The hidden test mode is a switch of the run (the settings dialog turns it
+// on), in every build: a locked section then opens on tap.
+TEST_F(ManFlow, TestModeOpensLockedSections) {
+  lm().openEdit = true;
+  GameObject* go = app->CreateGameObject("Item");
+  auto* item = go->AddComponent<SectionItem>();
+  item->sectionIndex = 2;
+  ASSERT_FALSE(lm().isSectionOpen(2));
+  item->OnClick();
+  ASSERT_TRUE(RunUntilScene("Level"));
+  EXPECT_EQ(lm().sectionIndex, 2);
+  app->GetService<DialogRoutes>().openTestMode();
+  EXPECT_TRUE(lm().openEdit);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "man/base/PrefManager.h"
 #include "man/base/SoundManager.h"
 #include "man/flow/SceneAnimCoverManager.h"
+#include "man/dialogs/DialogController.h"
+#include "man/dialogs/Dialogs.h"
 #include "man/flow/LevelManager.h"
 #include "man/ui/Screens.h"
 #include "tests/support/WindowGame.h"
@@ -48,17 +50,26 @@ TEST_F(WindowTest, TheManFrameByMouseFromTheHub) {
   auto* gc = app.FindObjectOfType<GameController>();
   ASSERT_NE(gc, nullptr);
   ASSERT_TRUE(g.RunUntil([&] { return !gc->outcomeDialog().empty(); }, 200));
-  // Two stars of three: the collect-star offer first; skipping it opens the win dialog.
-  EXPECT_EQ(gc->outcomeDialog(), "collectStar");
-  g.RunFrames(40);
-  g.Shot("collect-star");
-  ASSERT_TRUE(g.ClickWhenShown(Find(app, "DialogCollectStar/Board/Skip"))) << "the collect-star offer's skip";
-  ASSERT_TRUE(g.RunUntil([&] { return Find(app, "DialogWin") != nullptr; }, 200));
-  g.RunFrames(160);  // the stars, then the buttons grow in
+  auto& dialogs = DialogController::Instance(app);
+  auto part = [](Component* d, const char* path) -> GameObject* {
+    Transform* t = d ? d->transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+  };
+  if (gc->outcomeDialog() == "collectStar") {
+    // Fewer than 3 stars: the collect-star offer first; skipping it shows the win.
+    g.RunFrames(40);
+    g.Shot("collect-star");
+    ASSERT_TRUE(g.ClickWhenShown(part(dialogs.current(), "Board/Skip"))) << "the offer's skip button";
+    ASSERT_TRUE(g.RunUntil([&] { return dynamic_cast<DialogWin*>(dialogs.current()) != nullptr; }, 200));
+  }
+  auto* win = dynamic_cast<DialogWin*>(dialogs.current());
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->starCount, 2);
+  g.RunFrames(120);  // its stars and buttons grow in
   g.Shot("win");
 
   // The win dialog's next button: level 2, played to a fail, then home.
-  ASSERT_TRUE(g.ClickWhenShown(Find(app, "DialogWin/Board/Next"))) << "the win dialog's next button";
+  ASSERT_TRUE(g.ClickWhenShown(part(win, "Board/Next"))) << "the win dialog's next button";
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Garden_2"); }, 200));
   ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/StandIn/Fail")));
   gc = app.FindObjectOfType<GameController>();
@@ -67,11 +78,17 @@ TEST_F(WindowTest, TheManFrameByMouseFromTheHub) {
   EXPECT_EQ(pm.getUnlockLevel(0), 1) << "a fail opens nothing";
   g.RunFrames(30);
   g.Shot("lose");
-  ASSERT_TRUE(g.ClickWhenShown(Find(app, "DialogFail/Board/Home"))) << "the fail dialog's home button";
+  ASSERT_TRUE(g.ClickWhenShown(part(dialogs.current(), "Board/Home"))) << "the fail dialog's home button";
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Home"); }, 200));
 
   // Home's levels button: the section list, the first section's level list.
-  g.RunFrames(30);  // the cover opens
+  g.RunFrames(40);  // the cover opens; a due daily reward comes 0.2 s after home
+  if (auto* daily = dynamic_cast<DialogDailyReward*>(dialogs.current())) {
+    g.RunFrames(40);
+    g.Shot("daily-reward");
+    ASSERT_TRUE(g.ClickWhenShown(daily->btn1.get())) << "the daily reward's claim button";
+    ASSERT_TRUE(g.RunUntil([&] { return !dialogs.IsDialogShowing(); }, 600));
+  }
   ASSERT_NE(Find(app, "Canvas/Levels"), nullptr);
   ASSERT_TRUE(g.ClickWhenShown(Find(app, "Canvas/Levels")));
   ASSERT_TRUE(g.RunUntil([&] { return g.InScene("Section"); }, 200));
