@@ -114,24 +114,7 @@ void CheckTimeLimit(App&, const TemplateNode&, const TemplateComponent& c, std::
 }
 }  // namespace
 
-// What the level dialogs' buttons do: the man game's flow, through the cover.
-void FillDialogRoutes(App& app) {
-  App* a = &app;
-  auto& r = app.GetService<DialogRoutes>();
-  r.playNext = [a] { LevelManager::Instance(*a).playNext(); };
-  r.playGame = [a] { LevelManager::Instance(*a).playGame(); };
-  r.loadScene = [a](const std::string& name) { SceneAnimCoverManager::loadScene(*a, name); };
-  r.switchGame = [a](int buildIndex) { LeaveManGame(*a, buildIndex, kDestroyItemDelay); };
-  r.openTestMode = [a] { LevelManager::Instance(*a).openEdit = true; };
-  r.levelNumber = [a] { return std::stoi(LevelManager::Instance(*a).getLevelName()); };
-  r.starTotals = [a] {
-    auto& lm = LevelManager::Instance(*a);
-    return std::pair<int, int>{lm.totalStarGeted, lm.totalStars};
-  };
-}
-
 void InstallManUI(App& app) {
-  FillDialogRoutes(app);
   RegisterComponents(app.GetService<ComponentRegistry>());
   if (!app.TryService<ContentCheckers>()) app.AddService<ContentCheckers>();
   app.GetService<ContentCheckers>().AddComponentCheck("TimeLimit", CheckTimeLimit);

@@ -311,7 +311,11 @@ TEST_F(ManFlow, TestModeOpensLockedSections) {
   item->OnClick();
   ASSERT_TRUE(RunUntilScene("Level"));
   EXPECT_EQ(lm().sectionIndex, 2);
-  app->GetService<DialogRoutes>().openTestMode();
+  // The settings dialog's hidden spot turns it on from its tenth tap.
+  lm().openEdit = false;
+  auto* setting = dynamic_cast<DialogSetting*>(DialogController::Instance(*app).ShowDialog(DialogType::setting));
+  ASSERT_NE(setting, nullptr);
+  for (int i = 0; i < DialogSetting::kTestModeTaps; ++i) setting->onTestClick();
   EXPECT_TRUE(lm().openEdit);
 }
 
