@@ -90,6 +90,7 @@ void RegisterComponents(ComponentRegistry& reg) {
       .Method("WinTwoStars", &StandInLevel::WinTwoStars)
       .Method("WinOneStar", &StandInLevel::WinOneStar)
       .Method("Fail", &StandInLevel::Fail);
+  reg.Register<UIAdapter>("UIAdapter");
   reg.Register<ShopItem>("ShopItem")
       .Field("Id", &ShopItem::Id)
       .Field("Max", &ShopItem::Max)

@@ -197,6 +197,7 @@ void SectionController::Start() {
   App& a = app();
   auto& lm = LevelManager::Instance(a);
   SDKManager::Instance(a).ShowBanner("0");
+  SDKManager::Instance(a).ShowInters();
   if (starsTxt) starsTxt->SetText(std::to_string(lm.totalStarGeted) + "/" + std::to_string(lm.totalStars));
   items.clear();
   float y = 0;
@@ -273,6 +274,7 @@ void LevelController::Start() {
   auto& lm = LevelManager::Instance(a);
   auto& pm = PrefManager::Instance(a);
   SDKManager::Instance(a).ShowBanner("0");
+  SDKManager::Instance(a).ShowInters();
   const auto& s = lm.getCurrentSection();
   int unlocked = pm.getUnlockLevel(lm.sectionIndex);
   if (titleTxt) titleTxt->SetText(FrameText(a, s.name));
@@ -476,6 +478,16 @@ void StandInLevel::WinOneStar() {
 }
 void StandInLevel::Fail() {
   if (auto* gc = controller()) gc->onFail();
+}
+
+// UIAdapter.
+
+void UIAdapter::Awake() {
+  if (app().config().width != kWidth || app().config().height != kHeight) return;
+  if (auto* rt = dynamic_cast<RectTransform*>(transform())) {
+    rt->SetOffsetMax({rt->offsetMax().x, kTopInset});
+    rt->SetOffsetMin({rt->offsetMin().x, kBottomInset});
+  }
 }
 
 // ButtonGoToScene.

@@ -178,6 +178,16 @@ class StandInLevel : public Component {
   void WinAt(float t);
 };
 
+// On an interface panel: on a screen of exactly 1125 x 2436 pixels (a phone
+// with a notch and a home bar) the panel keeps clear of them, its top inset
+// -75 and its bottom inset 70; on every other screen nothing changes.
+class UIAdapter : public Component {
+ public:
+  static constexpr int kWidth = 1125, kHeight = 2436;
+  static constexpr float kTopInset = -75, kBottomInset = 70;
+  void Awake() override;
+};
+
 // A button that loads `scene` through the cover; with `acceptKeyBack` the
 // Back (Escape) key does the same.
 class ButtonGoToScene : public ButtonBase {

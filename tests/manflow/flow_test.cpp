@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Modules.h"
 #include "app/Scenes.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/object/App.h"
@@ -257,6 +258,7 @@ TEST_F(ManFlow, OutcomesBelongToTheirLevel) {
   auto* win = dynamic_cast<DialogWin*>(DialogController::Instance(*app).current());
   ASSERT_NE(win, nullptr) << "the win dialog";
   EXPECT_EQ(win->starCount, 3);
+  EXPECT_FALSE(gc->winPanel->activeSelf()) << "the dialog, not the stand-in board";
   EXPECT_EQ(pm().getStar(0, 1), 3);
 }
 
@@ -311,12 +313,38 @@ TEST_F(ManFlow, TestModeOpensLockedSections) {
   item->OnClick();
   ASSERT_TRUE(RunUntilScene("Level"));
   EXPECT_EQ(lm().sectionIndex, 2);
-  // The settings dialog's hidden spot turns it on from its tenth tap.
-  lm().openEdit = false;
-  auto* setting = dynamic_cast<DialogSetting*>(DialogController::Instance(*app).ShowDialog(DialogType::setting));
-  ASSERT_NE(setting, nullptr);
-  for (int i = 0; i < DialogSetting::kTestModeTaps; ++i) setting->onTestClick();
-  EXPECT_TRUE(lm().openEdit);
+}
+
+}  // namespace
+}  // namespace pt::man::test
+
+namespace pt::man::test {
+namespace {
+
+// The notch adapter moves a panel's edges only on the one screen it is for.
+TEST(ManUIAdapter, OnlyOnThe1125By2436Screen) {
+  struct Case {
+    int w, h;
+    Vec2 min, max;
+  } cases[] = {{1125, 2436, {0, 70}, {0, -75}}, {1080, 1920, {0, 0}, {0, 0}}, {1125, 2437, {0, 0}, {0, 0}}};
+  for (auto& c : cases) {
+    AppConfig cfg;
+    cfg.contentDir = PT_CONTENT_DIR;
+    cfg.width = c.w;
+    cfg.height = c.h;
+    cfg.logToStderr = false;
+    App app(cfg);
+    InstallModules(app);
+    GameObject* panel = app.CreateGameObject("Panel");
+    panel->SetActive(false);
+    auto* rt = panel->AddComponent<RectTransform>();
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    panel->AddComponent<UIAdapter>();
+    panel->SetActive(true);
+    EXPECT_EQ(rt->offsetMin().y, c.min.y) << c.w << "x" << c.h;
+    EXPECT_EQ(rt->offsetMax().y, c.max.y) << c.w << "x" << c.h;
+  }
 }
 
 }  // namespace

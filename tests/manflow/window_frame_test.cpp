@@ -65,7 +65,7 @@ TEST_F(WindowTest, TheManFrameByMouseFromTheHub) {
   auto* win = dynamic_cast<DialogWin*>(dialogs.current());
   ASSERT_NE(win, nullptr);
   EXPECT_EQ(win->starCount, 2);
-  g.RunFrames(120);  // its stars and buttons grow in
+  g.RunFrames(160);  // the stars, then the buttons grow in
   g.Shot("win");
 
   // The win dialog's next button: level 2, played to a fail, then home.
