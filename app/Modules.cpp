@@ -22,6 +22,11 @@
 #include "platform/Platform.h"
 #include "dog/profile/Install.h"
 #include "dog/ui/Install.h"
+#include "man/base/Install.h"
+#include "man/dialogs/Install.h"
+#include "man/flow/Install.h"
+#include "man/lang/Install.h"
+#include "man/ui/Install.h"
 #include "toilet/bonus/Install.h"
 #include "toilet/hub/Install.h"
 #include "toilet/levelselect/Install.h"
@@ -69,6 +74,11 @@ void InstallModules(App& app) {
   dog::InstallDogManager(app);
   dog::InstallDogUI(app);
   dog::InstallDogPlay(app);
+  man::InstallManBase(app);
+  man::InstallManLang(app);
+  man::InstallManDialogs(app);
+  man::InstallManFlow(app);
+  man::InstallManUI(app);
 }
 
 }  // namespace pt

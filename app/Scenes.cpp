@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "engine/object/App.h"
+#include "man/flow/LevelManager.h"
 
 namespace pt {
 
@@ -11,9 +12,10 @@ void InstallScenes(App& app) {
   scenes.AddScene(2, "DrawToPee", "Scenes/Toilet/DrawToPee");
   scenes.AddScene(3, "CutToPee", "Scenes/Toilet/CutToPee");
   scenes.AddScene(4, "SliceToPee", "Scenes/Toilet/SliceToPee");
-  // Until the man game is in this build its entry says so and leads back to
-  // the toilet game as that game will.
-  scenes.AddScene(5, "Home", "Scenes/ManComing");
+  // The man game: the hub enters it by number, at its own entry scene (not
+  // "Home", which is the man game's home screen); its code loads the rest by
+  // name, its levels from its section catalogue.
+  man::AddManScenes(app);
   // The dog game: the hub enters it by number; its own code loads its scenes
   // by name, so the others are reached by name only.
   scenes.AddScene(197, "Loading2", "Scenes/Dog/Loading2");
@@ -21,6 +23,8 @@ void InstallScenes(App& app) {
   scenes.AddScene(-1, "Editor", "Scenes/Dog/Editor");
   // Engine examples, reached by name only (--scene SliceDemo).
   scenes.AddScene(-1, "SliceDemo", "Scenes/SliceDemo");
+  // The man game's dialogs one after another (--scene ManDialogShowcase).
+  scenes.AddScene(-1, "ManDialogShowcase", "Scenes/ManDialogShowcase");
 }
 
 }  // namespace pt

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/GamePause.h"
 #include "engine/content/Json.h"
 #include "engine/input/Input.h"
 #include "engine/object/App.h"
@@ -38,25 +39,27 @@ std::string StatusLogLine(const char* operation, const char* callback) {
   return fmt::format("======{}=========={}=======", operation, callback);
 }
 
-// The time scale in force when a rewarded video froze the game; the video's
-// answer puts it back (a game paused under a dialog stays paused).
+// A rewarded video holds game time still as one of the GamePause requests, so
+// a dialog opened or closed while it plays neither starts nor keeps the game
+// frozen wrongly; the video's answer gives its request back (a game paused
+// under a dialog stays paused).
 struct AdvertPause {
-  std::optional<float> restore;
+  bool held = false;
 };
 
 void FreezeForAdvert(App& app) {
   auto& pause = app.GetService<AdvertPause>();
-  if (!pause.restore) pause.restore = app.time().timeScale();
-  app.time().SetTimeScale(0);
+  pause.held = true;
+  app.GetService<GamePause>().Hold(&pause);
 }
 
 // Only the first answer after the video opened ends the pause; later answers on
 // the same channel (an interstitial closing) leave the time scale alone.
 void EndAdvertPause(App& app) {
   auto& pause = app.GetService<AdvertPause>();
-  if (!pause.restore) return;
-  app.time().SetTimeScale(*pause.restore);
-  pause.restore.reset();
+  if (!pause.held) return;
+  pause.held = false;
+  app.GetService<GamePause>().Let(&pause);
 }
 
 }  // namespace

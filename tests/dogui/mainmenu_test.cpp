@@ -220,7 +220,7 @@ TEST(DogMainMenuGames, TheGameButtonsLoadTheirSceneAtOnceAndEndTheDogGameASecond
   struct Case {
     const char* button;
     const char* scene;
-  } cases[] = {{"ToiletButton", "Loading"}, {"ManButton", "Home"}};
+  } cases[] = {{"ToiletButton", "Loading"}, {"ManButton", "ManLoading"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     DogScene s;

@@ -2,6 +2,7 @@
 // the global interstitial timer, status reports, account and Back key.
 #include "tests/platform/PlatformFixture.h"
 
+#include "core/GamePause.h"
 #include "platform/GameSetting.h"
 #include "platform/ToastMgr.h"
 
@@ -82,6 +83,33 @@ TEST(RewardedVideo, TheAnswerRestoresTheTimeScaleOfTheOpeningAndLaterAnswersLeav
     f.Answer(bridge::kVideoOrIntersCode, "1");
     EXPECT_FLOAT_EQ(f.app->time().timeScale(), c.pausedLater);
     EXPECT_EQ(o.success, 1);
+  }
+}
+
+// A rewarded video is one of the game's pause requests: a dialog that opens
+// while it plays and stays open keeps the game frozen after the answer, and
+// one that closes while it plays does not start the game under the video.
+TEST(RewardedVideo, PausesOverlappingTheVideoCount) {
+  struct Case {
+    const char* name;
+    bool dialogClosesDuringVideo;
+    float afterAnswer, afterDialog;
+  };
+  for (const Case& c : {Case{"dialog stays open", false, 0.0f, 1.0f}, Case{"dialog closes first", true, 1.0f, 1.0f}}) {
+    SCOPED_TRACE(c.name);
+    PlatformFixture f(ChannelType::XiaoMi);
+    auto& pause = f.app->GetService<GamePause>();
+    int dialog = 0;
+    Outcome o;
+    if (c.dialogClosesDuringVideo) pause.Hold(&dialog);
+    AskReward(f.sdk(), o);
+    if (!c.dialogClosesDuringVideo) pause.Hold(&dialog);
+    else pause.Let(&dialog);
+    EXPECT_FLOAT_EQ(f.app->time().timeScale(), 0.0f) << "the video still plays";
+    f.Answer(bridge::kVideoOrIntersCode, "1");
+    EXPECT_FLOAT_EQ(f.app->time().timeScale(), c.afterAnswer);
+    pause.Let(&dialog);
+    EXPECT_FLOAT_EQ(f.app->time().timeScale(), c.afterDialog);
   }
 }
 

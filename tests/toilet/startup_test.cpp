@@ -14,6 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "man/ui/Screens.h"
 #include "tests/support/GameApp.h"
 #include "tests/support/TempDir.h"
 #include "toilet/hub/Buttons.h"
@@ -214,19 +215,27 @@ TEST(StartUp, TheDogGameAndBackThroughTheLoadingScene) {
   for (auto t : {ClientEventType::DestroyItem1, ClientEventType::DestroyItem3}) bus.UnRegisterClientEventListener(t, &rec);
 }
 
+// The hub's man button enters the man game at its entry scene; a first
+// visit goes straight into its first level, and its home screen's hub button
+// leads back, its kept objects gone 1.5 s later on its own event.
 TEST(StartUp, TheManGamesEntryLeadsBackWithItsOwnEvent) {
   test::TempDir dir;
   Started s(dir.str());
   ASSERT_TRUE(s.RunUntilScene("Hub", 700));
   Press(s.a(), "parentUI1/MainMenu/ManButton");
-  ASSERT_TRUE(s.RunUntilScene("Home", 120));
+  ASSERT_TRUE(s.RunUntilScene("ManLoading", 120));
+  ASSERT_TRUE(s.RunUntilScene("Garden_1", 120));
   auto* kept = s.a().CreateGameObject("ManThing");
   kept->AddComponent<DontDestroy2>();
   Ref<GameObject> ref(kept);
-  Press(s.a(), "Canvas/Panel/BackButton");
+  auto* level = s.a().FindObjectOfType<man::GameController>();
+  ASSERT_NE(level, nullptr);
+  level->onHome();
+  ASSERT_TRUE(s.RunUntilScene("Home", 120));
+  Press(s.a(), "Canvas/Hub");
   ASSERT_TRUE(s.RunUntilScene("Loading", 5));
   EXPECT_TRUE(ref) << "the man game's objects stay until its event";
-  s.a().RunFrames(70);
+  s.a().RunFrames(100);
   EXPECT_FALSE(ref);
 }
 
