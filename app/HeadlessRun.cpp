@@ -62,6 +62,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, RunOptions& o) {
   cli.add_flag("--check-content", o.checkContent, "load and check every file under content/; exit 1 on errors");
   cli.add_flag("--physics-debug", o.physicsDebug, "draw the physics debug overlay (shapes, contacts, joints)");
   cli.add_flag("--mute", o.mute, "open no sound device (sounds still go into the trace)");
+  cli.add_flag("--developer", o.developer, "turn on the developers' hidden switches (the man game's test mode)");
   cli.add_flag("--draw-all-frames", o.drawAllFrames,
                "headless: rasterize every frame (by default only the frames a screenshot is due in; "
                "the run is the same either way, only slower)");
@@ -198,6 +199,7 @@ int RunGame(const RunOptions& o) {
   config.height = o.height;
   config.logToStderr = !o.demo;
   config.mute = o.mute;
+  config.developer = o.developer;
 
   std::error_code ec;
   if (!fs::is_directory(config.contentDir, ec)) return Fail("content folder '" + config.contentDir + "' not found");

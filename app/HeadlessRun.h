@@ -18,6 +18,7 @@ struct RunOptions {
   bool demo = false;
   bool checkContent = false;
   bool mute = false;
+  bool developer = false;
   bool physicsDebug = false;
   bool keepLog = false;  // --log: the loading scene does not switch the log off
   bool drawAllFrames = false;  // --draw-all-frames: headless runs rasterize every frame

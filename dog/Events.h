@@ -3,6 +3,7 @@
 // event only through these constants; kAll is what the game registers as its
 // known bus events, against which names in data are checked.
 #include "core/events/GameEventBus.h"
+#include "engine/object/App.h"
 
 namespace pt::dog::events {
 
@@ -17,3 +18,10 @@ inline constexpr EventName ChangeMusic{"ChangeMusic"};  // bool: the new music s
 inline constexpr EventName kAll[] = {EndDraw, CountDown, StopCountDown, EndGame, ChangeSkin, SpendCoin, ChangeMusic};
 
 }  // namespace pt::dog::events
+
+namespace pt::dog {
+
+// The gameplay event bus the dog game's events travel on.
+inline GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
+
+}  // namespace pt::dog

@@ -16,7 +16,6 @@
 namespace pt::dog {
 
 namespace {
-constexpr float kRadToDeg = 57.29577951308232f;
 }  // namespace
 
 void Bee2::Awake() {
@@ -179,7 +178,7 @@ void Bee2::Update() {
   } else {
     if (!targetTF) return;
     Vec2 d = targetTF->position().xy() - transform()->position().xy();
-    a = std::atan2(d.y, d.x) * kRadToDeg;
+    a = std::atan2(d.y, d.x) * kRad2Deg;
     if (sx > 0) a += 180;
   }
   Vec3 e = chase::TiltEuler(a);

@@ -12,7 +12,6 @@
 namespace pt::dog {
 
 namespace {
-constexpr float kRadToDeg = 57.29577951308232f;
 }  // namespace
 
 void BeeQueen2::TakeBody() {
@@ -129,7 +128,7 @@ void BeeQueen2::FixedUpdate() {
 void BeeQueen2::Update() {
   if (stopped || !targetTF) return;
   Vec2 d = targetTF->position().xy() - transform()->position().xy();
-  float a = std::atan2(d.y, d.x) * kRadToDeg;
+  float a = std::atan2(d.y, d.x) * kRad2Deg;
   if (transform()->localScale().x <= 0) a += 180;
   transform()->SetLocalEulerAngles(chase::TiltEuler(a));
 }

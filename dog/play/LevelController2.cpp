@@ -24,7 +24,6 @@ namespace pt::dog {
 
 namespace {
 SoundManager2* Sounds(App& app) { return SoundManager2::Find(app); }
-constexpr float kRadToDeg = 57.29577951308232f;
 }  // namespace
 
 LineRenderer* LevelController2::Stroke() const {
@@ -192,7 +191,7 @@ void LevelController2::AddSegment(Vec2 q, Vec2 p, float d) {
   box->SetEnabled(false);
   Transform* t = go->transform();
   t->SetLocalPosition({(p.x + q.x) / 2, (p.y + q.y) / 2, 0});
-  t->SetLocalEulerAngles({0, 0, std::atan2(p.y - q.y, p.x - q.x) * kRadToDeg});
+  t->SetLocalEulerAngles({0, 0, std::atan2(p.y - q.y, p.x - q.x) * kRad2Deg});
   t->SetLocalScale({1, 1, 1});
   float width = stroke->startWidth;
   box->SetSize({std::max(width, d), width});

@@ -13,7 +13,6 @@
 namespace pt::dog {
 
 namespace {
-GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
 void SetActive(const Ref<GameObject>& go, bool on) {
   if (go) go->SetActive(on);
 }

@@ -12,9 +12,6 @@
 
 namespace pt::dog {
 
-namespace {
-GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
-}  // namespace
 
 void DressDog(SkeletonGraphic* dog, int skinId) {
   if (!dog || !dog->EnsureLoaded()) return;

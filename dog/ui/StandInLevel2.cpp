@@ -10,9 +10,6 @@
 
 namespace pt::dog {
 
-namespace {
-GameEventBus& Bus(App& app) { return app.GetService<GameEventBus>(); }
-}  // namespace
 
 void StandInLevel2::Start() {
   LevelBase2::Start();

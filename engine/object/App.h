@@ -33,6 +33,9 @@ struct AppConfig {
   int width = 540, height = 960;  // window or offscreen size in pixels
   bool logToStderr = true;
   bool mute = false;        // no sound device even in a window run (--mute)
+  // The switches developers test with that a player must never reach, such
+  // as hidden taps that open every level or pay coins (--developer).
+  bool developer = false;
 };
 
 class App : private SeqClock {

@@ -282,6 +282,8 @@ void DialogSetting::onMusicClick() {
 }
 void DialogSetting::onLanguageClick() { Lang(app()).changeLanguage(); }
 void DialogSetting::onTestClick() {
+  // Every level open and free coins: a developer's switch, never a player's.
+  if (!app().config().developer) return;
   if (++testModeCount < kTestModeTaps) return;
   LevelManager::Instance(app()).openEdit = true;
   app().log().Info("open test mode");

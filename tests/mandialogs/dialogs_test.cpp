@@ -72,17 +72,32 @@ TEST_F(ManDialogs, DailyClaimPaysTodayOnce) {
   EXPECT_FALSE(dc().IsDialogShowing()) << "it closes 0.8 s later";
 }
 
-// The test mode opens from the tenth tap on the hidden spot, in any build.
-TEST_F(ManDialogs, TenthHiddenTapOpensTestMode) {
-  auto& lm = LevelManager::Instance(*app);
-  auto* s = dynamic_cast<DialogSetting*>(Open(DialogType::setting));
-  int before = PrefManager::Instance(*app).getCoin();
-  for (int i = 0; i < 9; ++i) s->onTestClick();
-  EXPECT_FALSE(lm.openEdit);
-  s->onTestClick();
-  EXPECT_TRUE(lm.openEdit) << "every section and level opens";
-  s->onTestClick();
-  EXPECT_EQ(PrefManager::Instance(*app).getCoin(), before + 2000);
+// The test mode opens from the tenth tap on the hidden spot, and only in a
+// developer's run (--developer): a player tapping there gets nothing.
+TEST_F(ManDialogs, TenthHiddenTapOpensTestModeOnlyForDevelopers) {
+  {
+    SCOPED_TRACE("a player's run");
+    auto& lm = LevelManager::Instance(*app);
+    auto* s = dynamic_cast<DialogSetting*>(Open(DialogType::setting));
+    int before = PrefManager::Instance(*app).getCoin();
+    for (int i = 0; i < 20; ++i) s->onTestClick();
+    EXPECT_FALSE(lm.openEdit);
+    EXPECT_EQ(PrefManager::Instance(*app).getCoin(), before);
+  }
+  {
+    SCOPED_TRACE("a developer's run");
+    Start(true);
+    SetSystemLocale(*app, ParseLocale("en_US.UTF-8"));
+    auto& lm = LevelManager::Instance(*app);
+    auto* s = dynamic_cast<DialogSetting*>(Open(DialogType::setting));
+    int before = PrefManager::Instance(*app).getCoin();
+    for (int i = 0; i < 9; ++i) s->onTestClick();
+    EXPECT_FALSE(lm.openEdit);
+    s->onTestClick();
+    EXPECT_TRUE(lm.openEdit) << "every section and level opens";
+    s->onTestClick();
+    EXPECT_EQ(PrefManager::Instance(*app).getCoin(), before + 2000);
+  }
 }
 
 TEST_F(ManDialogs, LanguageButtonRelabelsTheOpenSettings) {

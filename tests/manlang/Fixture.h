@@ -20,10 +20,10 @@ struct ManApp : ::testing::Test {
   std::vector<std::string> warnings, errors;
 
   ManApp() { Start(); }
-  // A new run over the same data folder.
-  void Start() {
+  // A new run over the same data folder (`developer`: with --developer).
+  void Start(bool developer = false) {
     app.reset();
-    app = pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string());
+    app = pt::test::MakeGameApp(PT_CONTENT_DIR, (dir.path() / "data").string(), developer);
     app->trace().SetSink([this](const nlohmann::json& l) {
       if (l["kind"] != "log") return;
       if (l["level"] == "error") errors.push_back(l["text"]);

@@ -13,8 +13,10 @@
 
 namespace pt::test {
 
-inline std::unique_ptr<App> MakeGameApp(const std::string& contentDir, const std::string& dataDir) {
+inline std::unique_ptr<App> MakeGameApp(const std::string& contentDir, const std::string& dataDir,
+                                        bool developer = false) {
   AppConfig c;
+  c.developer = developer;
   c.contentDir = contentDir;
   c.dataDir = dataDir;
   c.logToStderr = false;
