@@ -17,6 +17,7 @@
 #include "dog/manager/Scenes2.h"
 #include "dog/manager/SoundManager2.h"
 #include "dog/play/LevelController2.h"
+#include "dog/ui/EconomyMenu2.h"
 #include "dog/ui/IngameMenu2.h"
 #include "dog/ui/MyLoseMenu.h"
 #include "dog/profile/UserConfig2.h"
@@ -380,6 +381,12 @@ TEST(DogGame, BackToTheHubAndInAgain) {
   bus.RegisterClientEventListener(ClientEventType::DestroyItem3, &rec);
 
   d.EnterAndPlay();
+  // What this visit earned and bought, as the shop stores it.
+  auto& user = UserConfig2::Instance(d.a());
+  user.SetCoin(42);
+  user.UnlockSkin(3);
+  user.SetSkinUsing(3);
+  int toiletCoins = d.a().GetService<PlayerPrefs>().GetInt(toilet::prefs::Coin, -1);
   d.KillDog();
   d.a().RunFrames(70);
   auto* lose = d.a().FindObjectOfType<MyLoseMenu>();
@@ -403,6 +410,15 @@ TEST(DogGame, BackToTheHubAndInAgain) {
   d.a().RunFrames(2);
   EXPECT_EQ(d.a().FindObjectsOfType<GameManager2>().size(), 1u);
   EXPECT_EQ(d.a().FindObjectsOfType<SoundManager2>().size(), 1u);
+  // The same coins and skins as when the player left, and the toilet game's own coins untouched.
+  EXPECT_EQ(user.Coin(), 42);
+  EXPECT_TRUE(user.HasSkin(3));
+  EXPECT_EQ(user.SkinUsing(), 3);
+  auto* pill = EconomyMenu2::instance(d.a());
+  ASSERT_NE(pill, nullptr);
+  ASSERT_TRUE(pill->coinText);
+  EXPECT_EQ(pill->coinText->text, "42");
+  EXPECT_EQ(d.a().GetService<PlayerPrefs>().GetInt(toilet::prefs::Coin, -1), toiletCoins);
   d.Play();
   ASSERT_NE(d.level(), nullptr);
   EXPECT_FALSE(d.level()->isEnd);
