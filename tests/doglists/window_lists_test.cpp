@@ -32,6 +32,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ToiletWindow.h"
 #include "tests/support/WindowTest.h"
 #include "toilet/bonus/DailyBonusMenu.h"
 #include "toilet/hub/MainMenu.h"
@@ -41,98 +42,22 @@
 namespace pt::dog {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
 constexpr int kSkin = 2;  // bought with exactly its price: 100 stored coins and the first day's 50
 
 using ::pt::test::WindowTest;
 
-struct WindowGame {
-  ::pt::test::TempDir data;
-  std::unique_ptr<App> app;
-  SDL_Window* window = nullptr;
-  Vec2 origin;  // the window's top left on the X screen
-  const char* keep = std::getenv("PT_WINDOW_SHOT");
-
+struct WindowGame : ::pt::test::ToiletWindowGame {
   // A dog-game player with 100 coins, as an earlier session left the store.
-  void PrepareProfile() {
-    AppConfig c;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = data.str();
-    c.logToStderr = false;
-    App earlier(c);
-    InstallModules(earlier);
-    earlier.GetService<PlayerPrefs>().SetInt(prefs::Coin, 100);
-  }
-
   bool Open() {
-    PrepareProfile();
-    AppConfig c;
-    c.headless = false;
-    c.mute = true;
-    c.width = kWidth;
-    c.height = kHeight;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = data.str();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
-    InstallScenes(*app);
-    if (!app->GetService<Renderer>().windowed()) return false;
-    window = app->GetService<Window>().sdl();
-    app->RunFrames(2);
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window, &x, &y);
-    SDL_GetWindowSize(window, &w, &h);
-    origin = {static_cast<float>(x), static_cast<float>(y)};
-    return w == kWidth && h == kHeight;
+    shotPrefix = "doglists-window";
+    return ToiletWindowGame::Open([](PlayerPrefs& store) { store.SetInt(prefs::Coin, 100); });
   }
-
-  Input& input() { return app->GetService<Input>(); }
-  bool InScene(const char* name) { return app->scenes().activeScene().name == name; }
-
-  static bool Xdo(const std::string& args) { return std::system(("xdotool " + args).c_str()) == 0; }
-  bool MoveTo(Vec2 p) {
-    int x = static_cast<int>(std::lround(origin.x + p.x)), y = static_cast<int>(std::lround(origin.y + kHeight - p.y));
-    if (!Xdo(fmt::format("mousemove {} {}", x, y))) return false;
-    return app->RunUntil([&] { return Vec2::Distance(input().mousePosition(), p) < 1.5f; }, 120);
-  }
-  bool Press() { return Xdo("mousedown 1") && app->RunUntil([&] { return input().GetMouseButton(0); }, 120); }
-  bool Release() { return Xdo("mouseup 1") && app->RunUntil([&] { return !input().GetMouseButton(0); }, 120); }
-  bool Click(Vec2 p) { return MoveTo(p) && Press() && Release(); }
-  // The middle of an interface element, checked to be what a press there hits.
-  Vec2 Centre(GameObject* go) {
-    auto* rect = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
-    if (!rect) return {-1, -1};
-    Vec2 c = rect->worldRect().center();
-    Graphic* hit = app->GetService<UISystem>().Raycast(c);
-    bool onIt = hit && (hit->gameObject() == go || hit->transform()->IsChildOf(go->transform()));
-    return onIt ? c : Vec2{-1, -1};
-  }
-  // Waits for the element to be what a press there hits and to stand still
-  // (panels and entries grow in), then clicks it.
-  bool ClickOn(GameObject* go) {
-    if (!go) return false;
-    Vec2 last{-1, -1};
-    bool still = app->RunUntil(
-        [&] {
-          Vec2 c = Centre(go);
-          bool same = c.x >= 0 && Vec2::Distance(c, last) < 0.5f;
-          last = c;
-          return same;
-        },
-        180);
-    return still && Click(last);
-  }
+  // Panels and entries grow in: a player waits for the element to stand still.
+  bool ClickOn(GameObject* go) { return go && ClickWhenShown(go, 180); }
   bool ClickOn(Component* c) { return c && ClickOn(c->gameObject()); }
   GameObject* Child(Component* root, const char* path) {
     Transform* t = root ? root->transform()->Find(path) : nullptr;
     return t ? t->gameObject() : nullptr;
-  }
-  void Shot(const char* name) {
-    if (!keep) return;
-    std::string path = fmt::format("{}/doglists-window-{}.png", keep, name);
-    app->GetService<Renderer>().RequestScreenshot(app->time().frameCount(), path);
-    app->Frame();
   }
   UIManager2& Ui() { return UIManager2::Instance(*app); }
   UserConfig2& User() { return UserConfig2::Instance(*app); }
@@ -144,19 +69,8 @@ TEST_F(WindowTest, TheDogListsShopAndBonusByMouseFromTheHub) {
   App& app = *g.app;
 
   // The hub, its own daily bonus claimed, then its dog button.
-  app.scenes().LoadScene(toilet::kLoadingScene);
-  ASSERT_TRUE(app.RunUntil([&] { return g.InScene("Hub"); }, 1200));
-  app.RunFrames(2);
-  auto* hub = app.FindObjectOfType<toilet::MainMenu>();
+  auto* hub = g.EnterHub();
   ASSERT_NE(hub, nullptr);
-  auto* hubBonus = dynamic_cast<toilet::DailyBonusMenu*>(toilet::UIManager::Instance(app).dailyBonusMenu.get());
-  if (hubBonus && hubBonus->gameObject()->activeInHierarchy()) {
-    app.RunFrames(60);  // its popup grows in
-    auto* toggle = hubBonus->GetComponentInChildren<toilet::DailyToggle>(true);
-    ASSERT_NE(toggle, nullptr);
-    ASSERT_TRUE(g.ClickOn(toggle->ObjBtnClain.get())) << "the hub bonus's claim button";
-    ASSERT_TRUE(app.RunUntil([&] { return !hubBonus->gameObject()->activeInHierarchy(); }, 600));
-  }
   ASSERT_TRUE(g.ClickOn(hub->btnDog.get())) << "the hub's dog button";
   ASSERT_TRUE(app.RunUntil([&] { return g.InScene("Gameplay"); }, 900));
   app.RunFrames(2);

@@ -7,6 +7,8 @@
 // docs/screenshots/).
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -27,6 +29,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/TempDir.h"
+#include "dog/profile/PrefKeys2.h"
+#include "tests/support/ToiletWindow.h"
 #include "tests/support/WindowTest.h"
 #include "toilet/bonus/DailyBonusMenu.h"
 #include "toilet/hub/MainMenu.h"
@@ -36,68 +40,18 @@
 namespace pt::dog {
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
 
 using ::pt::test::WindowTest;
 
-struct DogWindow {
-  ::pt::test::TempDir data;
-  std::unique_ptr<App> app;
-  SDL_Window* window = nullptr;
-  Vec2 origin;  // the window's top left on the X screen
-  const char* keep = std::getenv("PT_WINDOW_SHOT");
-
+// A player who claimed the dog game's first daily bonus today, so the main
+// menu shows on entry.
+struct DogWindow : ::pt::test::ToiletWindowGame {
   bool Open() {
-    AppConfig c;
-    c.headless = false;
-    c.mute = true;
-    c.width = kWidth;
-    c.height = kHeight;
-    c.contentDir = PT_CONTENT_DIR;
-    c.dataDir = data.str();
-    c.logToStderr = false;
-    app = std::make_unique<App>(c);
-    InstallModules(*app);
-    InstallScenes(*app);
-    if (!app->GetService<Renderer>().windowed()) return false;
-    window = app->GetService<Window>().sdl();
-    app->RunFrames(2);
-    int x = 0, y = 0, w = 0, h = 0;
-    SDL_GetWindowPosition(window, &x, &y);
-    SDL_GetWindowSize(window, &w, &h);
-    origin = {static_cast<float>(x), static_cast<float>(y)};
-    return w == kWidth && h == kHeight;
-  }
-  Input& input() { return app->GetService<Input>(); }
-  bool InScene(const char* name) { return app->scenes().activeScene().name == name; }
-
-  static bool Xdo(const std::string& args) { return std::system(("xdotool " + args).c_str()) == 0; }
-  bool MoveTo(Vec2 p) {
-    int x = static_cast<int>(std::lround(origin.x + p.x)), y = static_cast<int>(std::lround(origin.y + kHeight - p.y));
-    if (!Xdo(fmt::format("mousemove {} {}", x, y))) return false;
-    return app->RunUntil([&] { return Vec2::Distance(input().mousePosition(), p) < 1.5f; }, 120);
-  }
-  bool Press() { return Xdo("mousedown 1") && app->RunUntil([&] { return input().GetMouseButton(0); }, 120); }
-  bool Release() { return Xdo("mouseup 1") && app->RunUntil([&] { return !input().GetMouseButton(0); }, 120); }
-  bool Click(Vec2 p) { return MoveTo(p) && Press() && Release(); }
-  // The middle of an interface element, checked to be what a press there hits.
-  Vec2 Centre(GameObject* go) {
-    auto* rect = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
-    if (!rect) return {-1, -1};
-    Vec2 c = rect->worldRect().center();
-    Graphic* hit = app->GetService<UISystem>().Raycast(c);
-    bool onIt = hit && (hit->gameObject() == go || hit->transform()->IsChildOf(go->transform()));
-    return onIt ? c : Vec2{-1, -1};
-  }
-  bool ClickOn(GameObject* go) {
-    Vec2 c = Centre(go);
-    return c.x >= 0 && Click(c);
-  }
-  void Shot(const char* name) {
-    std::string path = fmt::format("{}/dog-{}.png", keep ? keep : data.str(), name);
-    app->GetService<Renderer>().RequestScreenshot(app->time().frameCount(), path);
-    app->Frame();
-    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    shotPrefix = "dog";
+    return ToiletWindowGame::Open([](PlayerPrefs& store) {
+      store.SetInt(prefs::DailyLogin, 1);
+      store.SetString(prefs::LastTimeOpen, UserConfig2::FormatUtc(UserConfig2::StartOfLocalDay(std::time(nullptr))));
+    });
   }
 };
 
@@ -107,18 +61,7 @@ TEST_F(WindowTest, TheDogMainMenuFromTheHubByMouseSettingsNoticeAndPlay) {
   App& app = *g.app;
 
   // The hub, its daily bonus claimed as a player would.
-  app.scenes().LoadScene(toilet::kLoadingScene);
-  ASSERT_TRUE(app.RunUntil([&] { return g.InScene("Hub"); }, 1200));
-  app.RunFrames(2);
-  auto* bonus = dynamic_cast<toilet::DailyBonusMenu*>(toilet::UIManager::Instance(app).dailyBonusMenu.get());
-  if (bonus && bonus->gameObject()->activeInHierarchy()) {
-    app.RunFrames(60);
-    auto* toggle = bonus->GetComponentInChildren<toilet::DailyToggle>(true);
-    ASSERT_NE(toggle, nullptr);
-    ASSERT_TRUE(g.ClickOn(toggle->ObjBtnClain.get())) << "the bonus's claim button";
-    ASSERT_TRUE(app.RunUntil([&] { return !bonus->gameObject()->activeInHierarchy(); }, 600));
-  }
-  auto* hub = app.FindObjectOfType<toilet::MainMenu>();
+  auto* hub = g.EnterHub();
   ASSERT_NE(hub, nullptr);
   ASSERT_TRUE(app.RunUntil([&] { return g.Centre(hub->btnDog.get()).x >= 0; }, 600)) << "the hub's dog button shows";
   ASSERT_TRUE(g.ClickOn(hub->btnDog.get()));
@@ -127,7 +70,7 @@ TEST_F(WindowTest, TheDogMainMenuFromTheHubByMouseSettingsNoticeAndPlay) {
   ASSERT_TRUE(app.RunUntil([&] { return g.InScene(kGameplayScene); }, 900));
   app.RunFrames(30);
   auto& ui = UIManager2::Instance(app);
-  if (ui.dailyBonusMenu && ui.dailyBonusMenu->gameObject()->activeSelf()) ui.dailyBonusMenu->gameObject()->SetActive(false);
+  EXPECT_FALSE(ui.dailyBonusMenu && ui.dailyBonusMenu->gameObject()->activeSelf()) << "today's bonus was claimed";
   auto* menu = app.FindObjectOfType<MainMenu2>();
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->gameObject()->activeInHierarchy());
