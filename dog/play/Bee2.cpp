@@ -71,19 +71,13 @@ void Bee2::ResetData() {
 
 void Bee2::StopMove() {
   stopped = true;
-  if (rb) {
-    rb->SetVelocity({0, 0});
-    rb->SetBodyType(RigidbodyType2D::Static);
-  }
+  chase::Halt(rb.get());
   ResetData();
 }
 
 void Bee2::Death() {
   isDie = stopped = true;
-  if (rb) {
-    rb->SetVelocity({0, 0});
-    rb->SetBodyType(RigidbodyType2D::Static);
-  }
+  chase::Halt(rb.get());
   ResetData();
   if (auto* sm = SoundManager2::Find(app())) sm->PlaySound(kDieSound);
   if (auto* gm = GameManager2::Find(app())) {

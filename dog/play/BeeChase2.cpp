@@ -11,6 +11,7 @@
 #include "engine/object/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace pt::dog::chase {
 
@@ -92,6 +93,12 @@ Vec3 TiltEuler(float a) {
   if (a > 90 && a < 180) return {0, 180, 180 - a};
   if (a < -180 + 90 && a > -180) return {0, 180, -180 - a};
   return {0, 0, a};
+}
+
+void Halt(Rigidbody2D* rb) {
+  if (!rb) return;
+  rb->SetVelocity({0, 0});
+  rb->SetBodyType(RigidbodyType2D::Static);
 }
 
 }  // namespace pt::dog::chase

@@ -10,6 +10,7 @@
 namespace pt {
 class App;
 class Random;
+class Rigidbody2D;
 class Transform;
 }  // namespace pt
 
@@ -54,6 +55,9 @@ float AngleDegrees(Vec2 a, Vec2 b);
 // The picture's rotation for a heading of `a` degrees: mirrored about the
 // vertical axis when it heads leftwards, so it never flies upside down.
 Vec3 TiltEuler(float a);
+
+// Stops a flyer where it is: no velocity, and a static body until it flies again.
+void Halt(Rigidbody2D* rb);
 
 }  // namespace chase
 }  // namespace pt::dog

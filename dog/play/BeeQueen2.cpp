@@ -72,19 +72,13 @@ void BeeQueen2::ResetData() {
 
 void BeeQueen2::StopMove() {
   stopped = true;
-  if (rb) {
-    rb->SetVelocity({0, 0});
-    rb->SetBodyType(RigidbodyType2D::Static);
-  }
+  chase::Halt(rb.get());
   ResetData();
 }
 
 void BeeQueen2::Death() {
   stopped = isDie = true;
-  if (rb) {
-    rb->SetVelocity({0, 0});
-    rb->SetBodyType(RigidbodyType2D::Static);
-  }
+  chase::Halt(rb.get());
   ResetData();
   PlaySound(kDieSound);
   PlayEffect(kDieEffect);
