@@ -25,6 +25,19 @@
 namespace pt::man {
 
 namespace {
+// The outcome dialogs' video button: the lucky wheel over the dialog. While
+// the wheel is free (no video asked) it opens once; after that the button
+// shows its video mark.
+void OpenLotteryFromResult(App& app, GameObject* adIcon, GameObject* hand, const char* from) {
+  auto& pm = PrefManager::Instance(app);
+  if (RemoteConfig::Instance(app).freePrize_status == 0) {
+    if (pm.isLotteryUsed()) return;
+    pm.setLotteryUsed();
+    if (adIcon) adIcon->SetActive(true);
+  }
+  if (hand) hand->SetActive(false);
+  DialogController::Instance(app).ShowDialog(DialogType::lottery, DialogShow::OVER_CURRENT, from);
+}
 
 void Play(App& app, Sound s) {
   if (auto* sm = SoundManager::Find(app)) sm->playSound(s);
@@ -162,14 +175,7 @@ void DialogWin::onDogClick() { LeaveManGame(app(), kDogGameScene); }
 
 void DialogWin::onVideoClick() {
   isVideoClicked = true;
-  auto& pm = PrefManager::Instance(app());
-  if (RemoteConfig::Instance(app()).freePrize_status == 0) {
-    if (pm.isLotteryUsed()) return;
-    pm.setLotteryUsed();
-    if (adIcon) adIcon->SetActive(true);
-  }
-  if (hand) hand->SetActive(false);
-  DialogController::Instance(app()).ShowDialog(DialogType::lottery, DialogShow::OVER_CURRENT, "win");
+  OpenLotteryFromResult(app(), adIcon.get(), hand.get(), "win");
 }
 
 // ---- Fail ----
@@ -200,14 +206,7 @@ void DialogFail::onDogClick() { LeaveManGame(app(), kDogGameScene); }
 
 void DialogFail::onVideoClick() {
   isVideoClicked = true;
-  auto& pm = PrefManager::Instance(app());
-  if (RemoteConfig::Instance(app()).freePrize_status == 0) {
-    if (pm.isLotteryUsed()) return;
-    pm.setLotteryUsed();
-    if (adIcon) adIcon->SetActive(true);
-  }
-  if (hand) hand->SetActive(false);
-  DialogController::Instance(app()).ShowDialog(DialogType::lottery, DialogShow::OVER_CURRENT, "lose");
+  OpenLotteryFromResult(app(), adIcon.get(), hand.get(), "lose");
 }
 
 // ---- Pause and settings ----
